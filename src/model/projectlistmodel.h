@@ -254,7 +254,8 @@ public:
     // A library write the database refused: told once per turn of the event loop. The writes below
     // tell it themselves unless a caller's transaction holds them; such a caller tells it.
     static void tellWriteFailed();
-    void addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid);
+    // The change-log row and the sync queue's row of one change, in the caller's transaction if any.
+    bool addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid);
     bool runCommand(const QString &sql, const QVariantList &binds = QVariantList());
     static QString escapeSQLString(const QString &text);
     // The appends return the new uid, or empty text when nothing was inserted.
@@ -406,10 +407,13 @@ private:
     QStringList stringList(const QString &sql, const QVariantList &binds = QVariantList()) const;
     bool hasLiveChildren(const char *table, const QString &uid) const;
     static QString protectionFilter(const QString &alias);
+    // The change-log rows and the sync queue's rows of changes, inside the change's transaction:
+    // false when either was refused, so the caller rolls the change back.
     bool writeChanges(const QVector<Change> &changes);
     // False, after telling the refusal when no caller's transaction held the write (outermost).
     static bool refused(bool outermost);
-    void dispatchChanges(const QVector<Change> &changes);
+    // Hands the changes to the sync controller, if one is set; false when it could not queue them.
+    bool queueChanges(const QVector<Change> &changes);
     // Runs sql (its last "?" the uid) once per uid inside the caller's transaction; one change per row.
     bool updateRowsWithLog(const QString &sql, const QStringList &uids, const QVariantList &leadingBinds,
                            const QString &table, QVector<Change> &changes);

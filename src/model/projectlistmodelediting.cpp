@@ -1,6 +1,6 @@
 // Writing side of the library model: adding, editing, removing, re-parenting, bulk task changes
-// and the manual order. Each change and its change-log rows share one transaction; the cloud
-// sync controller hears of the changes only after they are committed.
+// and the manual order. Each change, its change-log rows and its rows in the cloud sync queue
+// share one transaction: a change the queue refused is not kept, or no other device would hear of it.
 #include "projectlistmodel.h"
 
 #include "dbtransaction.h"
@@ -98,7 +98,7 @@ bool ProjectListModel::writeChanges(const QVector<Change> &changes)
             return false;
         }
     }
-    return true;
+    return queueChanges(changes);
 }
 
 void ProjectListModel::tellWriteFailed()
@@ -117,14 +117,14 @@ bool ProjectListModel::refused(bool outermost)
     return false;
 }
 
-void ProjectListModel::dispatchChanges(const QVector<Change> &changes)
+bool ProjectListModel::queueChanges(const QVector<Change> &changes)
 {
     if (!m_syncController) {
         qCDebug(lcModel) << "ADDING CHANGE TO TABLE w/o CLOUD SYNC DISPATCH";
-        return;
+        return true;
     }
-    // Runs of the same change go in one hand-over: queued one by one, every task of a bulk
-    // command cost a commit of its own.
+    // Runs of the same change go in one hand-over, which prepares its statement once for all
+    // the tasks of a bulk command.
     for (int first = 0; first < changes.size();) {
         const Change &head = changes.at(first);
         QStringList uids;
@@ -135,19 +135,24 @@ void ProjectListModel::dispatchChanges(const QVector<Change> &changes)
             if (!changes.at(next).uid.isEmpty())
                 uids << changes.at(next).uid;
         }
-        if (!uids.isEmpty())
-            m_syncController->dispatchSyncRequests(head.changetype, head.table, uids);
+        if (!uids.isEmpty() && !m_syncController->dispatchSyncRequests(head.changetype, head.table, uids)) {
+            qCWarning(lcModel) << "sync queue: a change could not be queued";
+            return false;
+        }
         first = next;
     }
+    return true;
 }
 
-void ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid)
+bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid)
 {
     if (uid.isEmpty())
-        return;
-    const QVector<Change> changes { { changetype, tablename, uid } };
-    writeChanges(changes);
-    dispatchChanges(changes);
+        return true;
+    // Inside the caller's transaction a failure makes the caller roll back its whole change.
+    DBTransaction transaction(m_db, DBTransaction::JoinOpen);
+    if (!writeChanges({ { changetype, tablename, uid } }))
+        return false;
+    return transaction.isActive() ? transaction.commit() : true;
 }
 
 bool ProjectListModel::runCommand(const QString &sql, const QVariantList &binds)
@@ -215,7 +220,6 @@ QString ProjectListModel::insertRow(const QString &table, const QString &name, c
         refused(outermost);
         return QString();
     }
-    dispatchChanges(changes);
     m_loadedStale = true;
     // A new row holds no task: the counts stay as they are.
     keepCountsThroughTurn();
@@ -378,7 +382,6 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
         return refused(outermost);
     if (query.numRowsAffected() <= 0)
         return false;
-    dispatchChanges(changes);
 
     item->setData(index.column(), value);
     if (Entry *entry = loadedEntryForUID(type == QLatin1String("P") ? m_projects : m_contexts, uid)) {
@@ -430,7 +433,6 @@ bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
     parentNode->removeChild(item);
     delete item;
     endRemoveRows();
-    dispatchChanges(changes);
     m_loadedStale = true;
     return true;
 }
@@ -447,7 +449,6 @@ bool ProjectListModel::removeProject(const QString &uid)
         return refused(outermost);
     if (query.numRowsAffected() <= 0)
         return false;
-    dispatchChanges(changes);
     // Only the row goes (tasks deleted here beforehand have the counts read again).
     keepCountsThroughTurn();
     fullReloadFromDB();
@@ -466,7 +467,6 @@ bool ProjectListModel::removeContext(const QString &uid)
         return refused(outermost);
     if (query.numRowsAffected() <= 0)
         return false;
-    dispatchChanges(changes);
     // Only the row goes (tasks deleted here beforehand have the counts read again).
     keepCountsThroughTurn();
     fullReloadFromDB();
@@ -488,7 +488,6 @@ bool ProjectListModel::removeAssignmentsForContext(const QString &uid)
                               QStringLiteral("aiprojectcontext"), changes)
         || !writeChanges(changes) || !transaction.commit())
         return refused(outermost);
-    dispatchChanges(changes);
     m_loadedStale = true;
     return true;
 }
@@ -508,7 +507,6 @@ bool ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
         return refused(outermost);
     if (query.numRowsAffected() <= 0)
         return false;
-    dispatchChanges(changes);
     m_loadedStale = true;
     m_countsStale = true;
     return true;
@@ -540,7 +538,6 @@ bool ProjectListModel::writeParent(const QString &table, const QString &uid, con
         return refused(outermost);
     if (query.numRowsAffected() <= 0)
         return false;
-    dispatchChanges(changes);
     m_loadedStale = true;
     return true;
 }
@@ -639,7 +636,6 @@ bool ProjectListModel::emptyTrash()
             || !writeChanges(changes) || !transaction.commit())
             return refused(outermost);
     }
-    dispatchChanges(changes);
     m_loadedStale = true;
     m_countsStale = true;
     // Compacting cannot run inside a transaction.
@@ -662,7 +658,6 @@ bool ProjectListModel::moveAllCompletedToTrash()
     if (!updateRowsWithLog(QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), uids, {}, kItems, changes)
         || !writeChanges(changes) || !transaction.commit())
         return refused(outermost);
-    dispatchChanges(changes);
     m_loadedStale = true;
     m_countsStale = true;
     return true;
@@ -680,7 +675,6 @@ bool ProjectListModel::moveAllOverdueToToday()
     if (!updateRowsWithLog(QStringLiteral("update aiitems set review_dt=? where uid=?"), uids, { now }, kItems, changes)
         || !writeChanges(changes) || !transaction.commit())
         return refused(outermost);
-    dispatchChanges(changes);
     m_loadedStale = true;
     m_countsStale = true;
     return true;
@@ -783,7 +777,6 @@ void ProjectListModel::saveProjectSortOrder(const QString &aiprojects_uid, int s
     DBTransaction transaction(m_db);
     if (insertSortRow(QStringLiteral("PSORT"), aiprojects_uid, sorting, changes) && writeChanges(changes)
         && transaction.commit()) {
-        dispatchChanges(changes);
         m_loadedStale = true;
         return;
     }
@@ -797,7 +790,6 @@ void ProjectListModel::saveContextSortOrder(const QString &aicontexts_uid, int s
     DBTransaction transaction(m_db);
     if (insertSortRow(QStringLiteral("CSORT"), aicontexts_uid, sorting, changes) && writeChanges(changes)
         && transaction.commit()) {
-        dispatchChanges(changes);
         m_loadedStale = true;
         return;
     }
@@ -810,7 +802,6 @@ void ProjectListModel::removeProjectSortOrder()
     const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     if (removeSortRows(QStringLiteral("PSORT"), changes) && writeChanges(changes) && transaction.commit()) {
-        dispatchChanges(changes);
         m_loadedStale = true;
         return;
     }
@@ -823,7 +814,6 @@ void ProjectListModel::removeContextSortOrder()
     const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     if (removeSortRows(QStringLiteral("CSORT"), changes) && writeChanges(changes) && transaction.commit()) {
-        dispatchChanges(changes);
         m_loadedStale = true;
         return;
     }
@@ -907,11 +897,8 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
         || !writeInChunks(m_db, QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) values %1"),
                           QStringLiteral("(?, ?, ?)"), 3, inserts)
         || !writeInChunks(m_db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values %1"),
-                          QStringLiteral("(?, ?, ?, ?)"), 4, logRows))
-        return refused(outermost);
-    // The sync queue joins the transaction: one commit for the order, its log and its queue.
-    dispatchChanges(changes);
-    if (!transaction.commit())
+                          QStringLiteral("(?, ?, ?, ?)"), 4, logRows)
+        || !queueChanges(changes) || !transaction.commit())
         return refused(outermost);
     m_loadedStale = true;
     return true;

@@ -1,15 +1,20 @@
 #include "libraryfixture.h"
 #include "logcategories.h"
+#include "noticerecorder.h"
 #include "projectlistmodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModelTester>
 #include <algorithm>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 using namespace LibraryFixture;
 
@@ -87,6 +92,95 @@ QString parentOf(const QString &table, const QString &uid)
 {
     const QVariant parent = value("select super_uid from " + table + " where uid=?", { uid });
     return parent.isNull() ? kNull : parent.toString();
+}
+
+// Every row of the tables the library writes, every column, as text.
+QStringList libraryTables()
+{
+    QStringList dump;
+    for (const char *table : { "aiprojects", "aicontexts", "aiitems", "aiitemcontext", "aiprojectcontext", "aiitemsorting",
+                               "aiattachments", "aisynclog", "aisyncdispatch" }) {
+        QSqlQuery query(TestDatabase::master());
+        if (!query.exec(QStringLiteral("select * from %1 order by 1").arg(QLatin1String(table))))
+            return { QStringLiteral("unreadable: ") + QLatin1String(table) };
+        while (query.next()) {
+            QStringList values { QLatin1String(table) };
+            for (int i = 0; i < query.record().count(); ++i)
+                values << (query.isNull(i) ? kNull : query.value(i).toString());
+            dump << values.join('|');
+        }
+    }
+    return dump;
+}
+
+// "uid:name:parent:level:count" per row of the whole tree, in list order.
+QStringList shownRows(const QAbstractItemModel &model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList list;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        list << QStringList { index.data(ProjectListModel::UIDRole).toString(), index.data(ProjectListModel::NameRole).toString(),
+                              index.data(ProjectListModel::SuperUIDRole).toString(),
+                              index.data(ProjectListModel::LevelRole).toString(), index.data(ProjectListModel::CountRole).toString() }
+                    .join(':');
+        list << shownRows(model, index);
+    }
+    return list;
+}
+
+// Runs one library command by name; false when it reported a failure.
+bool runLibraryCommand(ProjectListModel &model, const QString &command)
+{
+    const auto rename = [&model](const QString &uid, const QString &name) {
+        const QModelIndex row = model.indexForUID(uid);
+        return model.setData(row.sibling(row.row(), ProjectListModel::NameColumn), name);
+    };
+    if (command == "add project")
+        return !model.appendProject("New").isEmpty();
+    if (command == "add folder below a project")
+        return !model.appendRowAsChildReturningUID(-1, model.indexForUID("pA"), "Folder", QString(), "P", 1).isEmpty();
+    if (command == "add project beside a row")
+        return model.appendRowAsSibling(-1, model.indexForUID("pA1"), "Beside", QString(), "P", 0);
+    if (command == "add context")
+        return !model.appendRowAsChildReturningUID(-1, QModelIndex(), "Garage", QString(), "C", 0).isEmpty();
+    if (command == "rename project")
+        return rename("pA", "Renamed");
+    if (command == "rename context")
+        return rename("cHome", "Casa");
+    if (command == "delete a row")
+        return model.removeRows(0, 1, model.indexForUID("pA"));
+    if (command == "delete project")
+        return model.removeProject("pC");
+    if (command == "delete context")
+        return model.removeContext("cWork");
+    if (command == "take a context off its tasks")
+        return model.removeAssignmentsForContext("cHome");
+    if (command == "delete task")
+        return model.checkAndMarkItemAsDeleted("t1");
+    if (command == "move project")
+        return model.moveAIProjectUIDToAIProjectUID("pB", "pA1");
+    if (command == "move context")
+        return model.moveAIContextUIDToAIContextUID("cWork", "cKitchen");
+    if (command == "file beside another project")
+        return model.transferAIProjectSuperUID("pC", "pA1");
+    if (command == "reorder")
+        return model.rewriteProjectSortOrder({ "pB", "pC", "pA" });
+    if (command == "set one place") {
+        model.saveProjectSortOrder("pC", 5);
+        return false;
+    }
+    if (command == "drop the manual order") {
+        model.removeProjectSortOrder();
+        return false;
+    }
+    if (command == "move all completed to trash")
+        return model.moveAllCompletedToTrash();
+    if (command == "move all overdue to today")
+        return model.moveAllOverdueToToday();
+    if (command == "empty trash")
+        return model.emptyTrash();
+    qWarning() << "unknown command" << command;
+    return true;
 }
 }
 
@@ -1170,6 +1264,64 @@ private slots:
         // and committed each of them apart.
         QCOMPARE(dispatcher.calls, QStringList { "UPDATE aiitems " + changed.join(',') });
         QCOMPARE(logRows(), changed.size());
+    }
+
+    // A change the sync queue does not take is not kept: stored but never queued, no other
+    // device would ever hear of it.
+    void refusedHandOverKeepsTheLibrary_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("modelType");
+        const int projects = ProjectListModel::ProjectsModel;
+        const int contexts = ProjectListModel::ContextsModel;
+        for (const char *command : { "add project", "add folder below a project", "add project beside a row", "rename project",
+                                     "delete a row", "delete project", "delete task", "move project",
+                                     "file beside another project", "reorder", "set one place", "drop the manual order",
+                                     "move all completed to trash", "move all overdue to today", "empty trash" })
+            QTest::newRow(command) << QString(command) << projects;
+        for (const char *command : { "add context", "rename context", "delete context", "take a context off its tasks",
+                                     "move context" })
+            QTest::newRow(command) << QString(command) << contexts;
+    }
+    void refusedHandOverKeepsTheLibrary()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, modelType);
+        build();
+        task("tOver", "pC", null(), 0, null(), XAHelper::toStoredDateTimeText(QDate::currentDate().startOfDay().addDays(-2)));
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, modelType);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // The list holds rows below a row only once one was added there.
+        if (command == "delete a row")
+            QVERIFY(!model.appendRowAsChildReturningUID(-1, model.indexForUID("pA"), "Nested", QString(), "P", 0).isEmpty());
+        sql("delete from aisynclog");
+        sql("create trigger refuse before insert on aisyncdispatch begin select raise(abort, 'refused'); end");
+        NoticeRecorder::s_notices.clear();
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        XAPrivateCloudSyncController controller;
+        model.setSyncController(&controller);
+        const QStringList stored = libraryTables();
+        const QStringList shown = shownRows(model);
+
+        QVERIFY(!runLibraryCommand(model, command));
+        QCOMPARE(libraryTables(), stored);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The change could not be saved." });
+        QCOMPARE(shownRows(model), shown);
+        // The rows as the database has them (a row added in place may sit elsewhere once read again).
+        ProjectListModel reread(TestDatabase::master(), QString(), QString(), 0, 0, modelType);
+        QStringList held = shownRows(model);
+        QStringList read = shownRows(reread);
+        held.sort();
+        read.sort();
+        QCOMPARE(held, read);
+
+        // Once the queue takes changes again, the same command goes through, queued.
+        sql("drop trigger refuse");
+        NoticeRecorder::s_notices.clear();
+        runLibraryCommand(model, command);
+        QVERIFY(TestDatabase::count("aisyncdispatch") > 0);
+        QCOMPARE(TestDatabase::count("aisyncdispatch"), TestDatabase::count("aisynclog"));
     }
 
     void manualOrder()
