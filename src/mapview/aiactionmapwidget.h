@@ -1345,6 +1345,7 @@ private:
     QString m_pendingDeleteUID;
     QString m_pendingUndeleteUID;
     QPersistentModelIndex m_pendingCompletionIndex;
+    QString m_pendingCompletionUID;
     QString m_pendingMoveTaskUID;
     QString m_pendingMoveProjectUID;
     QString m_pendingMoveOldProjectUID;

@@ -847,12 +847,17 @@ void AIActionMapWidget::uncompleteItemAtIndex(QModelIndex itemindex)
 void AIActionMapWidget::toggleCompletedForIndex(QModelIndex itemindex)
 {
     m_pendingCompletionIndex = itemindex;
+    m_pendingCompletionUID = uidOf(itemindex);
     QTimer::singleShot(1, this, &AIActionMapWidget::_toggleCompletedForIndex);
 }
 
 void AIActionMapWidget::_toggleCompletedForIndex()
 {
     QModelIndex index = m_pendingCompletionIndex;
+    // A reload asked for earlier may have read the list again meanwhile, into a new model or the
+    // same one: the row clicked is then found again by its task.
+    if ((!index.isValid() || index.model() != m_model) && m_model && !m_pendingCompletionUID.isEmpty())
+        index = m_model->indexForUID(m_pendingCompletionUID, QString());
     if (m_readOnly || !m_model || !index.isValid() || !makeEditable(index))
         return;
     const QVariant completed = valueOf(index, "completed_dt");

@@ -1011,7 +1011,8 @@ QHash<int, QByteArray> ActionModel::roleNames() const
 bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     Q_UNUSED(role)
-    if (!index.isValid() || !value.isValid())
+    // A row of another model would read as the header row here, whose text names no task.
+    if (!index.isValid() || index.model() != this || !value.isValid())
         return false;
     ActionItem *item = itemForIndex(index);
     const QString uid = item->text(ColUID);

@@ -100,6 +100,8 @@ private slots:
     void questionThatReloadsTheListKeepsItsTask();
     void toggling_data();
     void toggling();
+    void toggleFindsItsTaskInTheListReadAgain_data();
+    void toggleFindsItsTaskInTheListReadAgain();
     void deleting_data();
     void deleting();
     void refusedDeletionOfSeveralTasksDeletesNone_data();
@@ -391,6 +393,46 @@ void TestMapTaskCommands::toggling()
         QCOMPARE(records(undo).first().oldValue, completedText);
     // The row on the map shows what was stored.
     QCOMPARE(row("T").sibling(row("T").row(), 7).data().toString(), stored);
+}
+
+// The toggle runs a moment after the click; a reload asked for earlier (after a delete, an undo, a
+// pull) may read the list again first. The toggle still acts on the task clicked, and only on it.
+void TestMapTaskCommands::toggleFindsItsTaskInTheListReadAgain_data()
+{
+    QTest::addColumn<QString>("completedText");
+    QTest::addColumn<bool>("newModel");
+    QTest::newRow("reopened, in a new model") << "2024-03-10 10:00:00 +0000" << true;
+    QTest::newRow("completed, in a new model") << "" << true;
+    QTest::newRow("reopened, the same model read again") << "2024-03-10 10:00:00 +0000" << false;
+    QTest::newRow("completed, the same model read again") << "" << false;
+}
+
+void TestMapTaskCommands::toggleFindsItsTaskInTheListReadAgain()
+{
+    QFETCH(QString, completedText);
+    QFETCH(bool, newModel);
+    task("FIRST", "P1");
+    QVariantMap fields;
+    if (!completedText.isEmpty())
+        fields.insert("completed_dt", completedText);
+    task("T", "P1", fields);
+    QVERIFY(show("P1"));
+    const QVariant lastLogRow = TestDatabase::value("select coalesce(max(id), 0) from aisynclog");
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    map()->toggleCompletedForIndex(row("T"));
+    // Before the toggle's turn comes.
+    if (newModel)
+        dock()->reloadWithFilterApplied(true, false);
+    else
+        model()->reloadItems();
+    QTRY_COMPARE(field("T", "coalesce(completed_dt, '')").size() > 10, completedText.isEmpty());
+    QVERIFY(field("FIRST", "coalesce(completed_dt, '')").isEmpty());
+    QCOMPARE(records(undo).size(), 1);
+    QCOMPARE(records(undo).first().uid, QString("T"));
+    // What sync sends names the task toggled alone.
+    QCOMPARE(TestDatabase::count("aisynclog", "id > ? and uid <> 'T'", { lastLogRow }), 0);
+    QCOMPARE(TestDatabase::count("aisynclog", "id > ? and uid = 'T'", { lastLogRow }), 1);
+    QCOMPARE(row("T").sibling(row("T").row(), 7).data().toString(), field("T", "completed_dt"));
 }
 
 // ---------------------------------------------------------------------------------------------

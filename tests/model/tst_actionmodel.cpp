@@ -1192,6 +1192,22 @@ private slots:
                  QStringList({ "P1A", "P1A1", "P1A1" }));
     }
 
+    // A row of another model (one read before the list was read again) names no task of this one:
+    // nothing is written, and no change-log row names the header's text.
+    void rowOfAnotherModelIsNotWritten()
+    {
+        project("P", "P");
+        task("t", "P", { { "name", "Old" } });
+        auto before = makeModel(viewParams("P"));
+        auto now = makeModel(viewParams("P"));
+        const int logs = TestDatabase::count("aisynclog");
+        QSignalSpy changed(now.get(), &QAbstractItemModel::dataChanged);
+        QVERIFY(!now->setData(before->index(0, 0), QStringLiteral("New")));
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid='t'").toString(), QStringLiteral("Old"));
+        QCOMPARE(TestDatabase::count("aisynclog"), logs);
+        QCOMPARE(changed.count(), 0);
+    }
+
     // The change and its log row commit together, or neither does.
     void changeLogJoinsTheCallersTransaction()
     {

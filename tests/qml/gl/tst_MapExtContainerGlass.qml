@@ -44,6 +44,9 @@ Item {
             background.backgroundImage = "qrc:/wallicons/QMLUI/Wallpapers/Classic/darkchocolate01.png"
             background.backgroundRepeat = false
             background.backgroundStyle = 2
+            // The wallpaper is decoded in the background; until it is there the glass has only the
+            // plain colour beneath it to show.
+            tryCompare(findChild(container, "contentAreaBackgroundImage"), "status", Image.Ready, 20000)
             return container
         }
 
