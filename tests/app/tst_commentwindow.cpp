@@ -356,11 +356,7 @@ void TestCommentWindow::closingByTheSystemWritesTheTyping()
 
 void TestCommentWindow::noteDeletedWholeIsNoNote_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("uid");
-    QTest::newRow("task") << 0 << "T1";
-    QTest::newRow("project") << 1 << "P1";
-    QTest::newRow("context") << 2 << "C1";
+    losingTheFocusWritesAndAnnounces_data();
 }
 
 // The editor holds markup of its own when all its text is gone: stored, it counted as a note, and

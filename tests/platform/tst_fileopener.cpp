@@ -7,17 +7,6 @@
 #include <QtTest>
 
 namespace {
-// The notices shown, with their explanation.
-class ExplainedNotices : public NoticeRecorder
-{
-public:
-    static inline QStringList s_explanations;
-    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel) override
-    {
-        NoticeRecorder::quickInfoDialog(text, informativeText, buttonLabel);
-        s_explanations << informativeText;
-    }
-};
 
 // Puts an executable script on a folder.
 bool writeProgram(const QString &path, const QByteArray &script)

@@ -6,20 +6,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-// The notices shown, with their explanation.
-class ExplainedNotices : public NoticeRecorder
-{
-public:
-    static inline QStringList s_explanations;
-    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel) override
-    {
-        NoticeRecorder::quickInfoDialog(text, informativeText, buttonLabel);
-        s_explanations << informativeText;
-    }
-};
-}
-
 // A web address handed to the desktop reaches its browser, or the user hears why it did not.
 class TestWebBrowser : public QObject
 {

@@ -23,3 +23,15 @@ public:
     QString ratingInputGetLastReplyValue() override { return QString(); }
     bool ratingInputGetLastRateOnAppStoreValue() override { return false; }
 };
+
+// The same, with each notice's explanation kept beside it.
+class ExplainedNotices : public NoticeRecorder
+{
+public:
+    static inline QStringList s_explanations;
+    void quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel) override
+    {
+        NoticeRecorder::quickInfoDialog(text, informativeText, buttonLabel);
+        s_explanations << informativeText;
+    }
+};
