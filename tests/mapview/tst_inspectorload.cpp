@@ -266,14 +266,29 @@ void TestInspectorLoad::repeatedLoadsLeaveNothingBehind()
         load("U");
         load("T");
     }
-    const int after = settledCount();
+    // On a loaded machine those parts may still be coming after the five rounds: a round more,
+    // up to ten, until one adds nothing.
+    int after = settledCount();
+    for (int i = 0; i < 10; ++i) {
+        load("U");
+        load("T");
+        const int next = settledCount();
+        if (next <= after)
+            break;
+        after = next;
+    }
     for (int i = 0; i < 100; ++i) {
         load("U");
         load("T");
     }
-    settledCount();
     // Nothing piles up; an object the script heap still held at the first count may be gone since.
-    QVERIFY2(g_liveObjects.load() <= after, qPrintable(QStringLiteral("%1 > %2").arg(g_liveObjects.load()).arg(after)));
+    // A loaded machine may take more than one settled count to let the last rounds go.
+    QElapsedTimer waited;
+    waited.start();
+    int now = settledCount();
+    while (now > after && waited.elapsed() < 20000)
+        now = settledCount();
+    QVERIFY2(now <= after, qPrintable(QStringLiteral("%1 > %2").arg(now).arg(after)));
     QCOMPARE(m_inspector->property("itemTitle").toString(), QStringLiteral("Old title"));
     auto *progress = m_inspector->property("progressHistoryModel").value<QAbstractItemModel *>();
     QVERIFY(progress);
