@@ -366,7 +366,7 @@ void TestCommentWindow::noteDeletedWholeIsNoNote()
     QFETCH(int, type);
     QFETCH(QString, uid);
     const char *table = type == 0 ? "aiitems" : type == 1 ? "aiprojects" : "aicontexts";
-    QVERIFY(runSQL(QStringLiteral("update ") + QLatin1String(table) + " set comment='<p>old</p>' where uid='" + uid + "'"));
+    QVERIFY(runSQL(QStringLiteral("update ") + QLatin1String(table) + " set comment=? where uid=?", { "<p>old</p>", uid }));
     m_model->reloadItems();
     AICommentInspector window;
     window.setModel(m_model.get());
