@@ -1682,10 +1682,15 @@ bool XAPrivateCloudSyncController::processCloudMergeList()
 
 // ---------------------------------------------------------------- resets
 
-bool XAPrivateCloudSyncController::clearSyncBacklog()
+bool XAPrivateCloudSyncController::clearSyncBacklog(Backlog backlog)
 {
     qCDebug(lcSync) << Q_FUNC_INFO;
-    const bool ok = XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch"));
+    // Kept, a change still waiting is pushed before the full pull, and until it has gone a
+    // pulled copy does not overwrite its record. One the service refused for good goes: the
+    // service's copy is what the resync brings back.
+    const bool ok = backlog == Backlog::KeepUnsent
+        ? XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch where id in ") + setAsideIds())
+        : XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch"));
     if (!ok)
         qCWarning(lcSync) << "could not empty the sync queue";
     m_setAsideStale = true;

@@ -71,7 +71,11 @@ public:
 
     // Resets of the sync state. Each returns false when a statement failed (nothing of that
     // statement's batch is kept then).
-    bool clearSyncBacklog();
+    // What a backlog reset does with the queued changes: all go (sign-out), or only those the
+    // service refused for good (a full resync, which would otherwise overwrite the others with
+    // the service's copies).
+    enum class Backlog { Drop, KeepUnsent };
+    bool clearSyncBacklog(Backlog backlog = Backlog::Drop);
     void resetLastSyncId();
     bool resetSyncMember();
     bool removeSharedProjects();

@@ -680,6 +680,57 @@ private slots:
         QCOMPARE(service.requestsFor("updatecheck.php").last().item("LASTID"), QStringLiteral("0"));
     }
 
+    void fullResyncKeepsChangesNotSent_data()
+    {
+        QTest::addColumn<bool>("setAside"); // the service refused the change for good
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("queued");
+        QTest::newRow("change waiting") << false << "Local" << QStringList { "UPDATE:aiitems:T1" };
+        QTest::newRow("change refused for good") << true << "Task T1" << QStringList();
+    }
+
+    // A full resync ("Reset Sync") keeps the changes still waiting to be sent: pulled from the
+    // start, the service's copies would overwrite them. Those the service refused for good go.
+    void fullResyncKeepsChangesNotSent()
+    {
+        QFETCH(bool, setAside);
+        QFETCH(QString, name);
+        QFETCH(QStringList, queued);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'GLOBAL INBOX', 'Local')"));
+        QVERIFY(run("insert into aisyncdispatch (id, action, tablename, uid) values (1, 'UPDATE', 'aiitems', 'T1')"));
+        if (setAside)
+            QVERIFY(run("insert into aiconfig (ckey, value) values ('cloudsync.setaside.1', 'task locked')"));
+        QSettings().setValue(QStringLiteral("prefPrivateCloudLastSyncID"), 50);
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(3, "aiitems", "T1") }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            if (request.script == QLatin1String("readupdate.php"))
+                return taskRecord(request);
+            CloudServiceDouble::Reply reply;
+            reply.status = 503; // the change stays queued
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QVERIFY(controller.clearSyncBacklog(XAPrivateCloudSyncController::Backlog::KeepUnsent));
+        QVERIFY(controller.resetSyncMember());
+        controller.resetLastSyncId();
+        QVERIFY(reload.wait(5000));
+        reload.clear();
+
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatelist.php").isEmpty();
+        }());
+        QCOMPARE(service.requestsFor("updatelist.php").first().item("LASTID"), QStringLiteral("0"));
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(fetched(service), QStringList { "T1" });
+        QCOMPARE(value("select name from aiitems where uid = 'T1'").toString(), name);
+        QCOMPARE(CloudTest::queue(), queued);
+    }
+
     void checkAnswers_data()
     {
         QTest::addColumn<QByteArray>("answer");
