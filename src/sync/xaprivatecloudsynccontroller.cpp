@@ -1150,6 +1150,9 @@ void XAPrivateCloudSyncController::dispatchProcessNextPullRequest()
             qCDebug(lcSync) << "UPDATES: " << entry;
             m_inProcessList.append(entry);
             m_pendingPullList.removeFirst();
+            // Unread, the answer's own look at the record decides.
+            bool read = true;
+            m_fetchedHadLocalChange = hasLocalChange(table, uid, &read) && read;
             processCloudPullRecord(table, uid, owner);
         }
     } else {
@@ -1234,7 +1237,7 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
     const bool knownTable = syncTables().contains(actionTable);
     if (action == QLatin1String("DELETE") && knownTable) {
         bool ok = true;
-        if (hasLocalChange(actionTable, actionUID, &ok)) {
+        if (m_fetchedHadLocalChange || hasLocalChange(actionTable, actionUID, &ok)) {
             qCDebug(lcSync) << "local change kept, pulled deletion not applied:" << actionTable << actionUID;
         } else if (!ok || !applyPulledDeletion(actionTable, actionUID)) {
             recordNotApplied(tr("could not be saved"));
@@ -1254,7 +1257,7 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
                     break;
                 // The local change wins: it is pushed, and the service takes it over this copy.
                 const QString uid = text(record.toMap(), "uid");
-                if (!uid.isEmpty() && hasLocalChange(actionTable, uid, &ok)) {
+                if (!uid.isEmpty() && (m_fetchedHadLocalChange || hasLocalChange(actionTable, uid, &ok))) {
                     qCDebug(lcSync) << "local change kept, pulled record not written:" << actionTable << uid;
                     applied = true;
                     continue;

@@ -271,6 +271,9 @@ private:
     bool m_pushFailing = false;
     // The last change-log row before the pull began: a row changed after it is not overwritten.
     qint64 m_pullMark = 0;
+    // The record being fetched had a change waiting when it was asked for. Confirmed before the
+    // answer arrives, the change still wins: the service may have read the record before it.
+    bool m_fetchedHadLocalChange = false;
     // Failed tries in a row of the pulled change at the head (by its change id).
     int m_pullFailedId = -1;
     int m_pullFailures = 0;

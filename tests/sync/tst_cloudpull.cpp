@@ -368,6 +368,58 @@ private slots:
         QCOMPARE(CloudTest::queue(), queued ? QStringList { "UPDATE:aiitems:T1" } : QStringList());
     }
 
+    void recordFetchedBeforeConfirmationKeepsLocalChange_data()
+    {
+        QTest::addColumn<QString>("action"); // of the record answer
+        QTest::newRow("copy of the record") << "UPDATE";
+        QTest::newRow("deletion") << "DELETE";
+    }
+
+    // A change still queued when its record is fetched keeps winning when the service confirms it
+    // before the record arrives: the service may have read the record before it took the change,
+    // and the late copy would replace what it now holds.
+    void recordFetchedBeforeConfirmationKeepsLocalChange()
+    {
+        QFETCH(QString, action);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'GLOBAL INBOX', 'Local')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(95, "aiitems", "T1") }));
+        int pushes = 0;
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script == QLatin1String("readupdate.php")) {
+                reply = taskRecord(request);
+                if (action == QLatin1String("DELETE"))
+                    reply.body = CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
+                                                   { "ACTIONTABLE", "aiitems" }, { "ACTIONUID", "T1" } });
+                reply.delay = 2500;
+            } else if (++pushes == 1) {
+                reply.status = 503; // the pull goes on while the change cannot leave
+            } else {
+                reply.body = CloudTest::accepted();
+                reply.delay = 1000;
+            }
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatecheck.php").isEmpty();
+        }());
+        QVERIFY(reload.wait(8000));
+        // The record was asked for while the change was still on its way.
+        QCOMPARE(service.requestsFor("task/update.php").size(), 2);
+        QVERIFY(service.requestsFor("readupdate.php").first().receivedAt
+                < service.requestsFor("task/update.php").last().receivedAt + 1000);
+        QCOMPARE(CloudTest::queue(), QStringList());
+        QCOMPARE(lastSyncId(), 95);
+        QCOMPARE(value("select name from aiitems where uid = 'T1'").toString(), QStringLiteral("Local"));
+    }
+
     void pulledChangeKeepsQueuedChange_data()
     {
         QTest::addColumn<QString>("table");
