@@ -1262,6 +1262,11 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
                     applied = true;
                     continue;
                 }
+                if (ok && actionTable == QLatin1String("aiitemsorting") && hasLocalPlacement(record.toMap(), &ok)) {
+                    qCDebug(lcSync) << "placement made here kept, pulled sorting not written:" << uid;
+                    applied = true;
+                    continue;
+                }
                 if (ok && !processInsertOrUpdateOnTable(actionTable, record.toMap(), &ok).isEmpty())
                     applied = true;
             }
@@ -1322,6 +1327,35 @@ bool XAPrivateCloudSyncController::hasLocalChange(const QString &table, const QS
     *ok = count.isValid();
     if (!*ok)
         qCWarning(lcSync) << "could not read the local changes of" << table << uid;
+    return count.toInt() > 0;
+}
+
+bool XAPrivateCloudSyncController::hasLocalPlacement(const QVariantMap &sorting, bool *ok)
+{
+    // The service's columns may come in either case; a missing or null value compares as empty.
+    const auto field = [&sorting](const char *name) {
+        QString value;
+        for (auto it = sorting.cbegin(); it != sorting.cend(); ++it) {
+            if (it.key().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                value = it.value().toString();
+        }
+        return value.isNull() ? QStringLiteral("") : value;
+    };
+    const QString kind = field("aitype");
+    // A list reads the smallest position of each task among the rows of its kind, key and
+    // period: a pulled row there, of another uid, moves a task the user placed here.
+    const QVariant count = XADBHelper::getValueFromSQL(
+        QStringLiteral("select count(*) from aiitemsorting s where s.AITYPE = ? and s.aiprojects_uid = ? "
+                       "and coalesce(s.AI_FROM, '') = ? and coalesce(s.AI_TILL, '') = ? "
+                       "and coalesce(s.itemuid, '') = ? and s.uid <> ? "
+                       "and (s.uid in (select uid from aisyncdispatch where tablename = ?) "
+                       "or s.uid in (select uid from aisynclog where tablename = ? and id > ?))"),
+        { kind.isEmpty() ? QStringLiteral("P") : kind, field("aiprojects_uid"), field("ai_from"), field("ai_till"),
+          field("itemuid"), field("uid"), QStringLiteral("aiitemsorting"), QStringLiteral("aiitemsorting"),
+          m_pullMark });
+    *ok = count.isValid();
+    if (!*ok)
+        qCWarning(lcSync) << "could not read the placements made here";
     return count.toInt() > 0;
 }
 

@@ -212,6 +212,8 @@ private:
     // Whether the record has a change not yet sent or one made since the pull began; ok is false
     // when that could not be read.
     bool hasLocalChange(const QString &table, const QString &uid, bool *ok);
+    // Another sorting row of the pulled row's task in the same list has a change here.
+    bool hasLocalPlacement(const QVariantMap &sorting, bool *ok);
     bool markPullStart();
     void storeLastSyncId(int lid);
     bool applyPulledDeletion(const QString &table, const QString &uid);

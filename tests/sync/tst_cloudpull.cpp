@@ -480,6 +480,60 @@ private slots:
         QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:" + table + ":X1" });
     }
 
+    void pulledSortingKeepsPlacementMadeHere_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("task placed here, not yet sent") << "P1" << "A" << false;
+        QTest::newRow("task placed here and sent") << "P1" << "B" << true;
+        QTest::newRow("another task") << "P1" << "C" << true;
+        QTest::newRow("same task in another list") << "P2" << "A" << true;
+    }
+
+    // A list's order is kept as one sorting row per task, and the smallest position of a task
+    // wins: a pulled row of its own uid for a task the user placed here, not yet sent, would move
+    // that task. It is not stored; a placement already sent takes it.
+    void pulledSortingKeepsPlacementMadeHere()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, task);
+        QFETCH(bool, stored);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, super_uid, itemuid, sorting) values "
+                    "('L1', 'P', 'P1', '', 'A', 1), ('L2', 'P', 'P1', '', 'B', 2)"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', 'aiitemsorting', 'L1')"));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(70, "aiitemsorting", "R1", "INSERT") }));
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script != QLatin1String("readupdate.php")) {
+                reply.status = 503; // the placement made here stays queued
+                return reply;
+            }
+            const QVariantMap record { { "id", 4 },           { "uid", "R1" },      { "AITYPE", "P" },
+                                       { "aiprojects_uid", view }, { "super_uid", "" }, { "itemuid", task },
+                                       { "sorting", 0 } };
+            reply.body = CloudTest::json({ { "success", true },
+                                           { "ACTION", "UPDATE" },
+                                           { "ACTIONTABLE", "aiitemsorting" },
+                                           { "ACTIONUID", "R1" },
+                                           { "record", QVariantList { record } } });
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("readupdate.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(lastSyncId(), 70);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'R1'"), stored ? 1 : 0);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid in ('L1', 'L2')"), 2);
+    }
+
     // A pulled deletion of a sorting that a queued local change kept is done with: once that change
     // has reached the service, the deletion listed again would remove the sorting the service now
     // holds.
