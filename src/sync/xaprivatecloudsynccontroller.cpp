@@ -472,6 +472,11 @@ void XAPrivateCloudSyncController::refreshState()
                       ? tr("1 changed task of a project no longer shared with you was moved to the Inbox")
                       : tr("%1 changed tasks of a project no longer shared with you were moved to the Inbox").arg(m_keptTasks));
     }
+    if (m_movedFromDeleted > 0) {
+        lines << (m_movedFromDeleted == 1
+                      ? tr("1 changed task of a project deleted elsewhere was moved to the Inbox")
+                      : tr("%1 changed tasks of a project deleted elsewhere were moved to the Inbox").arg(m_movedFromDeleted));
+    }
     const QString statusText = lines.join(QLatin1Char('\n'));
     if (statusText == m_statusText)
         return;
@@ -1237,11 +1242,17 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
     const bool knownTable = syncTables().contains(actionTable);
     if (action == QLatin1String("DELETE") && knownTable) {
         bool ok = true;
+        int moved = 0;
         if (m_fetchedHadLocalChange || hasLocalChange(actionTable, actionUID, &ok)) {
             qCDebug(lcSync) << "local change kept, pulled deletion not applied:" << actionTable << actionUID;
-        } else if (!ok || !applyPulledDeletion(actionTable, actionUID)) {
+        } else if (!ok || !applyPulledDeletion(actionTable, actionUID, &moved)) {
             recordNotApplied(tr("could not be saved"));
             return;
+        }
+        if (moved > 0) {
+            m_movedFromDeleted += moved;
+            refreshState();
+            schedulePushStep(m_stepDelay);
         }
         applied = true;
     } else if (action == QLatin1String("UPDATE") && knownTable) {
@@ -1370,10 +1381,18 @@ bool XAPrivateCloudSyncController::markPullStart()
     return true;
 }
 
-bool XAPrivateCloudSyncController::applyPulledDeletion(const QString &table, const QString &uid)
+bool XAPrivateCloudSyncController::applyPulledDeletion(const QString &table, const QString &uid, int *moved)
 {
+    *moved = 0;
     // The table name is one of the synchronised tables.
-    return XADBHelper::runSQLNoLog(QStringLiteral("delete from ") + table + QStringLiteral(" where uid = ?"), { uid });
+    const QString remove = QStringLiteral("delete from ") + table + QStringLiteral(" where uid = ?");
+    if (table != QLatin1String("aiprojects"))
+        return XADBHelper::runSQLNoLog(remove, { uid });
+    // Left in a project that is gone, a task changed here would be in no list: it moves to the
+    // Inbox with the deletion. The other tasks are left to their own deletions.
+    DBTransaction transaction(XADBHelper::masterDatabase());
+    return transaction.isActive() && moveChangedTasksToInbox(uid, moved) && XADBHelper::runSQLNoLog(remove, { uid })
+        && transaction.commit();
 }
 
 void XAPrivateCloudSyncController::stopPullChain(const QString &reason, bool failureReported)
@@ -1558,9 +1577,21 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
 bool XAPrivateCloudSyncController::removeSharedProject(const QString &project, int *kept)
 {
     qCDebug(lcSync) << "SHARED PROJECT FOUND - REMOVING PROJECT CONTENTS";
+    // The changed tasks stay; the others go.
+    if (!moveChangedTasksToInbox(project, kept))
+        return false;
+    const QString tasks = QStringLiteral("(select uid from aiitems where aiprojects_uid = ?)");
+    return XADBHelper::runSQLNoLog(QStringLiteral("delete from aiattachments where itemuid in ") + tasks, { project })
+        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid in ") + tasks, { project })
+        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where aiprojects_uid = ?"), { project })
+        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiprojects where uid = ?"), { project });
+}
+
+bool XAPrivateCloudSyncController::moveChangedTasksToInbox(const QString &project, int *kept)
+{
     // A task changed here and not yet sent (or changed since the pull began), itself, an
     // attachment or a context assignment of it, is the user's work: it moves to the Inbox with
-    // what belongs to it, logged and queued as a change of its own. The others go.
+    // what belongs to it, logged and queued as a change of its own.
     const QString changed = QStringLiteral(
         "(uid in (select uid from aisyncdispatch where tablename = ?)"
         " or uid in (select uid from aisynclog where tablename = ? and id > ?)"
@@ -1581,7 +1612,7 @@ bool XAPrivateCloudSyncController::removeSharedProject(const QString &project, i
         return false;
     *kept = count.toInt();
     if (*kept > 0) {
-        qCInfo(lcSync) << *kept << "changed tasks of a project no longer shared moved to the Inbox";
+        qCInfo(lcSync) << *kept << "changed tasks of a project that goes moved to the Inbox";
         // A sub-task whose parent goes becomes a task of its own.
         const bool moved =
             XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set super_uid = null where aiprojects_uid = ? and ") + changed
@@ -1606,11 +1637,7 @@ bool XAPrivateCloudSyncController::removeSharedProject(const QString &project, i
         if (!moved)
             return false;
     }
-    const QString tasks = QStringLiteral("(select uid from aiitems where aiprojects_uid = ?)");
-    return XADBHelper::runSQLNoLog(QStringLiteral("delete from aiattachments where itemuid in ") + tasks, { project })
-        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid in ") + tasks, { project })
-        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where aiprojects_uid = ?"), { project })
-        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiprojects where uid = ?"), { project });
+    return true;
 }
 
 // ---------------------------------------------------------------- merge upload
@@ -1757,6 +1784,7 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     m_skippedPulls = 0;
     m_skippedReason.clear();
     m_keptTasks = 0;
+    m_movedFromDeleted = 0;
     m_failure.clear();
     setPushBusy(false);
     setPullBusy(false);

@@ -216,10 +216,14 @@ private:
     bool hasLocalPlacement(const QVariantMap &sorting, bool *ok);
     bool markPullStart();
     void storeLastSyncId(int lid);
-    bool applyPulledDeletion(const QString &table, const QString &uid);
+    // Deletes the row of a pulled deletion; a project's tasks changed here move to the Inbox first
+    // (their number in moved).
+    bool applyPulledDeletion(const QString &table, const QString &uid, int *moved);
     // Removes the local copy of a project no longer shared with this account; its tasks with
     // local changes move to the Inbox instead (their number in kept). False when a statement failed.
     bool removeSharedProject(const QString &project, int *kept);
+    // Moves the project's tasks changed here and not yet sent to the Inbox, logged and queued.
+    bool moveChangedTasksToInbox(const QString &project, int *kept);
 
     void replyCheckForInvitationsRequestFinished(QNetworkReply *pReply);
     void replyProcessInvitationRequestFinished(QNetworkReply *pReply);
@@ -285,6 +289,8 @@ private:
     // for its commit.
     int m_keptTasks = 0;
     int m_pendingKept = 0;
+    // Changed tasks moved to the Inbox from projects whose deletion was pulled.
+    int m_movedFromDeleted = 0;
     QString m_failure;
     int m_setAside = 0;
     QString m_setAsideReason;

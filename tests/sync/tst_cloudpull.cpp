@@ -678,6 +678,67 @@ private slots:
                  QStringLiteral("1 change from the cloud not applied: the answer was about another record"));
     }
 
+    void projectDeletionKeepsChangedTasks_data()
+    {
+        QTest::addColumn<QString>("change"); // the change of T1 still queued: "table:uid"
+        QTest::addColumn<QString>("project"); // T1's afterwards
+        QTest::addColumn<QString>("status");
+        QTest::newRow("task changed here") << "aiitems:T1" << "GLOBAL INBOX"
+                                           << "1 changed task of a project deleted elsewhere was moved to the Inbox";
+        QTest::newRow("attachment added here") << "aiattachments:A1" << "GLOBAL INBOX"
+                                               << "1 changed task of a project deleted elsewhere was moved to the Inbox";
+        QTest::newRow("nothing changed") << "" << "P1" << "";
+    }
+
+    // A project deleted elsewhere takes no task changed here and not yet sent into nowhere: left
+    // in a project that is gone, it was in no list. It moves to the Inbox as a change of its own,
+    // and the cloud status says so; the other tasks are left to their own deletions.
+    void projectDeletionKeepsChangedTasks()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, project);
+        QFETCH(QString, status);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiprojects (uid, name) values ('P1', 'Gone')"));
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'P1', 'Mine'), ('T2', 'P1', 'Other')"));
+        QVERIFY(run("insert into aiattachments (uid, itemuid, link) values ('A1', 'T1', 'x')"));
+        if (!change.isEmpty())
+            QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', ?, ?)",
+                        { change.section(':', 0, 0), change.section(':', 1) }));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(66, "aiprojects", "P1") }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script == QLatin1String("readupdate.php"))
+                reply.body = CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
+                                               { "ACTIONTABLE", "aiprojects" }, { "ACTIONUID", "P1" } });
+            else
+                reply.status = 503; // what is queued stays queued
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("readupdate.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(lastSyncId(), 66);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'P1'"), 0);
+        QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T1'").toString(), project);
+        QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T2'").toString(), QStringLiteral("P1"));
+        QCOMPARE(TestDatabase::count("aiattachments", "uid = 'A1'"), 1);
+        // Below the failing push's lines.
+        QVERIFY2(status.isEmpty() ? !controller.statusText().contains("deleted elsewhere")
+                                  : controller.statusText().endsWith(status),
+                 qPrintable(controller.statusText()));
+        if (project == QLatin1String("GLOBAL INBOX")) {
+            QVERIFY(CloudTest::queue().contains("UPDATE:aiitems:T1"));
+            QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid = 'T1'"), 1);
+        }
+    }
+
     // A member removal pulled for a project shared with this account keeps the tasks changed here
     // and not yet sent: they move to the Inbox with their attachments and context assignments, as
     // changes of their own, and the cloud status says so. The unchanged tasks go with the project.
