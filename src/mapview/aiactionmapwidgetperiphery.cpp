@@ -1904,7 +1904,8 @@ void AIActionMapWidget::manageCloudResetSync()
         QString(), QString(), tr("Cancel"), tr("Reset Sync"));
     if (answer != 1 || !m_syncController)
         return;
-    m_syncController->clearSyncBacklog();
+    // The changes not yet sent stay queued: the resync would otherwise overwrite them.
+    m_syncController->clearSyncBacklog(XAPrivateCloudSyncController::Backlog::KeepUnsent);
     m_syncController->resetSyncMember();
     m_syncController->resetLastSyncId();
 }

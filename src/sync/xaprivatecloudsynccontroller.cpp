@@ -472,6 +472,11 @@ void XAPrivateCloudSyncController::refreshState()
                       ? tr("1 changed task of a project no longer shared with you was moved to the Inbox")
                       : tr("%1 changed tasks of a project no longer shared with you were moved to the Inbox").arg(m_keptTasks));
     }
+    if (m_movedFromDeleted > 0) {
+        lines << (m_movedFromDeleted == 1
+                      ? tr("1 changed task of a project deleted elsewhere was moved to the Inbox")
+                      : tr("%1 changed tasks of a project deleted elsewhere were moved to the Inbox").arg(m_movedFromDeleted));
+    }
     const QString statusText = lines.join(QLatin1Char('\n'));
     if (statusText == m_statusText)
         return;
@@ -1150,6 +1155,9 @@ void XAPrivateCloudSyncController::dispatchProcessNextPullRequest()
             qCDebug(lcSync) << "UPDATES: " << entry;
             m_inProcessList.append(entry);
             m_pendingPullList.removeFirst();
+            // Unread, the answer's own look at the record decides.
+            bool read = true;
+            m_fetchedHadLocalChange = hasLocalChange(table, uid, &read) && read;
             processCloudPullRecord(table, uid, owner);
         }
     } else {
@@ -1234,11 +1242,17 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
     const bool knownTable = syncTables().contains(actionTable);
     if (action == QLatin1String("DELETE") && knownTable) {
         bool ok = true;
-        if (hasLocalChange(actionTable, actionUID, &ok)) {
+        int moved = 0;
+        if (m_fetchedHadLocalChange || hasLocalChange(actionTable, actionUID, &ok)) {
             qCDebug(lcSync) << "local change kept, pulled deletion not applied:" << actionTable << actionUID;
-        } else if (!ok || !applyPulledDeletion(actionTable, actionUID)) {
+        } else if (!ok || !applyPulledDeletion(actionTable, actionUID, &moved)) {
             recordNotApplied(tr("could not be saved"));
             return;
+        }
+        if (moved > 0) {
+            m_movedFromDeleted += moved;
+            refreshState();
+            schedulePushStep(m_stepDelay);
         }
         applied = true;
     } else if (action == QLatin1String("UPDATE") && knownTable) {
@@ -1254,8 +1268,13 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
                     break;
                 // The local change wins: it is pushed, and the service takes it over this copy.
                 const QString uid = text(record.toMap(), "uid");
-                if (!uid.isEmpty() && hasLocalChange(actionTable, uid, &ok)) {
+                if (!uid.isEmpty() && (m_fetchedHadLocalChange || hasLocalChange(actionTable, uid, &ok))) {
                     qCDebug(lcSync) << "local change kept, pulled record not written:" << actionTable << uid;
+                    applied = true;
+                    continue;
+                }
+                if (ok && actionTable == QLatin1String("aiitemsorting") && hasLocalPlacement(record.toMap(), &ok)) {
+                    qCDebug(lcSync) << "placement made here kept, pulled sorting not written:" << uid;
                     applied = true;
                     continue;
                 }
@@ -1322,6 +1341,35 @@ bool XAPrivateCloudSyncController::hasLocalChange(const QString &table, const QS
     return count.toInt() > 0;
 }
 
+bool XAPrivateCloudSyncController::hasLocalPlacement(const QVariantMap &sorting, bool *ok)
+{
+    // The service's columns may come in either case; a missing or null value compares as empty.
+    const auto field = [&sorting](const char *name) {
+        QString value;
+        for (auto it = sorting.cbegin(); it != sorting.cend(); ++it) {
+            if (it.key().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                value = it.value().toString();
+        }
+        return value.isNull() ? QStringLiteral("") : value;
+    };
+    const QString kind = field("aitype");
+    // A list reads the smallest position of each task among the rows of its kind, key and
+    // period: a pulled row there, of another uid, moves a task the user placed here.
+    const QVariant count = XADBHelper::getValueFromSQL(
+        QStringLiteral("select count(*) from aiitemsorting s where s.AITYPE = ? and s.aiprojects_uid = ? "
+                       "and coalesce(s.AI_FROM, '') = ? and coalesce(s.AI_TILL, '') = ? "
+                       "and coalesce(s.itemuid, '') = ? and s.uid <> ? "
+                       "and (s.uid in (select uid from aisyncdispatch where tablename = ?) "
+                       "or s.uid in (select uid from aisynclog where tablename = ? and id > ?))"),
+        { kind.isEmpty() ? QStringLiteral("P") : kind, field("aiprojects_uid"), field("ai_from"), field("ai_till"),
+          field("itemuid"), field("uid"), QStringLiteral("aiitemsorting"), QStringLiteral("aiitemsorting"),
+          m_pullMark });
+    *ok = count.isValid();
+    if (!*ok)
+        qCWarning(lcSync) << "could not read the placements made here";
+    return count.toInt() > 0;
+}
+
 bool XAPrivateCloudSyncController::markPullStart()
 {
     const QVariant last = XADBHelper::getValueFromSQL(QStringLiteral("select coalesce(max(id), 0) from aisynclog"));
@@ -1333,10 +1381,18 @@ bool XAPrivateCloudSyncController::markPullStart()
     return true;
 }
 
-bool XAPrivateCloudSyncController::applyPulledDeletion(const QString &table, const QString &uid)
+bool XAPrivateCloudSyncController::applyPulledDeletion(const QString &table, const QString &uid, int *moved)
 {
+    *moved = 0;
     // The table name is one of the synchronised tables.
-    return XADBHelper::runSQLNoLog(QStringLiteral("delete from ") + table + QStringLiteral(" where uid = ?"), { uid });
+    const QString remove = QStringLiteral("delete from ") + table + QStringLiteral(" where uid = ?");
+    if (table != QLatin1String("aiprojects"))
+        return XADBHelper::runSQLNoLog(remove, { uid });
+    // Left in a project that is gone, a task changed here would be in no list: it moves to the
+    // Inbox with the deletion. The other tasks are left to their own deletions.
+    DBTransaction transaction(XADBHelper::masterDatabase());
+    return transaction.isActive() && moveChangedTasksToInbox(uid, moved) && XADBHelper::runSQLNoLog(remove, { uid })
+        && transaction.commit();
 }
 
 void XAPrivateCloudSyncController::stopPullChain(const QString &reason, bool failureReported)
@@ -1521,9 +1577,21 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
 bool XAPrivateCloudSyncController::removeSharedProject(const QString &project, int *kept)
 {
     qCDebug(lcSync) << "SHARED PROJECT FOUND - REMOVING PROJECT CONTENTS";
+    // The changed tasks stay; the others go.
+    if (!moveChangedTasksToInbox(project, kept))
+        return false;
+    const QString tasks = QStringLiteral("(select uid from aiitems where aiprojects_uid = ?)");
+    return XADBHelper::runSQLNoLog(QStringLiteral("delete from aiattachments where itemuid in ") + tasks, { project })
+        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid in ") + tasks, { project })
+        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where aiprojects_uid = ?"), { project })
+        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiprojects where uid = ?"), { project });
+}
+
+bool XAPrivateCloudSyncController::moveChangedTasksToInbox(const QString &project, int *kept)
+{
     // A task changed here and not yet sent (or changed since the pull began), itself, an
     // attachment or a context assignment of it, is the user's work: it moves to the Inbox with
-    // what belongs to it, logged and queued as a change of its own. The others go.
+    // what belongs to it, logged and queued as a change of its own.
     const QString changed = QStringLiteral(
         "(uid in (select uid from aisyncdispatch where tablename = ?)"
         " or uid in (select uid from aisynclog where tablename = ? and id > ?)"
@@ -1544,7 +1612,7 @@ bool XAPrivateCloudSyncController::removeSharedProject(const QString &project, i
         return false;
     *kept = count.toInt();
     if (*kept > 0) {
-        qCInfo(lcSync) << *kept << "changed tasks of a project no longer shared moved to the Inbox";
+        qCInfo(lcSync) << *kept << "changed tasks of a project that goes moved to the Inbox";
         // A sub-task whose parent goes becomes a task of its own.
         const bool moved =
             XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set super_uid = null where aiprojects_uid = ? and ") + changed
@@ -1569,11 +1637,7 @@ bool XAPrivateCloudSyncController::removeSharedProject(const QString &project, i
         if (!moved)
             return false;
     }
-    const QString tasks = QStringLiteral("(select uid from aiitems where aiprojects_uid = ?)");
-    return XADBHelper::runSQLNoLog(QStringLiteral("delete from aiattachments where itemuid in ") + tasks, { project })
-        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid in ") + tasks, { project })
-        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where aiprojects_uid = ?"), { project })
-        && XADBHelper::runSQLNoLog(QStringLiteral("delete from aiprojects where uid = ?"), { project });
+    return true;
 }
 
 // ---------------------------------------------------------------- merge upload
@@ -1682,10 +1746,15 @@ bool XAPrivateCloudSyncController::processCloudMergeList()
 
 // ---------------------------------------------------------------- resets
 
-bool XAPrivateCloudSyncController::clearSyncBacklog()
+bool XAPrivateCloudSyncController::clearSyncBacklog(Backlog backlog)
 {
     qCDebug(lcSync) << Q_FUNC_INFO;
-    const bool ok = XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch"));
+    // Kept, a change still waiting is pushed before the full pull, and until it has gone a
+    // pulled copy does not overwrite its record. One the service refused for good goes: the
+    // service's copy is what the resync brings back.
+    const bool ok = backlog == Backlog::KeepUnsent
+        ? XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch where id in ") + setAsideIds())
+        : XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch"));
     if (!ok)
         qCWarning(lcSync) << "could not empty the sync queue";
     m_setAsideStale = true;
@@ -1715,6 +1784,7 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     m_skippedPulls = 0;
     m_skippedReason.clear();
     m_keptTasks = 0;
+    m_movedFromDeleted = 0;
     m_failure.clear();
     setPushBusy(false);
     setPullBusy(false);

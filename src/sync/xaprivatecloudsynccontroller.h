@@ -71,7 +71,11 @@ public:
 
     // Resets of the sync state. Each returns false when a statement failed (nothing of that
     // statement's batch is kept then).
-    bool clearSyncBacklog();
+    // What a backlog reset does with the queued changes: all go (sign-out), or only those the
+    // service refused for good (a full resync, which would otherwise overwrite the others with
+    // the service's copies).
+    enum class Backlog { Drop, KeepUnsent };
+    bool clearSyncBacklog(Backlog backlog = Backlog::Drop);
     void resetLastSyncId();
     bool resetSyncMember();
     bool removeSharedProjects();
@@ -208,12 +212,18 @@ private:
     // Whether the record has a change not yet sent or one made since the pull began; ok is false
     // when that could not be read.
     bool hasLocalChange(const QString &table, const QString &uid, bool *ok);
+    // Another sorting row of the pulled row's task in the same list has a change here.
+    bool hasLocalPlacement(const QVariantMap &sorting, bool *ok);
     bool markPullStart();
     void storeLastSyncId(int lid);
-    bool applyPulledDeletion(const QString &table, const QString &uid);
+    // Deletes the row of a pulled deletion; a project's tasks changed here move to the Inbox first
+    // (their number in moved).
+    bool applyPulledDeletion(const QString &table, const QString &uid, int *moved);
     // Removes the local copy of a project no longer shared with this account; its tasks with
     // local changes move to the Inbox instead (their number in kept). False when a statement failed.
     bool removeSharedProject(const QString &project, int *kept);
+    // Moves the project's tasks changed here and not yet sent to the Inbox, logged and queued.
+    bool moveChangedTasksToInbox(const QString &project, int *kept);
 
     void replyCheckForInvitationsRequestFinished(QNetworkReply *pReply);
     void replyProcessInvitationRequestFinished(QNetworkReply *pReply);
@@ -267,6 +277,9 @@ private:
     bool m_pushFailing = false;
     // The last change-log row before the pull began: a row changed after it is not overwritten.
     qint64 m_pullMark = 0;
+    // The record being fetched had a change waiting when it was asked for. Confirmed before the
+    // answer arrives, the change still wins: the service may have read the record before it.
+    bool m_fetchedHadLocalChange = false;
     // Failed tries in a row of the pulled change at the head (by its change id).
     int m_pullFailedId = -1;
     int m_pullFailures = 0;
@@ -276,6 +289,8 @@ private:
     // for its commit.
     int m_keptTasks = 0;
     int m_pendingKept = 0;
+    // Changed tasks moved to the Inbox from projects whose deletion was pulled.
+    int m_movedFromDeleted = 0;
     QString m_failure;
     int m_setAside = 0;
     QString m_setAsideReason;

@@ -368,6 +368,58 @@ private slots:
         QCOMPARE(CloudTest::queue(), queued ? QStringList { "UPDATE:aiitems:T1" } : QStringList());
     }
 
+    void recordFetchedBeforeConfirmationKeepsLocalChange_data()
+    {
+        QTest::addColumn<QString>("action"); // of the record answer
+        QTest::newRow("copy of the record") << "UPDATE";
+        QTest::newRow("deletion") << "DELETE";
+    }
+
+    // A change still queued when its record is fetched keeps winning when the service confirms it
+    // before the record arrives: the service may have read the record before it took the change,
+    // and the late copy would replace what it now holds.
+    void recordFetchedBeforeConfirmationKeepsLocalChange()
+    {
+        QFETCH(QString, action);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'GLOBAL INBOX', 'Local')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(95, "aiitems", "T1") }));
+        int pushes = 0;
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script == QLatin1String("readupdate.php")) {
+                reply = taskRecord(request);
+                if (action == QLatin1String("DELETE"))
+                    reply.body = CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
+                                                   { "ACTIONTABLE", "aiitems" }, { "ACTIONUID", "T1" } });
+                reply.delay = 2500;
+            } else if (++pushes == 1) {
+                reply.status = 503; // the pull goes on while the change cannot leave
+            } else {
+                reply.body = CloudTest::accepted();
+                reply.delay = 1000;
+            }
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatecheck.php").isEmpty();
+        }());
+        QVERIFY(reload.wait(8000));
+        // The record was asked for while the change was still on its way.
+        QCOMPARE(service.requestsFor("task/update.php").size(), 2);
+        QVERIFY(service.requestsFor("readupdate.php").first().receivedAt
+                < service.requestsFor("task/update.php").last().receivedAt + 1000);
+        QCOMPARE(CloudTest::queue(), QStringList());
+        QCOMPARE(lastSyncId(), 95);
+        QCOMPARE(value("select name from aiitems where uid = 'T1'").toString(), QStringLiteral("Local"));
+    }
+
     void pulledChangeKeepsQueuedChange_data()
     {
         QTest::addColumn<QString>("table");
@@ -426,6 +478,60 @@ private slots:
         QCOMPARE(lastSyncId(), 60);
         QCOMPARE(value(row).toString(), QStringLiteral("Local"));
         QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:" + table + ":X1" });
+    }
+
+    void pulledSortingKeepsPlacementMadeHere_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("task placed here, not yet sent") << "P1" << "A" << false;
+        QTest::newRow("task placed here and sent") << "P1" << "B" << true;
+        QTest::newRow("another task") << "P1" << "C" << true;
+        QTest::newRow("same task in another list") << "P2" << "A" << true;
+    }
+
+    // A list's order is kept as one sorting row per task, and the smallest position of a task
+    // wins: a pulled row of its own uid for a task the user placed here, not yet sent, would move
+    // that task. It is not stored; a placement already sent takes it.
+    void pulledSortingKeepsPlacementMadeHere()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, task);
+        QFETCH(bool, stored);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, super_uid, itemuid, sorting) values "
+                    "('L1', 'P', 'P1', '', 'A', 1), ('L2', 'P', 'P1', '', 'B', 2)"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', 'aiitemsorting', 'L1')"));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(70, "aiitemsorting", "R1", "INSERT") }));
+        service.setResponder([&](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script != QLatin1String("readupdate.php")) {
+                reply.status = 503; // the placement made here stays queued
+                return reply;
+            }
+            const QVariantMap record { { "id", 4 },           { "uid", "R1" },      { "AITYPE", "P" },
+                                       { "aiprojects_uid", view }, { "super_uid", "" }, { "itemuid", task },
+                                       { "sorting", 0 } };
+            reply.body = CloudTest::json({ { "success", true },
+                                           { "ACTION", "UPDATE" },
+                                           { "ACTIONTABLE", "aiitemsorting" },
+                                           { "ACTIONUID", "R1" },
+                                           { "record", QVariantList { record } } });
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("readupdate.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(lastSyncId(), 70);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'R1'"), stored ? 1 : 0);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid in ('L1', 'L2')"), 2);
     }
 
     // A pulled deletion of a sorting that a queued local change kept is done with: once that change
@@ -572,6 +678,67 @@ private slots:
                  QStringLiteral("1 change from the cloud not applied: the answer was about another record"));
     }
 
+    void projectDeletionKeepsChangedTasks_data()
+    {
+        QTest::addColumn<QString>("change"); // the change of T1 still queued: "table:uid"
+        QTest::addColumn<QString>("project"); // T1's afterwards
+        QTest::addColumn<QString>("status");
+        QTest::newRow("task changed here") << "aiitems:T1" << "GLOBAL INBOX"
+                                           << "1 changed task of a project deleted elsewhere was moved to the Inbox";
+        QTest::newRow("attachment added here") << "aiattachments:A1" << "GLOBAL INBOX"
+                                               << "1 changed task of a project deleted elsewhere was moved to the Inbox";
+        QTest::newRow("nothing changed") << "" << "P1" << "";
+    }
+
+    // A project deleted elsewhere takes no task changed here and not yet sent into nowhere: left
+    // in a project that is gone, it was in no list. It moves to the Inbox as a change of its own,
+    // and the cloud status says so; the other tasks are left to their own deletions.
+    void projectDeletionKeepsChangedTasks()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, project);
+        QFETCH(QString, status);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiprojects (uid, name) values ('P1', 'Gone')"));
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'P1', 'Mine'), ('T2', 'P1', 'Other')"));
+        QVERIFY(run("insert into aiattachments (uid, itemuid, link) values ('A1', 'T1', 'x')"));
+        if (!change.isEmpty())
+            QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', ?, ?)",
+                        { change.section(':', 0, 0), change.section(':', 1) }));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(66, "aiprojects", "P1") }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            if (request.script == QLatin1String("readupdate.php"))
+                reply.body = CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
+                                               { "ACTIONTABLE", "aiprojects" }, { "ACTIONUID", "P1" } });
+            else
+                reply.status = 503; // what is queued stays queued
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("readupdate.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(lastSyncId(), 66);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'P1'"), 0);
+        QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T1'").toString(), project);
+        QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T2'").toString(), QStringLiteral("P1"));
+        QCOMPARE(TestDatabase::count("aiattachments", "uid = 'A1'"), 1);
+        // Below the failing push's lines.
+        QVERIFY2(status.isEmpty() ? !controller.statusText().contains("deleted elsewhere")
+                                  : controller.statusText().endsWith(status),
+                 qPrintable(controller.statusText()));
+        if (project == QLatin1String("GLOBAL INBOX")) {
+            QVERIFY(CloudTest::queue().contains("UPDATE:aiitems:T1"));
+            QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid = 'T1'"), 1);
+        }
+    }
+
     // A member removal pulled for a project shared with this account keeps the tasks changed here
     // and not yet sent: they move to the Inbox with their attachments and context assignments, as
     // changes of their own, and the cloud status says so. The unchanged tasks go with the project.
@@ -678,6 +845,57 @@ private slots:
         controller.checkCloudForUpdates();
         QTRY_COMPARE(service.requestsFor("updatecheck.php").size(), 2);
         QCOMPARE(service.requestsFor("updatecheck.php").last().item("LASTID"), QStringLiteral("0"));
+    }
+
+    void fullResyncKeepsChangesNotSent_data()
+    {
+        QTest::addColumn<bool>("setAside"); // the service refused the change for good
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("queued");
+        QTest::newRow("change waiting") << false << "Local" << QStringList { "UPDATE:aiitems:T1" };
+        QTest::newRow("change refused for good") << true << "Task T1" << QStringList();
+    }
+
+    // A full resync ("Reset Sync") keeps the changes still waiting to be sent: pulled from the
+    // start, the service's copies would overwrite them. Those the service refused for good go.
+    void fullResyncKeepsChangesNotSent()
+    {
+        QFETCH(bool, setAside);
+        QFETCH(QString, name);
+        QFETCH(QStringList, queued);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'GLOBAL INBOX', 'Local')"));
+        QVERIFY(run("insert into aisyncdispatch (id, action, tablename, uid) values (1, 'UPDATE', 'aiitems', 'T1')"));
+        if (setAside)
+            QVERIFY(run("insert into aiconfig (ckey, value) values ('cloudsync.setaside.1', 'task locked')"));
+        QSettings().setValue(QStringLiteral("prefPrivateCloudLastSyncID"), 50);
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(3, "aiitems", "T1") }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            if (request.script == QLatin1String("readupdate.php"))
+                return taskRecord(request);
+            CloudServiceDouble::Reply reply;
+            reply.status = 503; // the change stays queued
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QVERIFY(controller.clearSyncBacklog(XAPrivateCloudSyncController::Backlog::KeepUnsent));
+        QVERIFY(controller.resetSyncMember());
+        controller.resetLastSyncId();
+        QVERIFY(reload.wait(5000));
+        reload.clear();
+
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatelist.php").isEmpty();
+        }());
+        QCOMPARE(service.requestsFor("updatelist.php").first().item("LASTID"), QStringLiteral("0"));
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(fetched(service), QStringList { "T1" });
+        QCOMPARE(value("select name from aiitems where uid = 'T1'").toString(), name);
+        QCOMPARE(CloudTest::queue(), queued);
     }
 
     void checkAnswers_data()

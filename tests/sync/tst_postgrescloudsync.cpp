@@ -189,6 +189,51 @@ private slots:
         QTRY_COMPARE(controller.statusText(), QString());
         QCOMPARE(TestDatabase::count("aiconfig", "ckey like 'cloudsync.%'"), 0);
     }
+
+    void pulledSortingGuard_data() { addBackends(); }
+
+    // A pulled sorting row of a task placed here, not yet sent, is not stored; one of another task is.
+    void pulledSortingGuard()
+    {
+        QFETCH(bool, postgres);
+        if (postgres)
+            PLUMDECK_REQUIRE_POSTGRES();
+        QVERIFY(open(postgres));
+        QVERIFY(CloudServiceDouble::certificatesAvailable());
+        CloudServiceDouble::trustTestCertificate();
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(TestDatabase::run("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, itemuid, sorting) "
+                                  "values ('L1', 'P', 'P1', 'A', 1)"));
+        QVERIFY(TestDatabase::run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', 'aiitemsorting', 'L1')"));
+        service.setReply("sorting/create.php", "{\"success\": false}");
+        service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 2}");
+        const auto change = [](int id, const char *uid) {
+            return QVariantMap { { "id", id }, { "tablename", "aiitemsorting" }, { "uid", uid },
+                                 { "syncpartner", "PHONE" }, { "changetype", "INSERT" } };
+        };
+        service.setReply("updatelist.php",
+                         CloudTest::json({ { "success", true }, { "list", QVariantList { change(5, "R1"), change(6, "R2") } } }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            const QString uid = request.item("UID");
+            const QVariantMap record { { "uid", uid }, { "aitype", "P" }, { "aiprojects_uid", "P1" },
+                                       { "itemuid", uid == QLatin1String("R1") ? "A" : "B" }, { "sorting", 0 } };
+            CloudServiceDouble::Reply reply;
+            reply.body = CloudTest::json({ { "success", true }, { "ACTION", "UPDATE" }, { "ACTIONTABLE", "aiitemsorting" },
+                                           { "ACTIONUID", uid }, { "record", QVariantList { record } } });
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return !service.requestsFor("updatelist.php").isEmpty();
+        }());
+        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'R1'"), 0);
+        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'R2'"), 1);
+        QCOMPARE(QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID")).toInt(), 6);
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestPostgresCloudSync)

@@ -3555,6 +3555,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>the answer was about another record</source>
         <translation>die Antwort betraf einen anderen Datensatz</translation>
     </message>
+    <message>
+        <source>1 changed task of a project deleted elsewhere was moved to the Inbox</source>
+        <translation>1 geänderte Aufgabe eines anderswo gelöschten Projekts wurde in den Eingang verschoben</translation>
+    </message>
+    <message>
+        <source>%1 changed tasks of a project deleted elsewhere were moved to the Inbox</source>
+        <translation>%1 geänderte Aufgaben eines anderswo gelöschten Projekts wurden in den Eingang verschoben</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>

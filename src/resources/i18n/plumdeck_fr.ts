@@ -3555,6 +3555,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>the answer was about another record</source>
         <translation>la réponse concernait un autre enregistrement</translation>
     </message>
+    <message>
+        <source>1 changed task of a project deleted elsewhere was moved to the Inbox</source>
+        <translation>1 tâche modifiée d&apos;un projet supprimé ailleurs a été déplacée dans la boîte de réception</translation>
+    </message>
+    <message>
+        <source>%1 changed tasks of a project deleted elsewhere were moved to the Inbox</source>
+        <translation>%1 tâches modifiées d&apos;un projet supprimé ailleurs ont été déplacées dans la boîte de réception</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>
