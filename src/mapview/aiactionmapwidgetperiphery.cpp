@@ -1904,9 +1904,15 @@ void AIActionMapWidget::manageCloudResetSync()
         QString(), QString(), tr("Cancel"), tr("Reset Sync"));
     if (answer != 1 || !m_syncController)
         return;
-    m_syncController->clearSyncBacklog();
-    m_syncController->resetSyncMember();
-    m_syncController->resetLastSyncId();
+    const bool queueCleared = m_syncController->clearSyncBacklog();
+    const bool membersReset = m_syncController->resetSyncMember();
+    if (m_syncController->resetLastSyncId() && queueCleared && membersReset)
+        return;
+    UserPrompt::create()->quickInfoDialog(
+        tr("The sync could not be reset."),
+        tr("The database or the settings file did not take the reset, so not every task may come from the Cloud "
+           "again. Check that the database file and the settings file can be written, then reset the sync again."),
+        tr("Close"));
 }
 
 // ---------------------------------------------------------------------------------------------

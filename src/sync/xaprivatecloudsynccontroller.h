@@ -72,7 +72,7 @@ public:
     // Resets of the sync state. Each returns false when a statement failed (nothing of that
     // statement's batch is kept then).
     bool clearSyncBacklog();
-    void resetLastSyncId();
+    bool resetLastSyncId();
     bool resetSyncMember();
     bool removeSharedProjects();
 
