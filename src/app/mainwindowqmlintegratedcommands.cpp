@@ -1131,7 +1131,8 @@ void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
         list.removeAll(key);
     else
         list.append(key);
-    DashboardTiles::write(list);
+    if (!DashboardTiles::write(list))
+        DashboardTiles::tellNotStored();
     AIActionMapWidget *map = mapWidget();
     if (map && m_actionDockWidget && map->selectedLibraryUID() == QLatin1String(kDashboard))
         m_actionDockWidget->reloadItemsBySelection(QLatin1String(kDashboard), true, 0, 0, 0, QString());

@@ -547,7 +547,8 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
 
 void AIActionMapWidget::dashboardTilesChanged()
 {
-    DashboardTiles::write(m_dashboardTiles);
+    if (!DashboardTiles::write(m_dashboardTiles))
+        DashboardTiles::tellNotStored();
     QTimer::singleShot(50, this, &AIActionMapWidget::reloadDashboard);
     emit projectDashboardSettingsChanged();
 }

@@ -1656,6 +1656,21 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     </message>
 </context>
 <context>
+    <name>DashboardTiles</name>
+    <message>
+        <source>The dashboard could not be saved.</source>
+        <translation>Das Dashboard konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so the dashboard shows this change only until Plumdeck closes. Check that the settings file can be written.</source>
+        <translation>Die Einstellungsdatei ist nicht beschreibbar, daher zeigt das Dashboard diese Änderung nur, bis Plumdeck beendet wird. Prüfen Sie, ob die Einstellungsdatei beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ItemContextPill</name>
     <message>
         <source>&gt;&gt;&gt;</source>

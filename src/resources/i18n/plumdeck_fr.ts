@@ -1656,6 +1656,21 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
 </context>
 <context>
+    <name>DashboardTiles</name>
+    <message>
+        <source>The dashboard could not be saved.</source>
+        <translation>Le tableau de bord n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so the dashboard shows this change only until Plumdeck closes. Check that the settings file can be written.</source>
+        <translation>Le fichier des paramètres ne peut pas être écrit : le tableau de bord ne montre cette modification que jusqu&apos;à la fermeture de Plumdeck. Vérifiez que le fichier des paramètres peut être écrit.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ItemContextPill</name>
     <message>
         <source>&gt;&gt;&gt;</source>
