@@ -1319,11 +1319,20 @@ void MainWindowQMLIntegrated::reloadPrivateSyncConnectionRequested(int mergeType
     }
     // Signed out: what belonged to the account goes; the timer stays stopped either way.
     if (mergeType == -1) {
-        m_cloudSyncController->clearSyncBacklog();
-        m_cloudSyncController->resetSyncMember();
-        m_cloudSyncController->removeSharedProjects();
+        const bool queueCleared = m_cloudSyncController->clearSyncBacklog();
+        const bool membersRemoved = m_cloudSyncController->resetSyncMember();
+        const bool sharedRemoved = m_cloudSyncController->removeSharedProjects();
         if (map)
             map->loadBarSyncStatus(-1);
+        if (!queueCleared || !membersRemoved || !sharedRemoved) {
+            // What stays would go to the next account signed in to, or show projects no longer shared.
+            XAQMLHelper().quickInfoDialog(
+                tr("The Cloud account's data could not all be removed."),
+                tr("You are signed out, but the database did not take the removal of the changes waiting for the "
+                   "Cloud, of the project members or of the projects shared with you. Check that the database file "
+                   "can be written and that the disk has room."),
+                tr("Close"));
+        }
     }
 }
 void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(QString syncPartnerUID)
@@ -1337,7 +1346,15 @@ void MainWindowQMLIntegrated::resetAllTablesRequested()
 {
     // The confirmation belongs to the callers.
     qCDebug(lcApp) << Q_FUNC_INFO;
-    DBHandler().resetAllTables(masterDatabase());
+    if (!DBHandler().resetAllTables(masterDatabase())) {
+        qCWarning(lcApp) << "the tables could not be emptied";
+        // The sign-in goes on: the tasks from the Cloud come beside the local ones.
+        XAQMLHelper().quickInfoDialog(
+            tr("The tasks on this computer could not be replaced."),
+            tr("The database did not take their removal, so they stay beside the tasks that come from the Cloud. "
+               "Check that the database file can be written and that the disk has room."),
+            tr("Close"));
+    }
     projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"), QString());
     if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
         for (const char *uid : { "GLOBAL INBOX", "GLOBAL COMPLETED", "GLOBAL DELETED" })

@@ -1131,7 +1131,8 @@ void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
         list.removeAll(key);
     else
         list.append(key);
-    DashboardTiles::write(list);
+    if (!DashboardTiles::write(list))
+        DashboardTiles::tellNotStored();
     AIActionMapWidget *map = mapWidget();
     if (map && m_actionDockWidget && map->selectedLibraryUID() == QLatin1String(kDashboard))
         m_actionDockWidget->reloadItemsBySelection(QLatin1String(kDashboard), true, 0, 0, 0, QString());
@@ -1441,12 +1442,18 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         else if (record->property("repeatOccurrence").isValid()
                  && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=?"), { uid }).toInt() == 0) {
             // Stored again under the same uid, so that the record's next undo finds it.
-            DBTransaction transaction(model->database());
-            stored = transaction.isActive()
-                && model->storeRepeatInstance(record->property("repeatTemplateUID").toString(),
-                                              record->property("repeatOccurrence").toString(), uid)
-                    == uid
-                && model->completeItem(uid, completionText(value)) && transaction.commit();
+            const bool outermost = DBTransaction::depth(model->database()) == 0;
+            {
+                DBTransaction transaction(model->database());
+                stored = transaction.isActive()
+                    && model->storeRepeatInstance(record->property("repeatTemplateUID").toString(),
+                                                  record->property("repeatOccurrence").toString(), uid)
+                        == uid
+                    && model->completeItem(uid, completionText(value)) && transaction.commit();
+            }
+            // The writes inside the transaction leave the telling to it.
+            if (!stored && outermost)
+                ActionModel::tellWriteFailed();
         } else
             // Completed again at the moment it was, not now; a task completed meanwhile is as the
             // step wants it.

@@ -757,11 +757,21 @@ QStringList AIActionMapWidget::_completeItemAtIndex(QModelIndex itemindex, bool 
 QStringList AIActionMapWidget::completeOccurrence(const QString &templateUID, const QString &occurrence)
 {
     const QString now = XAHelper::currentStoredDateTimeText();
-    // Stored completed, or not at all: an open copy would stand for the occurrence as still to do.
-    DBTransaction transaction(m_model->database());
-    const QString instance = m_model->storeRepeatInstance(templateUID, occurrence);
-    if (instance.isEmpty() || !m_model->completeItem(instance, now) || !transaction.commit())
+    const bool outermost = DBTransaction::depth(m_model->database()) == 0;
+    QString instance;
+    bool stored;
+    {
+        // Stored completed, or not at all: an open copy would stand for the occurrence as still to do.
+        DBTransaction transaction(m_model->database());
+        instance = m_model->storeRepeatInstance(templateUID, occurrence);
+        stored = !instance.isEmpty() && m_model->completeItem(instance, now) && transaction.commit();
+    }
+    if (!stored) {
+        // The writes inside the transaction leave the telling to it (a read-only task is no refusal).
+        if (outermost && !m_model->isTaskReadOnly(templateUID))
+            ActionModel::tellWriteFailed();
         return {};
+    }
     auto *record = new UndoRedoObject(5, instance, QStringLiteral("completed_dt"), QString(), now, this);
     // Its undo takes the stored occurrence away again, and its redo stores it once more.
     record->setProperty("repeatTemplateUID", templateUID);

@@ -547,7 +547,8 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
 
 void AIActionMapWidget::dashboardTilesChanged()
 {
-    DashboardTiles::write(m_dashboardTiles);
+    if (!DashboardTiles::write(m_dashboardTiles))
+        DashboardTiles::tellNotStored();
     QTimer::singleShot(50, this, &AIActionMapWidget::reloadDashboard);
     emit projectDashboardSettingsChanged();
 }
@@ -1905,9 +1906,15 @@ void AIActionMapWidget::manageCloudResetSync()
     if (answer != 1 || !m_syncController)
         return;
     // The changes not yet sent stay queued: the resync would otherwise overwrite them.
-    m_syncController->clearSyncBacklog(XAPrivateCloudSyncController::Backlog::KeepUnsent);
-    m_syncController->resetSyncMember();
-    m_syncController->resetLastSyncId();
+    const bool queueCleared = m_syncController->clearSyncBacklog(XAPrivateCloudSyncController::Backlog::KeepUnsent);
+    const bool membersReset = m_syncController->resetSyncMember();
+    if (m_syncController->resetLastSyncId() && queueCleared && membersReset)
+        return;
+    UserPrompt::create()->quickInfoDialog(
+        tr("The sync could not be reset."),
+        tr("The database or the settings file did not take the reset, so not every task may come from the Cloud "
+           "again. Check that the database file and the settings file can be written, then reset the sync again."),
+        tr("Close"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1202,20 +1202,24 @@ QString ActionModel::storeRepeatInstance(const QString &templateUID, const QStri
         binds << textOrNull(value);
     binds << templateUID << textOrNull(occurrence) << XAHelper::currentStoredDateTimeText();
 
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return QString();
-    if (!runLoggedWrite(QStringLiteral("insert into aiitems (") + columns.join(QStringLiteral(", "))
-                            + QStringLiteral(", repeat_super_uid, repeat_dt, created_dt) values (")
-                            + XADBHelper::placeholders(columns.size() + 3) + QStringLiteral(")"),
-                        binds, QStringLiteral("INSERT"), QStringLiteral("aiitems"), { newUID }))
-        return QString();
-    for (const QString &type : { QString(), QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("C"),
-                                 QStringLiteral("I") }) {
-        if (!transferTypedContextsToItemUID(templateUID, newUID, type))
-            return QString();
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool stored;
+    {
+        DBTransaction transaction(m_db);
+        stored = transaction.isActive()
+            && runLoggedWrite(QStringLiteral("insert into aiitems (") + columns.join(QStringLiteral(", "))
+                                  + QStringLiteral(", repeat_super_uid, repeat_dt, created_dt) values (")
+                                  + XADBHelper::placeholders(columns.size() + 3) + QStringLiteral(")"),
+                              binds, QStringLiteral("INSERT"), QStringLiteral("aiitems"), { newUID });
+        for (const QString &type : { QString(), QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("C"),
+                                     QStringLiteral("I") })
+            stored = stored && transferTypedContextsToItemUID(templateUID, newUID, type);
+        stored = stored && transaction.commit();
     }
-    return transaction.commit() ? newUID : QString();
+    // The writes above leave the telling to this transaction; inside a caller's the caller answers.
+    if (!stored && outermost)
+        tellWriteFailed();
+    return stored ? newUID : QString();
 }
 
 bool ActionModel::removeRepeatInstance(const QString &uid)

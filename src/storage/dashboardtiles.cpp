@@ -1,6 +1,7 @@
 #include "dashboardtiles.h"
 
 #include "logcategories.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 
 #include <QSettings>
@@ -38,7 +39,7 @@ QStringList DashboardTiles::read(bool withDefault)
     return list;
 }
 
-void DashboardTiles::write(const QStringList &tiles)
+bool DashboardTiles::write(const QStringList &tiles)
 {
     QSettings settings;
     // A shorter list leaves no entries of the longer one behind.
@@ -52,4 +53,16 @@ void DashboardTiles::write(const QStringList &tiles)
     settings.endArray();
     settings.setValue(QLatin1String(kCount), tiles.size());
     XADBHelper::syncSettings(settings);
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qCWarning(lcStorage) << "the dashboard list could not be written to the settings";
+    return false;
+}
+
+void DashboardTiles::tellNotStored()
+{
+    UserPrompt::tellOnce(tr("The dashboard could not be saved."),
+                         tr("The settings file cannot be written, so the dashboard shows this change only until "
+                            "Plumdeck closes. Check that the settings file can be written."),
+                         tr("OK"));
 }

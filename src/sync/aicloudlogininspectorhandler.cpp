@@ -264,13 +264,24 @@ void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkRepl
         emit pickerResetLogin();
         return;
     }
-    setBaseToken(token);
+    // An account the settings file does not keep would be gone at the next start, after its data
+    // was replaced or merged: nothing is done for it.
     {
         QSettings settings;
-        settings.remove(QStringLiteral("prefPrivateCloudLastSync"));
-        settings.setValue(QLatin1String(kLastSyncIDKey), 0);
-        XADBHelper::syncSettings(settings);
+        if (!XADBHelper::storeSettings(settings, { { QLatin1String(kTokenKey), token },
+                                                   { QStringLiteral("prefPrivateCloudLastSync"), QVariant() },
+                                                   { QLatin1String(kLastSyncIDKey), 0 } })) {
+            const QString text = tr("You are not signed in to the Cloud.");
+            const QString why = tr("The settings file cannot be written, so the sign-in would be lost at the next "
+                                   "start. Check that it can be written, then sign in again.");
+            emit pickerResetLogin();
+            setBaseLoginMessage(text + QLatin1Char(' ') + why);
+            tellAccountNotStored(text, why);
+            return;
+        }
     }
+    emit baseTokenChanged();
+    XAPrivateCloudSyncController::accountSettingsChanged();
     const int mergeType = choice == UserPrompt::InfoButton ? 0 : 1;
     if (mergeType == 0) {
         qCDebug(lcSync) << "CLEAR LOCAL DB < REPLACE WITH CLOUD";
@@ -341,12 +352,19 @@ void AICloudLoginInspectorHandler::logoutButtonPressed()
     if (choice != UserPrompt::ConfirmButton)
         return;
     qCDebug(lcSync) << "LOGGING OUT FROM CLOUD";
+    // A sign-out the settings file does not keep would be signed in again at the next start and
+    // sync from there on: it is not done.
     {
         QSettings settings;
-        settings.remove(QLatin1String(kTokenKey));
-        settings.remove(QLatin1String(kEmailKey));
-        settings.setValue(QLatin1String(kLastSyncIDKey), 0);
-        XADBHelper::syncSettings(settings);
+        if (!XADBHelper::storeSettings(settings, { { QLatin1String(kTokenKey), QVariant() },
+                                                   { QLatin1String(kEmailKey), QVariant() },
+                                                   { QLatin1String(kTaskByMailKey), QVariant() },
+                                                   { QLatin1String(kLastSyncIDKey), 0 } })) {
+            tellAccountNotStored(tr("You are still signed in to the Cloud."),
+                                 tr("The settings file cannot be written, so the sign-out would be undone at the next "
+                                    "start. Check that it can be written, then sign out again."));
+            return;
+        }
     }
     XAPrivateCloudSyncController::accountSettingsChanged();
     emit reloadPrivateSyncConnectionRequested(-1);
@@ -356,6 +374,12 @@ void AICloudLoginInspectorHandler::logoutButtonPressed()
     emit pickerResetLoginWithEmail(m_signupEmail, false);
     XAQmlUtil::hideAllPicker();
     setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
+}
+
+void AICloudLoginInspectorHandler::tellAccountNotStored(const QString &text, const QString &informativeText)
+{
+    qCWarning(lcSync) << "the cloud account could not be written to the settings";
+    UserPrompt::create()->quickInfoDialog(text, informativeText, tr("Close"));
 }
 
 void AICloudLoginInspectorHandler::optionsButtonPressed()

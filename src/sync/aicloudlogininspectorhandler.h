@@ -109,6 +109,8 @@ private:
     void makeActivityModel();
     // Puts a failure on the pop-overs' alert banner.
     void showFailure(const QString &message);
+    // A notice that an account step was not kept because the settings cannot be written.
+    void tellAccountNotStored(const QString &text, const QString &informativeText);
     // Answers to invitations that do not go through are shown (connected once).
     void watchInvitationAnswers();
     void invitationAnswerFailed(const QString &reason);

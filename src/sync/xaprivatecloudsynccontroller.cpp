@@ -1793,11 +1793,11 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     emit reloadAfterSyncCompleted();
 }
 
-void XAPrivateCloudSyncController::resetLastSyncId()
+bool XAPrivateCloudSyncController::resetLastSyncId()
 {
     qCDebug(lcSync) << Q_FUNC_INFO;
     QSettings settings;
-    settings.remove(QStringLiteral("prefPrivateCloudLastSyncID"));
+    return XADBHelper::storeSettings(settings, { { QStringLiteral("prefPrivateCloudLastSyncID"), QVariant() } });
 }
 
 bool XAPrivateCloudSyncController::resetSyncMember()

@@ -76,7 +76,7 @@ public:
     // the service's copies).
     enum class Backlog { Drop, KeepUnsent };
     bool clearSyncBacklog(Backlog backlog = Backlog::Drop);
-    void resetLastSyncId();
+    bool resetLastSyncId();
     bool resetSyncMember();
     bool removeSharedProjects();
 

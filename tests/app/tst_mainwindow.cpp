@@ -12,6 +12,7 @@
 #include "aiquickaddinspector.h"
 #include "mainwindowqmlintegrated.h"
 #include "logcapture.h"
+#include "readonlyfile.h"
 #include "testdatabase.h"
 #include "timezoneguard.h"
 #include <QFile>
@@ -38,6 +39,7 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQmlApplicationEngine>
 #include <QSettings>
@@ -155,6 +157,7 @@ private slots:
     void aidFilterChecks();
     void dashboardTiles_data();
     void dashboardTiles();
+    void dashboardTileNotStoredSaysSo();
     void writeCommandsRefuseAReadOnlySharedProject();
     void counterRefreshes();
     void undoAndRedoRecountTheLibrary();
@@ -1424,6 +1427,22 @@ void TestMainWindow::dashboardTiles()
         QCOMPARE(settings.value("projectDashboardTileCount").toInt(), tiles.size());
     settings.remove("projectDashboardTiles");
     settings.remove("projectDashboardTileCount");
+}
+
+// A tile of the View menu the settings file does not take is told: it would be gone at the next start.
+void TestMainWindow::dashboardTileNotStoredSaysSo()
+{
+    const QString fileName = QSettings().fileName();
+    QVERIFY(ReadOnlyFile::makeReadOnly(fileName));
+    const auto restore = qScopeGuard([fileName] {
+        ReadOnlyFile::makeWritable(fileName);
+        QSettings settings;
+        settings.remove("projectDashboardTiles");
+        settings.remove("projectDashboardTileCount");
+    });
+    m_controller->toggleProjectDashboard(0);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The dashboard could not be saved."));
 }
 
 void TestMainWindow::writeCommandsRefuseAReadOnlySharedProject()

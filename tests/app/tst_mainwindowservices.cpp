@@ -1,5 +1,6 @@
 #include "../common/controllerfixture.h"
 #include "logcapture.h"
+#include "readonlyfile.h"
 #include "testenvironment.h"
 
 #include "modernsettingsdialog.h"
@@ -126,6 +127,9 @@ private slots:
     void resetSyncWithPartnerForgetsOnlyThatPartner();
     void unreadablePartnerListSaysSo();
     void resetAllTablesEmptiesWithoutAsking();
+    void refusedResetKeepsTheTasksAndSaysSo();
+    void refusedCloudCleanupSaysSo_data();
+    void refusedCloudCleanupSaysSo();
     void cloudAccountReload_data();
     void cloudAccountReload();
     void mapCommands_data();
@@ -498,6 +502,85 @@ void TestMainWindowServices::resetAllTablesEmptiesWithoutAsking()
     QVERIFY(m_asked.isEmpty());
     QVERIFY(dock()->model());
     QCOMPARE(dock()->model()->rowCount(), 0);
+}
+
+// Replacing the local data at a sign-in that the database refuses keeps every table as it was
+// and says so.
+void TestMainWindowServices::refusedResetKeepsTheTasksAndSaysSo()
+{
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid) values ('R2', 'kept', 'GLOBAL INBOX')"));
+    QVERIFY(run("insert into aicontexts (uid, subject) values ('RC', 'Kept Context')"));
+    QVERIFY(run("create trigger refuse_reset before delete on aiitems begin select raise(abort, 'refused'); end"));
+    const auto restore = qScopeGuard([this] {
+        run("drop trigger refuse_reset");
+        run("delete from aicontexts where uid='RC'");
+    });
+    m_controller->resetAllTablesRequested();
+    QCOMPARE(TestDatabase::count("aiitems", "uid='R2'"), 1);
+    QCOMPARE(TestDatabase::count("aicontexts", "uid='RC'"), 1);
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The tasks on this computer could not be replaced."));
+}
+
+// A sign-out or a Reset Sync whose clean-up the database refuses says so.
+void TestMainWindowServices::refusedCloudCleanupSaysSo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("table");   // the table whose rows cannot be deleted; empty: the settings file
+    QTest::addColumn<QString>("notice");
+    const QString signedOut = QStringLiteral("The Cloud account's data could not all be removed.");
+    const QString notReset = QStringLiteral("The sync could not be reset.");
+    QTest::newRow("sign-out, queue") << "sign-out" << "aisyncdispatch" << signedOut;
+    QTest::newRow("sign-out, members") << "sign-out" << "aisyncmembers" << signedOut;
+    QTest::newRow("sign-out, shared projects") << "sign-out" << "aiprojects" << signedOut;
+    QTest::newRow("reset sync, queue") << "reset sync" << "aisyncdispatch" << notReset;
+    QTest::newRow("reset sync, members") << "reset sync" << "aisyncmembers" << notReset;
+    QTest::newRow("reset sync, settings") << "reset sync" << "" << notReset;
+}
+
+void TestMainWindowServices::refusedCloudCleanupSaysSo()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, table);
+    QSettings settings;
+    for (const char *key : { "prefPrivateCloudToken", "prefPrivateCloudServer", "prefPrivateCloudAccessUID" })
+        settings.remove(key);
+    settings.sync();
+    run("delete from aisyncdispatch");
+    run("delete from aisyncmembers");
+    run("delete from aiprojects where uid='OTHERS'");
+    QVERIFY(run("insert into aiprojects (uid, name, informonprogress) values ('OTHERS', 'Shared with me', 'x@y.org')"));
+    QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'Q1')"));
+    // Refused for good by the service: a reset takes it out of the queue (one still to be sent stays).
+    QVERIFY(run("insert into aiconfig (ckey, value) select 'cloudsync.setaside.' || max(id), 'refused' from aisyncdispatch"));
+    QVERIFY(run("insert into aisyncmembers (uid) values ('M1')"));
+    settings.setValue("prefPrivateCloudLastSyncID", 77);
+    settings.sync();
+    const QString fileName = settings.fileName();
+    if (table.isEmpty())
+        QVERIFY(ReadOnlyFile::makeReadOnly(fileName));
+    else
+        QVERIFY(run("create trigger refuse_cleanup before delete on " + table + " begin select raise(abort, 'refused'); end"));
+    const auto restore = qScopeGuard([this, fileName] {
+        ReadOnlyFile::makeWritable(fileName);
+        run("drop trigger if exists refuse_cleanup");
+        run("delete from aisyncdispatch");
+        run("delete from aiconfig where ckey like 'cloudsync.setaside.%'");
+        run("delete from aisyncmembers");
+        run("delete from aiprojects where uid='OTHERS'");
+        m_answers.clear();
+    });
+    XAPrivateCloudSyncController *cloud = m_controller->privateCloudSyncController();
+    QVERIFY(cloud);
+    if (command == QLatin1String("sign-out")) {
+        m_controller->reloadPrivateSyncConnectionRequested(-1);
+    } else {
+        m_answers = { XAQMLHelper::ConfirmButton };
+        map()->manageCloudResetSync();
+    }
+    QVERIFY(!m_asked.isEmpty());
+    QTEST(m_asked.last().title, "notice");
+    cloud->disableAutoUpdate();
 }
 
 void TestMainWindowServices::cloudAccountReload_data()

@@ -117,6 +117,8 @@ private slots:
     void readOnlySharedTasksAreRefusedInReviewLists();
     void writesToAnOccurrenceMakeATaskOfItsOwn_data();
     void writesToAnOccurrenceMakeATaskOfItsOwn();
+    void refusedOccurrenceWriteIsTold_data();
+    void refusedOccurrenceWriteIsTold();
     void deletingSelectedOccurrencesKeepsTheirSeries();
     void deletingTheSelectedOccurrenceTakesThatOne();
     void completingAnOccurrenceSticks_data();
@@ -269,7 +271,8 @@ void TestMapTaskCommands::completingARepeatTemplateAsks()
     QCOMPARE(undo.size(), answer == int(XAQMLHelper::CancelButton) ? 0 : 1);
 }
 
-// A completion the database refuses leaves no open copy of the occurrence behind, nor its log row.
+// A completion the database refuses leaves no open copy of the occurrence behind, nor its log row,
+// and says so.
 void TestMapTaskCommands::occurrenceIsStoredCompletedOrNotAtAll()
 {
     task("R", "P1", { { "repeat", "d01" }, { "start_dt", stored(QDateTime(QDate::currentDate().addDays(-3), QTime(9, 0))) } });
@@ -286,6 +289,9 @@ void TestMapTaskCommands::occurrenceIsStoredCompletedOrNotAtAll()
     QCOMPARE(TestDatabase::count("aisynclog"), logRows);
     QVERIFY(field("R", "completed_dt").isEmpty());
     QCOMPARE(undo.size(), 0);
+    // Told once the command is done.
+    QTRY_COMPARE(m_asked.size(), 2);
+    QCOMPARE(m_asked.last().title, QString("The change could not be saved."));
 }
 
 // The date in the question is written as the language chosen in the settings writes it.
@@ -873,6 +879,63 @@ void TestMapTaskCommands::writesToAnOccurrenceMakeATaskOfItsOwn()
         QCOMPARE(field(instance, "deleted_flag"), QString("1"));
     else
         QCOMPARE(field(instance, "start_dt"), stored(QDateTime(QDate(2031, 1, 5), QTime(9, 0))));
+}
+
+void TestMapTaskCommands::refusedOccurrenceWriteIsTold_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::newRow("rename") << "rename";
+    QTest::newRow("complete") << "complete";
+    QTest::newRow("start date") << "start";
+    QTest::newRow("complete from the repeating task's row") << "complete occurrence";
+}
+
+// An occurrence the database does not take as a task of its own is told, and nothing of the write
+// is stored.
+void TestMapTaskCommands::refusedOccurrenceWriteIsTold()
+{
+    QFETCH(QString, write);
+    const QDateTime start = QDateTime(QDate::currentDate().addDays(-7), QTime(9, 0));
+    task("R", "P1", { { "name", "Water plants" }, { "repeat", "d01" }, { "start_dt", stored(start) } });
+    QVERIFY(run("create trigger refuse_instance before insert on aiitems when new.repeat_super_uid='R' "
+                "begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger refuse_instance"); });
+    const QString before = footprint("R");
+    const int logRows = TestDatabase::count("aisynclog");
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    if (write == "complete occurrence") {
+        QVERIFY(show("P1"));
+        m_answers << int(XAQMLHelper::ConfirmButton);
+        map()->completeItemAtIndex(row("R"));
+    } else {
+        QVERIFY(show("INTERNAL REVIEW TODAY"));
+        QModelIndex occurrence;
+        for (const QModelIndex &index : model()->flatListOfAllIndexes(QModelIndex())) {
+            if (index.sibling(index.row(), 2).data().toString() == "R"
+                && !index.sibling(index.row(), 26).data().toString().isEmpty())
+                occurrence = index;
+        }
+        QVERIFY(occurrence.isValid());
+        if (write == "rename") {
+            map()->dataChangedByIndex(occurrence, QString(), "name", "Water once");
+        } else if (write == "complete") {
+            map()->completeItemAtIndex(occurrence);
+        } else {
+            map()->selectIndex(occurrence);
+            map()->calendarPickerSetDate("start_dt", 2031, 0, 5);
+        }
+    }
+    QTest::qWait(120);
+    QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 0);
+    QCOMPARE(TestDatabase::count("aisynclog"), logRows);
+    QCOMPARE(footprint("R"), before);
+    QCOMPARE(undo.size(), 0);
+    QStringList told;
+    for (const XAQMLHelper::DialogTexts &asked : qAsConst(m_asked)) {
+        if (asked.title != "You are completing a template")
+            told << asked.title;
+    }
+    QCOMPARE(told, QStringList { "The change could not be saved." });
 }
 
 // Occurrence rows deleted together go as one goes alone: each stored deleted, so that its series

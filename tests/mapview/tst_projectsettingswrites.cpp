@@ -1,8 +1,11 @@
 #include "dashboardtiles.h"
 #include "mapscene.h"
+#include "noticerecorder.h"
+#include "readonlyfile.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -76,6 +79,33 @@ private slots:
         QCOMPARE(DashboardTiles::read(false), after);
         QCOMPARE(QSettings().value(QStringLiteral("projectDashboardTileCount")).toInt(), after.size());
         QCOMPARE(changed.count(), announced);
+    }
+
+    // A dashboard change the settings file does not take is told: it would be gone at the next start.
+    void dashboardNotStoredSaysSo_data()
+    {
+        QTest::addColumn<bool>("show");
+        QTest::newRow("show") << true;
+        QTest::newRow("hide") << false;
+    }
+
+    void dashboardNotStoredSaysSo()
+    {
+        QFETCH(bool, show);
+        const QStringList before = show ? QStringList { "A" } : QStringList { "A", "P1" };
+        DashboardTiles::write(before);
+        QCOMPARE(DashboardTiles::read(false), before);
+        MapScene scene;
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        NoticeRecorder::s_notices.clear();
+        const QString fileName = QSettings().fileName();
+        QVERIFY(ReadOnlyFile::makeReadOnly(fileName));
+        const auto restore = qScopeGuard([fileName] {
+            ReadOnlyFile::makeWritable(fileName);
+            UserPrompt::setFactory(nullptr);
+        });
+        scene.map->setProjectDashboard(QStringLiteral("P1"), show);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The dashboard could not be saved." });
     }
 
     void datesAreLocalNineOClock_data()

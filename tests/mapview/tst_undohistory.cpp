@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QScopeGuard>
 #include <QtTest>
 
 using TestDatabase::run;
@@ -104,6 +105,8 @@ private slots:
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
     void undoOfARescheduledOccurrenceRow();
     void undoOfADeletedOccurrenceRow();
+    void refusedRedoOfAnOccurrenceIsTold_data();
+    void refusedRedoOfAnOccurrenceIsTold();
     void undoKeepsANewerChange_data();
     void undoKeepsANewerChange();
 
@@ -384,6 +387,46 @@ void TestUndoHistory::undoOfADeletedOccurrenceRow()
     QCOMPARE(valueOf(again, "deleted_flag"), QStringLiteral("1"));
     m_controller->undo();
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+void TestUndoHistory::refusedRedoOfAnOccurrenceIsTold_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("completion") << "complete";
+    QTest::newRow("deletion") << "delete";
+}
+
+// A redo that must store its occurrence again, refused by the database, is told; nothing of it
+// is stored and it stays to be redone.
+void TestUndoHistory::refusedRedoOfAnOccurrenceIsTold()
+{
+    QFETCH(QString, command);
+    dailyTaskSinceThreeDays();
+    MainWindowListChecks(m_controller).goTo("next steps");
+    QModelIndex row;
+    QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", true)).isValid());
+    m_answer = XAQMLHelper::ConfirmButton;
+    if (command == "complete")
+        map()->completeItemAtIndex(row);
+    else
+        map()->deleteItemAtIndex(row);
+    QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 1);
+    m_controller->undo();
+    QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 0);
+    const QStringList series = stateOf("R");
+    const int redoBefore = m_controller->redoCount();
+    QVERIFY(run("create trigger refuse_instance before insert on aiitems when new.repeat_super_uid='R' "
+                "begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger refuse_instance"); });
+    m_asked.clear();
+
+    m_controller->redo();
+    QTest::qWait(50);
+    QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 0);
+    QCOMPARE(stateOf("R"), series);
+    QCOMPARE(m_controller->redoCount(), redoBefore);
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));
 }
 
 void TestUndoHistory::undoKeepsANewerChange_data()

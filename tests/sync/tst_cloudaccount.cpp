@@ -3,6 +3,7 @@
 #include "dbhandler.h"
 #include "fakedialogroot.h"
 #include "logcapture.h"
+#include "readonlyfile.h"
 #include "testenvironment.h"
 #include "userprompt.h"
 #include "xadbhelper.h"
@@ -12,6 +13,7 @@
 #include <QNetworkReply>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -478,6 +480,60 @@ private slots:
             QTest::qWait(2300);
             QVERIFY(banner->property("visible").toBool());
         }
+    }
+
+    // An account step the settings file does not take is told and undone: a sign-in would be gone
+    // at the next start, a sign-out would come back signed in and sync again.
+    void accountNotStoredSaysSo_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("sign-in") << "sign-in";
+        QTest::newRow("sign-out") << "sign-out";
+    }
+
+    void accountNotStoredSaysSo()
+    {
+        QFETCH(QString, step);
+        const bool signIn = step == QLatin1String("sign-in");
+        CloudServiceDouble service;
+        reply(service, "loginuser.php", "{\"success\": true, \"token\": \"tok-new\"}");
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(service.server(), true);
+        handler.setBaseToken(signIn ? QString() : QStringLiteral("tok-1"));
+        handler.setBaseEmail("me@example.org");
+        // The server is stored before the sign-in is sent: written while the file still takes it.
+        {
+            QSettings settings;
+            settings.setValue("prefPrivateCloudServer", service.server());
+            settings.setValue("prefPrivateCloudUseSSL", "1");
+        }
+        QSettings().sync();
+        QSignalSpy reload(&handler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested);
+        const QString fileName = QSettings().fileName();
+        QVERIFY(ReadOnlyFile::makeReadOnly(fileName));
+        auto writable = qScopeGuard([fileName] { ReadOnlyFile::makeWritable(fileName); });
+        m_dialogs.answers = { 1 };
+
+        if (signIn) {
+            handler.loginButtonPressed("me@example.org", "pw-123456");
+            waitForReplies(handler);
+        } else {
+            handler.logoutButtonPressed();
+        }
+        // Asked to merge or to sign out, then told; nothing is merged, replaced or cleared.
+        QCOMPARE(m_dialogs.shown.size(), 2);
+        QCOMPARE(m_dialogs.shown.at(1).title, signIn ? QStringLiteral("You are not signed in to the Cloud.")
+                                                     : QStringLiteral("You are still signed in to the Cloud."));
+        QVERIFY(m_dialogs.shown.at(1).informativeText.contains(QStringLiteral("settings file cannot be written")));
+        QCOMPARE(reload.count(), 0);
+        QCOMPARE(handler.baseToken(), signIn ? QString() : QStringLiteral("tok-1"));
+        QCOMPARE(setting("prefPrivateCloudLastSyncID"), QStringLiteral("77"));
+
+        writable.dismiss();
+        ReadOnlyFile::makeWritable(fileName);
+        QSettings().sync();
+        QSettings file(fileName, QSettings::IniFormat);
+        QCOMPARE(file.value("prefPrivateCloudToken").toString(), signIn ? QString() : QStringLiteral("tok-1"));
     }
 
     // A service that takes the connection and never answers ends the wait as one without a reply.

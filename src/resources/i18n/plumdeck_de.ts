@@ -1036,6 +1036,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The rating service did not answer in time.</source>
         <translation>Der Bewertungsdienst hat nicht rechtzeitig geantwortet.</translation>
     </message>
+    <message>
+        <source>The sync could not be reset.</source>
+        <translation>Die Synchronisierung konnte nicht zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The database or the settings file did not take the reset, so not every task may come from the Cloud again. Check that the database file and the settings file can be written, then reset the sync again.</source>
+        <translation>Die Datenbank oder die Einstellungsdatei hat das Zurücksetzen nicht angenommen, daher kommen womöglich nicht alle Aufgaben erneut aus der Cloud. Prüfen Sie, ob die Datenbankdatei und die Einstellungsdatei beschreibbar sind, und setzen Sie die Synchronisierung dann erneut zurück.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1137,6 +1145,26 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>The invitation could not be answered: %1</source>
         <translation>Die Einladung konnte nicht beantwortet werden: %1</translation>
+    </message>
+    <message>
+        <source>You are not signed in to the Cloud.</source>
+        <translation>Sie sind nicht bei der Cloud angemeldet.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so the sign-in would be lost at the next start. Check that it can be written, then sign in again.</source>
+        <translation>Die Einstellungsdatei ist nicht beschreibbar, daher ginge die Anmeldung beim nächsten Start verloren. Prüfen Sie, ob sie beschreibbar ist, und melden Sie sich dann erneut an.</translation>
+    </message>
+    <message>
+        <source>You are still signed in to the Cloud.</source>
+        <translation>Sie sind weiterhin bei der Cloud angemeldet.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so the sign-out would be undone at the next start. Check that it can be written, then sign out again.</source>
+        <translation>Die Einstellungsdatei ist nicht beschreibbar, daher wäre die Abmeldung beim nächsten Start aufgehoben. Prüfen Sie, ob sie beschreibbar ist, und melden Sie sich dann erneut ab.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1653,21 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>%1 cannot be written: the server lets this login only read it. Plumdeck shows its tasks, but every change is refused until the login may write to it.</source>
         <translation>%1 kann nicht beschrieben werden: Der Server lässt diese Anmeldung nur lesen. Plumdeck zeigt die Aufgaben, lehnt aber jede Änderung ab, bis die Anmeldung schreiben darf.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardTiles</name>
+    <message>
+        <source>The dashboard could not be saved.</source>
+        <translation>Das Dashboard konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so the dashboard shows this change only until Plumdeck closes. Check that the settings file can be written.</source>
+        <translation>Die Einstellungsdatei ist nicht beschreibbar, daher zeigt das Dashboard diese Änderung nur, bis Plumdeck beendet wird. Prüfen Sie, ob die Einstellungsdatei beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2520,22 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>The task was changed after this step, here, in another window or by a sync. The newer change is kept, and the step is skipped.</source>
         <translation>Die Aufgabe wurde nach diesem Schritt geändert, hier, in einem anderen Fenster oder durch eine Synchronisierung. Die neuere Änderung bleibt erhalten, und der Schritt wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>The Cloud account&apos;s data could not all be removed.</source>
+        <translation>Die Daten des Cloud-Kontos konnten nicht alle entfernt werden.</translation>
+    </message>
+    <message>
+        <source>You are signed out, but the database did not take the removal of the changes waiting for the Cloud, of the project members or of the projects shared with you. Check that the database file can be written and that the disk has room.</source>
+        <translation>Sie sind abgemeldet, aber die Datenbank hat das Entfernen der Änderungen, die auf die Cloud warten, der Projektmitglieder oder der mit Ihnen geteilten Projekte nicht angenommen. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>The tasks on this computer could not be replaced.</source>
+        <translation>Die Aufgaben auf diesem Computer konnten nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>The database did not take their removal, so they stay beside the tasks that come from the Cloud. Check that the database file can be written and that the disk has room.</source>
+        <translation>Die Datenbank hat ihr Entfernen nicht angenommen, daher bleiben sie neben den Aufgaben aus der Cloud erhalten. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
     </message>
 </context>
 <context>

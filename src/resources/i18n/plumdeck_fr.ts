@@ -1036,6 +1036,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The rating service did not answer in time.</source>
         <translation>Le service d&apos;évaluation n&apos;a pas répondu à temps.</translation>
     </message>
+    <message>
+        <source>The sync could not be reset.</source>
+        <translation>La synchronisation n&apos;a pas pu être réinitialisée.</translation>
+    </message>
+    <message>
+        <source>The database or the settings file did not take the reset, so not every task may come from the Cloud again. Check that the database file and the settings file can be written, then reset the sync again.</source>
+        <translation>La base de données ou le fichier des paramètres n&apos;a pas accepté la réinitialisation : toutes les tâches ne reviendront peut-être pas de la Cloud. Vérifiez que le fichier de la base de données et le fichier des paramètres peuvent être écrits, puis réinitialisez à nouveau la synchronisation.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1137,6 +1145,26 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>The invitation could not be answered: %1</source>
         <translation>Il n&apos;a pas été possible de répondre à l&apos;invitation : %1</translation>
+    </message>
+    <message>
+        <source>You are not signed in to the Cloud.</source>
+        <translation>Vous n&apos;êtes pas connecté à la Cloud.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so the sign-in would be lost at the next start. Check that it can be written, then sign in again.</source>
+        <translation>Le fichier des paramètres ne peut pas être écrit : la connexion serait perdue au prochain démarrage. Vérifiez qu&apos;il peut être écrit, puis connectez-vous à nouveau.</translation>
+    </message>
+    <message>
+        <source>You are still signed in to the Cloud.</source>
+        <translation>Vous êtes toujours connecté à la Cloud.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so the sign-out would be undone at the next start. Check that it can be written, then sign out again.</source>
+        <translation>Le fichier des paramètres ne peut pas être écrit : la déconnexion serait annulée au prochain démarrage. Vérifiez qu&apos;il peut être écrit, puis déconnectez-vous à nouveau.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1653,21 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>%1 cannot be written: the server lets this login only read it. Plumdeck shows its tasks, but every change is refused until the login may write to it.</source>
         <translation>%1 ne peut pas être modifié : le serveur n&apos;autorise cette connexion qu&apos;en lecture. Plumdeck affiche ses tâches, mais refuse toute modification tant que la connexion ne peut pas écrire.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardTiles</name>
+    <message>
+        <source>The dashboard could not be saved.</source>
+        <translation>Le tableau de bord n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so the dashboard shows this change only until Plumdeck closes. Check that the settings file can be written.</source>
+        <translation>Le fichier des paramètres ne peut pas être écrit : le tableau de bord ne montre cette modification que jusqu&apos;à la fermeture de Plumdeck. Vérifiez que le fichier des paramètres peut être écrit.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2520,22 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>The task was changed after this step, here, in another window or by a sync. The newer change is kept, and the step is skipped.</source>
         <translation>La tâche a été modifiée après cette étape, ici, dans une autre fenêtre ou par une synchronisation. La modification la plus récente est conservée et l&apos;étape est ignorée.</translation>
+    </message>
+    <message>
+        <source>The Cloud account&apos;s data could not all be removed.</source>
+        <translation>Les données du compte Cloud n&apos;ont pas toutes pu être supprimées.</translation>
+    </message>
+    <message>
+        <source>You are signed out, but the database did not take the removal of the changes waiting for the Cloud, of the project members or of the projects shared with you. Check that the database file can be written and that the disk has room.</source>
+        <translation>Vous êtes déconnecté, mais la base de données n&apos;a pas accepté la suppression des modifications en attente pour la Cloud, des membres des projets ou des projets partagés avec vous. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
+    </message>
+    <message>
+        <source>The tasks on this computer could not be replaced.</source>
+        <translation>Les tâches de cet ordinateur n&apos;ont pas pu être remplacées.</translation>
+    </message>
+    <message>
+        <source>The database did not take their removal, so they stay beside the tasks that come from the Cloud. Check that the database file can be written and that the disk has room.</source>
+        <translation>La base de données n&apos;a pas accepté leur suppression : elles restent à côté des tâches venant de la Cloud. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
     </message>
 </context>
 <context>
