@@ -295,6 +295,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, QUrl qmlU
     m_updateManager->autocheckForUpdates();
 
     m_importManager = new XAImportManager;
+    m_importManager->setSyncController(m_cloudSyncController);
     connect(m_importManager, &XAImportManager::importCompleted, this, &MainWindowQMLIntegrated::reloadAfterSync);
 
     m_tutorialManager = new XATutorialManager;

@@ -542,6 +542,17 @@ void XAStartup::createEngine()
 
     connect(m_engine, &QQmlApplicationEngine::objectCreated, s_mainController,
             &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    // A module with a native part is set up for an engine on the main thread: the loader thread
+    // stops at each such import until the main thread turns its event loop, which it does not
+    // while it makes the splash, the database and My Day. Imported here, while the main thread
+    // waits for them, the window's files then compile without a stop.
+    QQmlComponent modules(m_engine);
+    modules.setData(QByteArrayLiteral("import QtQml 2.15\nimport QtQml.Models 2.15\nimport QtQuick 2.15\n"
+                                      "import QtQuick.Window 2.15\nimport QtQuick.Controls 2.15\n"
+                                      "import QtGraphicalEffects 1.15\nQtObject {}\n"),
+                    QUrl(QStringLiteral("qrc:/QMLUI/startmodules.qml")));
+    if (!modules.isReady())
+        qCWarning(lcApp) << "start modules:" << modules.errorString();
     // The main window and the map container it loads right after it are compiled on the engine's
     // loader thread from now on: their loads would otherwise wait for that with nothing to do.
     // The components hold the compiled types until the window, and then the container, have loaded.

@@ -361,6 +361,8 @@ bool XAGoogleTasksImportManager::writeImport()
     // A task model of its own, on the library's database, that loads no list.
     ActionModel tasks(projects->database(), QString(), ActionModel::LoadByProjectUID, QString(), QDateTime(),
                       QDateTime(), 7, 1, 0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, false);
+    // Its tasks are queued for the cloud as the library's projects are, in the import's transaction.
+    tasks.setPrivateCloudSyncController(projects->syncController());
     QStringList written;
     {
         DBTransaction batch(projects->database());

@@ -31,8 +31,8 @@ public:
     ~XAGoogleTasksImportManager() override;
 
     // The library's projects model, which lives as long as the main window. The tasks are written
-    // on its database by a task model of the import's own: a list shown may be replaced (and its
-    // model deleted) while the user signs in.
+    // on its database by a task model of the import's own, queued for the cloud through its sync
+    // controller: a list shown may be replaced (and its model deleted) while the user signs in.
     void setProjectModel(ProjectListModel *model) { m_projectModel = model; }
     ProjectListModel *projectModel() const { return m_projectModel.data(); }
 

@@ -4,6 +4,7 @@
 #include "dbtransaction.h"
 #include "domdocumentreader.h"
 #include "logcategories.h"
+#include "syncdispatcher.h"
 #include "userprompt.h"
 #include "xacustomschemehandler.h"
 #include "xadbhelper.h"
@@ -171,6 +172,11 @@ void XAImportManager::setFileDialogFunction(FileDialogFunction function)
     m_fileDialog = std::move(function);
 }
 
+void XAImportManager::setSyncController(SyncDispatcher *controller)
+{
+    m_syncController = controller;
+}
+
 QString XAImportManager::askForFile(const QString &caption, const QString &directory, const QString &filter) const
 {
     if (m_fileDialog)
@@ -275,6 +281,20 @@ bool XAImportManager::flushLog()
         if (!XADBHelper::runOnDatabase(db, sql, binds))
             m_failed = true;
     }
+    // Runs of the same change go to the queue in one hand-over, which prepares its statement once.
+    for (int first = 0; m_syncController && first < m_log.size() && !m_failed;) {
+        const LogRow &head = m_log.at(first);
+        QStringList uids;
+        int next = first;
+        for (; next < m_log.size() && m_log.at(next).changeType == head.changeType && m_log.at(next).table == head.table;
+             ++next)
+            uids << m_log.at(next).uid;
+        if (!m_syncController->dispatchSyncRequests(head.changeType, head.table, uids)) {
+            qCWarning(lcIo) << "import: a change could not be queued for the cloud";
+            m_failed = true;
+        }
+        first = next;
+    }
     m_log.clear();
     return !m_failed;
 }
@@ -315,12 +335,9 @@ bool XAImportManager::addLink(const QString &link, const QString &taskUID)
         qCDebug(lcIo) << "link not attached: only web and mail links are";
         return true;
     }
-    // The attachment logs its own row: the rows before it go first.
-    if (!flushLog())
-        return false;
-    if (!XADBHelper::addWebAttachmentToUID(link, taskUID))
-        m_failed = true;
-    return !m_failed;
+    const QString uid = XAHelper::createUID();
+    return run(QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type) values (?, ?, ?, 'URL')"),
+               QStringLiteral("aiattachments"), uid, { uid, taskUID, link });
 }
 
 // ---- MindManager archives ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -8,6 +9,7 @@
 #include <functional>
 
 class QDomElement;
+class SyncDispatcher;
 
 // Imports other programs' files into the database: mind maps (MindManager archives and mind-map
 // XML files) and OmniFocus CSV exports. Each import is one transaction: it lands whole or not at all.
@@ -24,6 +26,9 @@ public:
 
     // Replaces the open-file dialog (tests); an empty function restores the standard dialog.
     void setFileDialogFunction(FileDialogFunction function);
+    // Where an import's rows are queued for the cloud, with their change-log rows and in the import's
+    // transaction; a refusal there takes the whole import back. Without one they are only logged.
+    void setSyncController(SyncDispatcher *controller);
 
     // The imports themselves; each returns the new (root) project's uid, empty when nothing was imported.
     QString processMindManagerMapFile(const QString &fileName);
@@ -70,6 +75,7 @@ private:
     };
     QVector<LogRow> m_log;
     FileDialogFunction m_fileDialog;
+    QPointer<SyncDispatcher> m_syncController;
     // Set by the first failed statement of the running import; later rows are skipped.
     bool m_failed = false;
 };

@@ -280,6 +280,7 @@ public:
     bool moveAllOverdueToToday();
     void setDatabase(QSqlDatabase db, bool reload);
     void setSyncController(SyncDispatcher *controller);
+    SyncDispatcher *syncController() const { return m_syncController.data(); }
     void setCompactLayout(bool whiteIconSet);
     void setUIStyle(int style);
     void setProjectLoadOptions(bool showOnHold, bool showCancelled, bool showCompleted);

@@ -745,6 +745,12 @@ void TestMainWindowServices::mindMapImportShowsTheNewProject()
     if (!cancel) {
         QCOMPARE(dock()->lastSelectionUID(), uid);
         QCOMPARE(dock()->model()->rowCount(), 1);
+        // The project and its task are queued for the cloud.
+        QCOMPARE(TestDatabase::count("aisyncdispatch",
+                                     "action='INSERT' and ((tablename='aiprojects' and uid=?) or "
+                                     "(tablename='aiitems' and uid in (select uid from aiitems where aiprojects_uid=?)))",
+                                     { uid, uid }),
+                 2);
     }
 }
 

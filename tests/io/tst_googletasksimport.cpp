@@ -8,8 +8,8 @@
 #include "xadbhelper.h"
 #include "xagoogleoauth.h"
 #include "xagoogletasksimportmanager.h"
-#include "xaprivatecloudsynccontroller.h"
 #include "xahelper.h"
+#include "xaprivatecloudsynccontroller.h"
 #include "xasecretstore.h"
 
 #include <QCryptographicHash>
@@ -65,6 +65,8 @@ private slots:
     void failuresStoreNothing();
     void rejectedRefreshTokenSignsInAgain();
     void refusedTaskStoresNothing();
+    void importIsQueuedForTheCloud_data();
+    void importIsQueuedForTheCloud();
     void oversizedPagesStoreNothing_data();
     void oversizedPagesStoreNothing();
     void longListTitleShowsOneLine();
@@ -544,6 +546,60 @@ void TestGoogleTasksImport::refusedTaskStoresNothing()
                               TestDatabase::count(QStringLiteral("aisyncdispatch")) };
     const int rowsBefore = libraryRows();
     QVERIFY(!signInAndImport());
+    QVERIFY2(m_importer->statusText().contains(QStringLiteral("could not be stored")), qPrintable(m_importer->statusText()));
+    const QList<int> after { TestDatabase::count(QStringLiteral("aiprojects")), TestDatabase::count(QStringLiteral("aiitems")),
+                             TestDatabase::count(QStringLiteral("aisynclog")),
+                             TestDatabase::count(QStringLiteral("aisyncdispatch")) };
+    QCOMPARE(after, before);
+    QCOMPARE(libraryRows(), rowsBefore);
+}
+
+void TestGoogleTasksImport::importIsQueuedForTheCloud_data()
+{
+    QTest::addColumn<QString>("refusedTable");
+    QTest::newRow("every row queued") << QString();
+    QTest::newRow("queue refuses a task") << QStringLiteral("aiitems");
+    QTest::newRow("queue refuses a list") << QStringLiteral("aiprojects");
+}
+
+// The library syncs with the cloud: every project and task the import writes is queued for sending
+// with its change-log row, in the import's transaction. A queue that refuses a row takes the whole
+// import back, and the window says so.
+void TestGoogleTasksImport::importIsQueuedForTheCloud()
+{
+    QFETCH(QString, refusedTable);
+    XAPrivateCloudSyncController sync;
+    m_library->setSyncController(&sync);
+    if (!refusedTable.isEmpty())
+        QVERIFY(TestDatabase::run(QStringLiteral("create trigger refuse_queue before insert on aisyncdispatch when "
+                                                 "new.tablename='%1' begin select raise(abort, 'refused'); end")
+                                      .arg(refusedTable)));
+    makeImporter();
+    m_server->setReply(QLatin1String(kToken), json("{\"access_token\": \"AT-1\"}"));
+    m_server->setReply(QLatin1String(kLists), json("{\"kind\": \"tasks#taskLists\", \"items\": [{\"id\": \"L1\", \"title\": \"Home\"}]}"));
+    m_server->setReply(QStringLiteral("/tasks/v1/lists/L1/tasks"),
+                       json("{\"kind\": \"tasks#tasks\", \"items\": [{\"id\": \"t1\", \"title\": \"Parent\"},"
+                            " {\"id\": \"t2\", \"parent\": \"t1\", \"title\": \"Child\"}]}"));
+    // Logged rows without a queued row of their own.
+    const QString unqueued = QStringLiteral("select count(*) from aisynclog l where not exists (select 1 from "
+                                            "aisyncdispatch d where d.tablename=l.tablename and d.uid=l.uid)");
+    const int unqueuedBefore = TestDatabase::value(unqueued).toInt();
+    const QList<int> before { TestDatabase::count(QStringLiteral("aiprojects")), TestDatabase::count(QStringLiteral("aiitems")),
+                              TestDatabase::count(QStringLiteral("aisynclog")),
+                              TestDatabase::count(QStringLiteral("aisyncdispatch")) };
+    const int rowsBefore = libraryRows();
+
+    const bool imported = signInAndImport();
+    QCOMPARE(imported, refusedTable.isEmpty());
+    if (imported) {
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiitems")), before.at(1) + 2);
+        QCOMPARE(TestDatabase::count(QStringLiteral("aisyncdispatch"),
+                                     QStringLiteral("action='INSERT' and tablename='aiitems' and uid in "
+                                                    "(select uid from aiitems where name in ('Parent', 'Child'))")),
+                 2);
+        QCOMPARE(TestDatabase::value(unqueued).toInt(), unqueuedBefore);
+        return;
+    }
     QVERIFY2(m_importer->statusText().contains(QStringLiteral("could not be stored")), qPrintable(m_importer->statusText()));
     const QList<int> after { TestDatabase::count(QStringLiteral("aiprojects")), TestDatabase::count(QStringLiteral("aiitems")),
                              TestDatabase::count(QStringLiteral("aisynclog")),

@@ -5,6 +5,7 @@
 #include "userprompt.h"
 #include "xadbhelper.h"
 #include "xaimportmanager.h"
+#include "xaprivatecloudsynccontroller.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -93,6 +94,24 @@ QList<int> tableCounts()
         counts << TestDatabase::count(QLatin1String(table));
     return counts;
 }
+
+QString importFile(XAImportManager &manager, const QString &path)
+{
+    if (path.endsWith(QLatin1String(".mmap")))
+        return manager.processMindManagerMapFile(path);
+    if (path.endsWith(QLatin1String(".mm")))
+        return manager.processMindMapFile(path);
+    return manager.processOmniFocusFile(path);
+}
+
+// Change-log rows that have no queued row for the cloud.
+int unqueuedLogRows()
+{
+    return TestDatabase::value(QStringLiteral("select count(*) from aisynclog l where not exists (select 1 from "
+                                              "aisyncdispatch d where d.action=l.changetype and "
+                                              "d.tablename=l.tablename and d.uid=l.uid)"))
+        .toInt();
+}
 }
 
 class TestImportManager : public QObject
@@ -126,7 +145,7 @@ private slots:
 
     // Central topic = project, its sub-topics top-level tasks, deeper topics sub-tasks; HTML notes
     // win over plain previews; links become web attachments; the central topic's link and notes are
-    // dropped. Everything is change-logged, nothing queued for the cloud.
+    // dropped. Everything is change-logged; without a sync controller nothing is queued for the cloud.
     void mindMapBecomesProject_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -640,6 +659,57 @@ private slots:
         QCOMPARE(completed.count(), 0);
         QCOMPARE(tableCounts(), before);
         QCOMPARE(DBTransaction::depth(TestDatabase::master()), 0);
+        QCOMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown.first().informativeText, QStringLiteral("The tasks could not be stored. Nothing was imported."));
+    }
+
+    void importIsQueuedForTheCloud_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("refusedTable");
+        const QByteArray archive = zipped("Document.xml", kMindManagerDocument);
+        const QByteArray csv = kOmniFocusHeader + "1,Action,First,Home,Desk,,,,,,\r\n1.1,Action,Second,Home,,,,,,,\r\n";
+        QTest::newRow("mmap") << "q.mmap" << archive << QString();
+        QTest::newRow("mm") << "q.mm" << kMindMap << QString();
+        QTest::newRow("csv") << "q.csv" << csv << QString();
+        QTest::newRow("mmap, task refused") << "q.mmap" << archive << "aiitems";
+        QTest::newRow("mm, link refused") << "q.mm" << kMindMap << "aiattachments";
+        QTest::newRow("csv, context refused") << "q.csv" << csv << "aiitemcontext";
+    }
+
+    // With a sync controller every row an import writes is queued for the cloud with its log row,
+    // in the import's transaction; a queue that refuses a row takes the whole import back and says so.
+    void importIsQueuedForTheCloud()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refusedTable);
+        if (!refusedTable.isEmpty())
+            QVERIFY(TestDatabase::run(QStringLiteral("create trigger refuse_queue before insert on aisyncdispatch when "
+                                                     "new.tablename='%1' begin select raise(abort, 'refused'); end")
+                                          .arg(refusedTable)));
+        const QString path = write(fileName, content);
+        const QList<int> before = tableCounts();
+        const int unqueued = unqueuedLogRows();
+        FakeDialogRoot root;
+        root.install();
+        XAPrivateCloudSyncController sync;
+        XAImportManager manager;
+        manager.setSyncController(&sync);
+
+        const QString projectUID = importFile(manager, path);
+        QCOMPARE(projectUID.isEmpty(), !refusedTable.isEmpty());
+        QCOMPARE(DBTransaction::depth(TestDatabase::master()), 0);
+        if (refusedTable.isEmpty()) {
+            QVERIFY(TestDatabase::count("aisynclog") > before.at(5));
+            QCOMPARE(TestDatabase::count("aisyncdispatch") - before.at(6), TestDatabase::count("aisynclog") - before.at(5));
+            QCOMPARE(unqueuedLogRows(), unqueued);
+            QCOMPARE(TestDatabase::count("aisyncdispatch", "action='INSERT' and tablename='aiprojects' and uid=?", { projectUID }), 1);
+            QVERIFY(root.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(tableCounts(), before);
         QCOMPARE(root.shown.size(), 1);
         QCOMPARE(root.shown.first().informativeText, QStringLiteral("The tasks could not be stored. Nothing was imported."));
     }
