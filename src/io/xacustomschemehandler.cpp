@@ -52,7 +52,7 @@ QString XACustomSchemeHandler::uidFromQuery(const QString &decodedQuery)
 QString XACustomSchemeHandler::sanitizedNoteHTML(const QString &html)
 {
     NoResourceDocument document;
-    document.setHtml(html);
+    document.setHtml(XADBHelper::htmlWithinTableBounds(html));
     QStringList paragraphs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QString paragraph;

@@ -8,6 +8,7 @@
 #include "xadbhelper.h"
 #include "xagoogleoauth.h"
 #include "xahelper.h"
+#include "xaprivatecloudsynccontroller.h"
 #include "xasecretstore.h"
 
 #include <QDesktopServices>
@@ -35,6 +36,9 @@ const char kPageSize[] = "100";
 const int kRequestTimeout = 30000;
 // The token is renewed this long before it runs out.
 const int kRefreshLead = 120000;
+// The most a page may bring, once unpacked: as much as a reply of the cloud service. A page of a
+// hundred tasks is far smaller.
+const qint64 kMaxPageBytes = XAPrivateCloudSyncController::kDefaultMaxReplySize;
 
 QString tasksPath(const QString &listId)
 {
@@ -229,6 +233,7 @@ void XAGoogleTasksImportManager::requestPage(const QString &path, const QString 
     request.setRawHeader("Accept", "application/json");
     request.setTransferTimeout(kRequestTimeout);
     QNetworkReply *reply = m_network->get(request);
+    XAPrivateCloudSyncController::limitReplySize(reply, kMaxPageBytes);
     const int run = m_run;
     connect(reply, &QNetworkReply::finished, this, [this, reply, run]() { pageFinished(reply, run); });
 }
@@ -239,7 +244,14 @@ void XAGoogleTasksImportManager::pageFinished(QNetworkReply *reply, int run)
     if (run != m_run)
         return;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
+    // Counted as unpacked: a compressed page of a few kilobytes can unpack to gigabytes.
+    const QByteArray body = XAPrivateCloudSyncController::tooLarge(reply) ? QByteArray() : reply->read(kMaxPageBytes + 1);
+    if (XAPrivateCloudSyncController::tooLarge(reply) || body.size() > kMaxPageBytes) {
+        qCInfo(lcIo) << "Google Tasks: a page larger than" << kMaxPageBytes << "bytes";
+        stop(tr("Google Tasks sent a page too large to read (more than %1 MB). Nothing was imported.")
+                 .arg(kMaxPageBytes / (1024 * 1024)));
+        return;
+    }
     if (status != 200) {
         qCInfo(lcIo) << "Google Tasks: request failed" << status << reply->error();
         stop(status == 0 ? tr("Google Tasks could not be reached (%1).").arg(reply->errorString())
@@ -291,7 +303,8 @@ void XAGoogleTasksImportManager::requestNextTasks()
     ++m_listBeingRead;
     m_pageTokensSeen.clear();
     if (m_listBeingRead < m_lists.size()) {
-        setStatus(tr("Reading \"%1\"...").arg(m_lists.at(m_listBeingRead).title));
+        // One line of the title: the label lays out all it is given.
+        setStatus(tr("Reading \"%1\"...").arg(XAHelper::shownText(m_lists.at(m_listBeingRead).title)));
         requestPage(tasksPath(m_lists.at(m_listBeingRead).id), QString(), true);
         return;
     }

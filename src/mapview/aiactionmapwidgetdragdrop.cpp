@@ -120,7 +120,7 @@ namespace {
 QString notePreviewHTML(const QString &note)
 {
     const int limit = 32 * XAHelper::kShownTextChars;
-    return XADBHelper::noteAsHTML(note.size() > limit ? note.left(limit) : note);
+    return XADBHelper::htmlWithinTableBounds(XADBHelper::noteAsHTML(note.size() > limit ? note.left(limit) : note));
 }
 } // namespace
 

@@ -274,8 +274,10 @@ QVariant ContextModel::data(const QModelIndex &index, int role) const
     const ContextItem *item = itemForIndex(index);
     const bool selected = !item->data(IsSelectedColumn).toString().isEmpty();
     switch (role) {
-    case Qt::DisplayRole:
     case SubjectRole:
+        // The pickers' rows show a line of the name; renaming reads the whole one.
+        return XAHelper::shownText(item->data(SubjectColumn).toString());
+    case Qt::DisplayRole:
     case NameRole:
         return item->data(SubjectColumn);
     case Qt::EditRole:

@@ -240,6 +240,8 @@ QVariant ProjectListModel::data(const QModelIndex &index, int role) const
         return QSize(-1, topLevel ? topHeights[m_sizeVariant] : nestedHeights[m_sizeVariant]);
     }
     case SubjectRole:
+        // The picker's rows show a line of the name; the library and its rename read the whole one.
+        return XAHelper::shownText(item->data(NameColumn).toString());
     case NameRole:
         return item->data(NameColumn);
     case SubtitleRole:

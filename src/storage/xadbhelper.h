@@ -112,6 +112,12 @@ public:
     // The time lastBackup's text names; invalid when it names none.
     static QDateTime lastBackupTime(const QString &lastBackup);
     static QString extractPlainTextFromHTML(const QString &html, bool flattenLines);
+    // A rich text builds each table as its rows times its widest row: a few bytes of markup with a
+    // wide cell span make millions of cells. Markup whose tables would make more cells than this
+    // comes back without its table tags (the cells' text stays, in reading order); any other comes
+    // back as it is. cut tells which.
+    static constexpr qint64 kMaxTableCells = 50000;
+    static QString htmlWithinTableBounds(const QString &html, bool *cut = nullptr);
     // Whether a stored note is rich text: its HTML mark (a task's delegatedto) reads as a number
     // other than 0, or it has no mark and is written as markup from its first character, as
     // imports, sync and other programs store HTML fragments. Every reader of notes asks this.

@@ -27,8 +27,9 @@ void ActivityModel::reloadItems()
         const QVector<CloudActivityQuery::Row> changes = CloudActivityQuery::recentTaskChanges(m_db, 40);
         rows.reserve(changes.size());
         for (const CloudActivityQuery::Row &change : changes) {
+            // A row shows one line of the name, which a sync may have brought megabytes long.
             rows.append({ change.uid, change.changetype, change.tablename, XAHelper::sqlDateToLocaleString(change.dts),
-                          QString(), change.taskname });
+                          QString(), XAHelper::shownText(change.taskname) });
         }
     }
     replaceRows(rows);

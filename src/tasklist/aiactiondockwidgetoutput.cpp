@@ -79,7 +79,7 @@ bool allowedLink(const QUrl &url)
 QString sanitizedNote(const QString &html)
 {
     QTextDocument document;
-    document.setHtml(html);
+    document.setHtml(XADBHelper::htmlWithinTableBounds(html));
     QList<QPair<int, int>> pictures;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -251,6 +251,10 @@ private slots:
                                                  << QStringList { "<script" };
         QTest::newRow("iframe") << "<iframe src=\"http://evil.example\"></iframe>ok" << QStringList { "ok" }
                                 << QStringList { "iframe", "evil" };
+        // A wide cell span would make a paragraph of every one of a million empty cells.
+        QTest::newRow("wide table") << "<table><tr><td colspan=\"1000000\">wide</td></tr>"
+                                           + QString("<tr><td>row</td></tr>").repeated(40) + "</table>"
+                                    << QStringList { "wide", "row" } << QStringList { "<p></p><p></p>" };
     }
 
     void sanitizedNote()

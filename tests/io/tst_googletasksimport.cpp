@@ -67,6 +67,9 @@ private slots:
     void refusedTaskStoresNothing();
     void importIsQueuedForTheCloud_data();
     void importIsQueuedForTheCloud();
+    void oversizedPagesStoreNothing_data();
+    void oversizedPagesStoreNothing();
+    void longListTitleShowsOneLine();
 
 private:
     XAGoogleTasksImportManager *makeImporter(bool withClient = true);
@@ -603,6 +606,79 @@ void TestGoogleTasksImport::importIsQueuedForTheCloud()
                              TestDatabase::count(QStringLiteral("aisyncdispatch")) };
     QCOMPARE(after, before);
     QCOMPARE(libraryRows(), rowsBefore);
+}
+
+namespace {
+// A page of one list or one task whose title has the given number of characters.
+QByteArray pageWithTitle(const char *kind, int titleChars)
+{
+    return QByteArray("{\"kind\": \"") + kind + "\", \"items\": [{\"id\": \"L1\", \"title\": \""
+        + QByteArray(titleChars, 'a') + "\"}]}";
+}
+}
+
+void TestGoogleTasksImport::oversizedPagesStoreNothing_data()
+{
+    QTest::addColumn<bool>("listsTooLarge");
+    QTest::addColumn<QByteArray>("encoding");
+    // Compressed: a few kilobytes that unpack to more than a page may hold.
+    QTest::newRow("compressed lists") << true << QByteArray("deflate");
+    QTest::newRow("compressed tasks") << false << QByteArray("deflate");
+    QTest::newRow("plain tasks") << false << QByteArray();
+}
+
+// A page larger than the bound, as sent or once unpacked, stops the import: nothing is stored and
+// the status says why.
+void TestGoogleTasksImport::oversizedPagesStoreNothing()
+{
+    QFETCH(bool, listsTooLarge);
+    QFETCH(QByteArray, encoding);
+    const int over = int(XAPrivateCloudSyncController::kDefaultMaxReplySize) + 1024;
+    const auto reply = [&encoding](const QByteArray &body) {
+        CloudServiceDouble::Reply answer;
+        answer.encoding = encoding;
+        // A zlib stream: qCompress without its length prefix.
+        answer.body = encoding.isEmpty() ? body : qCompress(body, 9).mid(4);
+        return answer;
+    };
+    makeImporter();
+    m_server->setReply(QLatin1String(kToken), json("{\"access_token\": \"AT-1\"}"));
+    m_server->enqueue(QLatin1String(kLists), listsTooLarge ? reply(pageWithTitle("tasks#taskLists", over))
+                                                           : reply(pageWithTitle("tasks#taskLists", 4)));
+    m_server->enqueue(QStringLiteral("/tasks/v1/lists/L1/tasks"), reply(pageWithTitle("tasks#tasks", over)));
+    if (!encoding.isEmpty())
+        QVERIFY(reply(pageWithTitle("tasks#tasks", over)).body.size() < 64 * 1024);
+    const int projects = TestDatabase::count(QStringLiteral("aiprojects"));
+    const int tasks = TestDatabase::count(QStringLiteral("aiitems"));
+    QVERIFY(!signInAndImport());
+    QVERIFY2(m_importer->statusText().contains(QStringLiteral("too large")), qPrintable(m_importer->statusText().left(200)));
+    QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects")), projects);
+    QCOMPARE(TestDatabase::count(QStringLiteral("aiitems")), tasks);
+}
+
+// The status names the list being read on one line, however long its title; the project keeps the
+// whole title.
+void TestGoogleTasksImport::longListTitleShowsOneLine()
+{
+    const QString title = QStringLiteral("Home ") + QString(200000, QLatin1Char('x')) + QStringLiteral("\\nsecond line");
+    makeImporter();
+    m_server->setReply(QLatin1String(kToken), json("{\"access_token\": \"AT-1\"}"));
+    m_server->setReply(QLatin1String(kLists), "{\"kind\": \"tasks#taskLists\", \"items\": [{\"id\": \"L1\", \"title\": \""
+                                                  + title.toUtf8() + "\"}]}");
+    QString status;
+    m_server->setResponder([this, &status](const CloudServiceDouble::Request &) {
+        status = m_importer->statusText();
+        CloudServiceDouble::Reply reply;
+        reply.body = json("{\"kind\": \"tasks#tasks\", \"items\": []}");
+        return reply;
+    });
+    QVERIFY(signInAndImport());
+    QVERIFY2(status.startsWith(QStringLiteral("Reading \"Home xxx")), qPrintable(status.left(100)));
+    QVERIFY2(status.size() <= XAHelper::kShownTextChars + 20, qPrintable(QString::number(status.size())));
+    QVERIFY(!status.contains(QStringLiteral("second line")));
+    QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects"), QStringLiteral("name=?"),
+                                 { QString(title).replace(QStringLiteral("\\n"), QStringLiteral("\n")) }),
+             1);
 }
 
 PLUMDECK_TEST_MAIN(TestGoogleTasksImport)

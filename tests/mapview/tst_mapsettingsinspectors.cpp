@@ -288,6 +288,10 @@ private slots:
         QTest::newRow("project, plain text") << false << "a < b\nnext" << "a &lt; b<br />next";
         QTest::newRow("project, markup") << false << "<p><b>Plan</b></p>" << "<p><b>Plan</b></p>";
         QTest::newRow("context, plain text") << true << "Call <Ann>" << "Call &lt;Ann&gt;";
+        // Laid out as a table, a wide cell span made a million cells.
+        QTest::newRow("project, wide table") << false
+                                             << "<table><tr><td colspan=\"1000000\">Plan</td></tr><tr><td>x</td></tr></table>"
+                                             << "<br><br> Plan <br> x ";
     }
 
     // The panels show a note as rich text: a plain one is converted, as the note editor does.

@@ -4,6 +4,7 @@
 #include "testenvironment.h"
 #include "userprompt.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModelTester>
@@ -208,6 +209,28 @@ private slots:
         QVERIFY(!model.headerData(0, Qt::Vertical).isValid());
         QCOMPARE(model.flags(beta), Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
         QCOMPARE(model.flags(QModelIndex()), Qt::NoItemFlags);
+    }
+
+    // The pickers show a line of a context's name, however long the stored one; editing reads the
+    // whole name.
+    void pickersShowALineOfTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short") << "Ann" << "Ann";
+        QTest::newRow("lines") << "Ann\nfrom the office" << QString("Ann") + QChar(0x2026);
+        QTest::newRow("one long line") << QString(1000000, 'n')
+                                       << QString(XAHelper::kShownTextChars, 'n') + QChar(0x2026);
+    }
+    void pickersShowALineOfTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QVERIFY(addContext("cA", name));
+        ContextModel model(TestDatabase::master(), "task", QString());
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0, 0).data(ContextModel::SubjectRole).toString(), shown);
+        QCOMPARE(model.index(0, 0).data(ContextModel::NameRole).toString(), name);
     }
 
     void checkBoxImage_data()

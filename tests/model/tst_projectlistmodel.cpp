@@ -252,6 +252,29 @@ private slots:
                  QStringLiteral("C"));
     }
 
+    // The project picker shows a line of a project's name, however long the stored one; the
+    // library's rows and its rename read the whole name.
+    void pickerShowsALineOfTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short") << "Garden" << "Garden";
+        QTest::newRow("lines") << "Garden\nand the shed" << QString("Garden") + QChar(0x2026);
+        QTest::newRow("one long line") << QString(1000000, 'n')
+                                       << QString(XAHelper::kShownTextChars, 'n') + QChar(0x2026);
+    }
+    void pickerShowsALineOfTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QVERIFY(TestDatabase::run("insert into aiprojects (uid, name) values ('pL', ?)", { name }));
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, ProjectListModel::ProjectPickerModel);
+        const QModelIndex row = model.indexForUID("pL");
+        QVERIFY(row.isValid());
+        QCOMPARE(row.data(ProjectListModel::SubjectRole).toString(), shown);
+        QCOMPARE(row.data(ProjectListModel::NameRole).toString(), name);
+    }
+
     // A sync joins and leaves shared projects; the focus list's reload after it shows them as they are.
     void focusReloadFollowsTheJoinedProjects()
     {

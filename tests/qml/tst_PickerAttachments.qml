@@ -66,7 +66,11 @@ Item {
                 { tag: "exactly eight characters", url: "https://", shown: "https://" },
                 { tag: "upper-case scheme", url: "HTTPS://example.org/a", shown: "HTTPS://example.org/a" },
                 { tag: "mail link", url: "message:%3C1234@example.org%3E", shown: "message:%3C1234@example.org%3E" },
-                { tag: "stored file", url: "C:\\Users\\me\\Documents\\Budget.xlsx", shown: "C:\\Users\\me\\Documents\\Budget.xlsx" }
+                { tag: "stored file", url: "C:\\Users\\me\\Documents\\Budget.xlsx", shown: "C:\\Users\\me\\Documents\\Budget.xlsx" },
+                // A link pulled or pushed from a phone can be megabytes long: a tile shows its start.
+                { tag: "long link", url: "n".repeat(1000000), shown: "n".repeat(2000) + "\u2026" },
+                { tag: "long host", url: "https://" + "h".repeat(1000000) + "/a", shown: "h".repeat(2000) + "\u2026" },
+                { tag: "link on lines", url: "Budget.xlsx\nsecond line", shown: "Budget.xlsx\u2026" }
             ]
         }
 

@@ -321,6 +321,32 @@ private slots:
         QCOMPARE(XADBHelper::extractPlainTextFromHTML(QString(), true), QString());
     }
 
+    // A rich text's tables are built as rows times columns: a few bytes with a wide cell span (the
+    // span written plainly or with character references) or a long row above many short ones make
+    // millions of cells. Such markup is read as its text; a table of sane size stays a table.
+    void tablesReadWithinBounds_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("cells");
+        const QString rows = QString("<tr><td>y</td></tr>").repeated(40);
+        QTest::newRow("small table") << "<table><tr><td>y</td><td>y</td></tr><tr><td>y</td><td>y</td></tr></table>" << 4;
+        QTest::newRow("wide span") << "<table><tr><td colspan=\"1000000\">y</td></tr>" + rows + "</table>" << 41;
+        QTest::newRow("span in references") << "<TABLE><tr><t&#100; col&#115;pan=\" 1&#48;0000 \">y</td>" + rows << 41;
+        QTest::newRow("long row") << "<table><tr>" + QString("<td>y</td>").repeated(2000) + rows + "</table>" << 2040;
+        QTest::newRow("span in a nested table")
+            << "<table><tr><td><table><tr><th colspan=100000>y</th></tr>" + rows + "</table></td></tr></table>" << 41;
+    }
+
+    void tablesReadWithinBounds()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, cells);
+        const QString text = XADBHelper::extractPlainTextFromHTML(html, true);
+        QCOMPARE(text.count('y'), cells);
+        // Each cell once, between blanks and line ends: no empty cells were made.
+        QVERIFY2(text.size() < 4 * cells + 20, qPrintable(QString::number(text.size())));
+    }
+
     // Which stored notes are rich text, and the plain text every view shows of them.
     void noteKinds_data()
     {

@@ -193,6 +193,7 @@ void CloudServiceDouble::answer(QSslSocket *socket, const Request &request)
         return;
     const QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + (reply.status == 200 ? " OK" : " Error")
         + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(reply.body.size())
+        + (reply.encoding.isEmpty() ? QByteArray() : "\r\nContent-Encoding: " + reply.encoding)
         + "\r\nConnection: keep-alive\r\n\r\n" + reply.body;
     QPointer<QSslSocket> target(socket);
     const auto send = [this, target, response]() {

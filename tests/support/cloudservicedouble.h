@@ -39,6 +39,7 @@ public:
         int status = 200;
         int delay = 0;     // milliseconds before the answer goes out
         bool hang = false; // never answered
+        QByteArray encoding; // a Content-Encoding the body is already in ("gzip"), none when empty
     };
     // Trusted: the certificate trustTestCertificate() adds to the process's trusted ones;
     // Untrusted: another self-signed one that nobody trusts; None: plain HTTP.

@@ -316,6 +316,31 @@ private slots:
         QCOMPARE(roleValue(model, 0, "dts").toString(), QString());
         QCOMPARE(roleValue(model, 0, "changetype").toString(), QStringLiteral("DELETE"));
     }
+
+    // A row shows one line of the task's name: a pulled or pushed name can be megabytes long.
+    void activityShowsALineOfTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short") << "Call Ann" << "Call Ann";
+        QTest::newRow("lines") << "Call Ann\nabout the offer" << QString("Call Ann") + QChar(0x2026);
+        QTest::newRow("one long line") << QString(1000000, 'n')
+                                       << QString(XAHelper::kShownTextChars, 'n') + QChar(0x2026);
+    }
+
+    void activityShowsALineOfTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QVERIFY(TestDatabase::run("insert into aiitems (uid, name) values ('T1', ?)", { name }));
+        QVERIFY(TestDatabase::run("insert into aisynclog (changetype, tablename, uid, dts) "
+                                  "values ('UPDATE', 'aiitems', 'T1', '2024-03-31 00:30:00 +0000')"));
+        ActivityModel model(XADBHelper::masterDatabase());
+        model.reloadItems();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(roleValue(model, 0, "taskname").toString(), shown);
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid='T1'").toString(), name);
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestCloudListModels)

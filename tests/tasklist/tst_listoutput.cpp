@@ -152,6 +152,10 @@ void TestListOutput::reportEscapesAndSanitises_data()
                   "<a href=\"https://example.org/\">good</a></p>"
         << 1 << QStringList { "https://example.org/", "bad", "good" }
         << QStringList { "tracker.example", "javascript" };
+    // A wide cell span would make a table of a million cells: the cells' text comes without it.
+    QTest::newRow("wide table")
+        << "T" << "<table><tr><td colspan=\"1000000\">wide</td></tr><tr><td>row</td></tr></table>" << 1
+        << QStringList { "wide", "row" } << QStringList { "<table", "<td" };
 }
 
 void TestListOutput::reportEscapesAndSanitises()

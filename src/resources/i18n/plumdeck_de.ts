@@ -3020,6 +3020,10 @@ Your Google Tasks have been added to the Library.</source>
         <translation>Import abgeschlossen.
 Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Google Tasks sent a page too large to read (more than %1 MB). Nothing was imported.</source>
+        <translation>Google Tasks hat eine Seite gesendet, die zu groß zum Lesen ist (mehr als %1 MB). Es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>XAHelper</name>

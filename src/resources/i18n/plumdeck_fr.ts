@@ -3020,6 +3020,10 @@ Your Google Tasks have been added to the Library.</source>
         <translation>Importation terminée.
 Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     </message>
+    <message>
+        <source>Google Tasks sent a page too large to read (more than %1 MB). Nothing was imported.</source>
+        <translation>Google Tasks a envoyé une page trop volumineuse pour être lue (plus de %1 Mo). Rien n&apos;a été importé.</translation>
+    </message>
 </context>
 <context>
     <name>XAHelper</name>

@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
+import "../ShownTextJS.js" as ShownText
 
 // One row of an attachment list (a view with the id attachmentGrid): the link, shortened to the
 // host for web links, and the kind; Save and delete while it is the current row.
@@ -146,5 +147,6 @@ Item {
         }
     }
 
-    Component.onCompleted: urlSegment.text = shortLink("" + modelData.url)
+    // A line of it: a link that came with a sync can be megabytes long.
+    Component.onCompleted: urlSegment.text = ShownText.shown(shortLink("" + modelData.url))
 }
