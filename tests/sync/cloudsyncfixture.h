@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QtTest>
@@ -67,6 +68,17 @@ inline const QByteArray &accepted()
 {
     static const QByteArray reply = "{\"success\": true}";
     return reply;
+}
+
+// Asks for the service's changes until the script was asked for, then waits for the pull to end.
+inline bool pullOnce(XAPrivateCloudSyncController &controller, const CloudServiceDouble &service, const char *script)
+{
+    QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+    const bool asked = QTest::qWaitFor([&] {
+        controller.checkCloudForUpdates();
+        return !service.requestsFor(script).isEmpty();
+    });
+    return asked && (reload.count() > 0 || reload.wait(5000));
 }
 
 // Clears the settings, opens a fresh database and makes the double's certificate trusted; false

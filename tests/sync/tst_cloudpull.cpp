@@ -52,6 +52,26 @@ QStringList fetched(const CloudServiceDouble &service)
         uids << request.item("UID");
     return uids;
 }
+
+// The service answers a record fetch with the action on the records and refuses every other
+// request, so what is queued here stays queued.
+void answerOnlyTheRecord(CloudServiceDouble &service, const QString &action, const QString &table, const QString &uid,
+                         const QVariantList &records = {})
+{
+    service.setResponder([=](const CloudServiceDouble::Request &request) {
+        CloudServiceDouble::Reply reply;
+        if (request.script != QLatin1String("readupdate.php")) {
+            reply.status = 503;
+            return reply;
+        }
+        QVariantMap answer { { "success", true }, { "ACTION", action }, { "ACTIONTABLE", table }, { "ACTIONUID", uid } };
+        if (!records.isEmpty())
+            answer.insert("record", records);
+        reply.body = CloudTest::json(answer);
+        return reply;
+    });
+}
+
 }
 
 class TestCloudPull : public QObject
@@ -453,28 +473,10 @@ private slots:
         QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', ?, 'X1')", { table }));
         service.setReply("updatecheck.php", kChanges);
         service.setReply("updatelist.php", list({ entry(60, table, "X1", changetype) }));
-        service.setResponder([&](const CloudServiceDouble::Request &request) {
-            CloudServiceDouble::Reply reply;
-            if (request.script != QLatin1String("readupdate.php")) {
-                reply.status = 503; // the local change stays queued
-                return reply;
-            }
-            const QVariantMap record { { "id", 9 },        { "uid", "X1" },        { "subject", "Cloud" },
-                                       { "name", "Cloud" }, { "contextuid", "Cloud" } };
-            reply.body = CloudTest::json({ { "success", true },
-                                           { "ACTION", action },
-                                           { "ACTIONTABLE", table },
-                                           { "ACTIONUID", "X1" },
-                                           { "record", QVariantList { record } } });
-            return reply;
-        });
-        XAPrivateCloudSyncController &controller = fixture.controller;
-        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
-        QTRY_VERIFY([&] {
-            controller.checkCloudForUpdates();
-            return !service.requestsFor("updatecheck.php").isEmpty();
-        }());
-        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        const QVariantMap record { { "id", 9 },        { "uid", "X1" },        { "subject", "Cloud" },
+                                   { "name", "Cloud" }, { "contextuid", "Cloud" } };
+        answerOnlyTheRecord(service, action, table, "X1", { record });
+        QVERIFY(CloudTest::pullOnce(fixture.controller, service, "updatecheck.php"));
         QCOMPARE(lastSyncId(), 60);
         QCOMPARE(value(row).toString(), QStringLiteral("Local"));
         QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:" + table + ":X1" });
@@ -506,29 +508,11 @@ private slots:
         QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', 'aiitemsorting', 'L1')"));
         service.setReply("updatecheck.php", kChanges);
         service.setReply("updatelist.php", list({ entry(70, "aiitemsorting", "R1", "INSERT") }));
-        service.setResponder([&](const CloudServiceDouble::Request &request) {
-            CloudServiceDouble::Reply reply;
-            if (request.script != QLatin1String("readupdate.php")) {
-                reply.status = 503; // the placement made here stays queued
-                return reply;
-            }
-            const QVariantMap record { { "id", 4 },           { "uid", "R1" },      { "AITYPE", "P" },
-                                       { "aiprojects_uid", view }, { "super_uid", "" }, { "itemuid", task },
-                                       { "sorting", 0 } };
-            reply.body = CloudTest::json({ { "success", true },
-                                           { "ACTION", "UPDATE" },
-                                           { "ACTIONTABLE", "aiitemsorting" },
-                                           { "ACTIONUID", "R1" },
-                                           { "record", QVariantList { record } } });
-            return reply;
-        });
-        XAPrivateCloudSyncController &controller = fixture.controller;
-        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
-        QTRY_VERIFY([&] {
-            controller.checkCloudForUpdates();
-            return !service.requestsFor("readupdate.php").isEmpty();
-        }());
-        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        const QVariantMap record { { "id", 4 },           { "uid", "R1" },      { "AITYPE", "P" },
+                                   { "aiprojects_uid", view }, { "super_uid", "" }, { "itemuid", task },
+                                   { "sorting", 0 } };
+        answerOnlyTheRecord(service, "UPDATE", "aiitemsorting", "R1", { record });
+        QVERIFY(CloudTest::pullOnce(fixture.controller, service, "readupdate.php"));
         QCOMPARE(lastSyncId(), 70);
         QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'R1'"), stored ? 1 : 0);
         QCOMPARE(TestDatabase::count("aiitemsorting", "uid in ('L1', 'L2')"), 2);
@@ -560,12 +544,7 @@ private slots:
             return reply;
         });
         XAPrivateCloudSyncController &controller = fixture.controller;
-        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
-        QTRY_VERIFY([&] {
-            controller.checkCloudForUpdates();
-            return !service.requestsFor("updatelist.php").isEmpty();
-        }());
-        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QVERIFY(CloudTest::pullOnce(controller, service, "updatelist.php"));
         QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
 
         pushAccepted = true;
@@ -708,22 +687,9 @@ private slots:
                         { change.section(':', 0, 0), change.section(':', 1) }));
         service.setReply("updatecheck.php", kChanges);
         service.setReply("updatelist.php", list({ entry(66, "aiprojects", "P1") }));
-        service.setResponder([](const CloudServiceDouble::Request &request) {
-            CloudServiceDouble::Reply reply;
-            if (request.script == QLatin1String("readupdate.php"))
-                reply.body = CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
-                                               { "ACTIONTABLE", "aiprojects" }, { "ACTIONUID", "P1" } });
-            else
-                reply.status = 503; // what is queued stays queued
-            return reply;
-        });
+        answerOnlyTheRecord(service, "DELETE", "aiprojects", "P1");
         XAPrivateCloudSyncController &controller = fixture.controller;
-        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
-        QTRY_VERIFY([&] {
-            controller.checkCloudForUpdates();
-            return !service.requestsFor("readupdate.php").isEmpty();
-        }());
-        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QVERIFY(CloudTest::pullOnce(controller, service, "readupdate.php"));
         QCOMPARE(lastSyncId(), 66);
         QCOMPARE(TestDatabase::count("aiprojects", "uid = 'P1'"), 0);
         QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T1'").toString(), project);
@@ -766,28 +732,11 @@ private slots:
                     { "UPDATE", "aiitems", "s1", "2024-01-01 10:00:00 +0000" }));
         service.setReply("updatecheck.php", kChanges);
         service.setReply("updatelist.php", list({ entry(70, "aisyncmembers", "M1") }));
-        service.setResponder([](const CloudServiceDouble::Request &request) {
-            CloudServiceDouble::Reply reply;
-            if (request.script != QLatin1String("readupdate.php")) {
-                reply.status = 503; // the local changes stay queued
-                return reply;
-            }
-            const QVariantMap removal { { "uid", "M1" }, { "accessuid", "S1" }, { "deleted_flag", 1.0 },
-                                        { "name", "Ann" }, { "accesstype", "PROJECT;0" } };
-            reply.body = CloudTest::json({ { "success", true },
-                                           { "ACTION", "UPDATE" },
-                                           { "ACTIONTABLE", "aisyncmembers" },
-                                           { "ACTIONUID", "M1" },
-                                           { "record", QVariantList { removal } } });
-            return reply;
-        });
+        const QVariantMap removal { { "uid", "M1" }, { "accessuid", "S1" }, { "deleted_flag", 1.0 },
+                                    { "name", "Ann" }, { "accesstype", "PROJECT;0" } };
+        answerOnlyTheRecord(service, "UPDATE", "aisyncmembers", "M1", { removal });
         XAPrivateCloudSyncController &controller = fixture.controller;
-        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
-        QTRY_VERIFY([&] {
-            controller.checkCloudForUpdates();
-            return !service.requestsFor("updatecheck.php").isEmpty();
-        }());
-        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QVERIFY(CloudTest::pullOnce(controller, service, "updatecheck.php"));
 
         QCOMPARE(lastSyncId(), 70);
         QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1'"), 0);

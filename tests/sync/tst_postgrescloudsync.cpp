@@ -27,6 +27,17 @@ class TestPostgresCloudSync : public QObject
         return !(postgres ? TestDatabase::openFreshPostgres() : TestDatabase::openFreshSQLite("cloud")).isEmpty();
     }
 
+    // The service's list of changes: one of the kind per uid, numbered from the first id.
+    static QByteArray changeList(const char *table, const char *changetype, int firstId, const QStringList &uids)
+    {
+        QVariantList changes;
+        for (const QString &uid : uids)
+            changes << QVariantMap { { "id", firstId++ },          { "tablename", table },
+                                     { "uid", uid },               { "syncpartner", "PHONE" },
+                                     { "changetype", changetype } };
+        return CloudTest::json({ { "success", true }, { "list", changes } });
+    }
+
 private slots:
     void activity_data() { addBackends(); }
 
@@ -155,12 +166,7 @@ private slots:
         CloudServiceDouble &service = fixture.service;
         service.setReply("task/update.php", "{\"success\": false, \"reason\": \"locked\"}");
         service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 2}");
-        const auto change = [](int id, const char *uid) {
-            return QVariantMap { { "id", id }, { "tablename", "aiitems" }, { "uid", uid }, { "syncpartner", "PHONE" },
-                                 { "changetype", "UPDATE" } };
-        };
-        service.setReply("updatelist.php",
-                         CloudTest::json({ { "success", true }, { "list", QVariantList { change(5, "T1"), change(6, "T2") } } }));
+        service.setReply("updatelist.php", changeList("aiitems", "UPDATE", 5, { "T1", "T2" }));
         service.setResponder([](const CloudServiceDouble::Request &request) {
             CloudServiceDouble::Reply reply;
             reply.body = CloudTest::json({ { "success", true }, { "ACTION", "UPDATE" }, { "ACTIONTABLE", "aiitems" },
@@ -208,12 +214,7 @@ private slots:
         QVERIFY(TestDatabase::run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', 'aiitemsorting', 'L1')"));
         service.setReply("sorting/create.php", "{\"success\": false}");
         service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 2}");
-        const auto change = [](int id, const char *uid) {
-            return QVariantMap { { "id", id }, { "tablename", "aiitemsorting" }, { "uid", uid },
-                                 { "syncpartner", "PHONE" }, { "changetype", "INSERT" } };
-        };
-        service.setReply("updatelist.php",
-                         CloudTest::json({ { "success", true }, { "list", QVariantList { change(5, "R1"), change(6, "R2") } } }));
+        service.setReply("updatelist.php", changeList("aiitemsorting", "INSERT", 5, { "R1", "R2" }));
         service.setResponder([](const CloudServiceDouble::Request &request) {
             const QString uid = request.item("UID");
             const QVariantMap record { { "uid", uid }, { "aitype", "P" }, { "aiprojects_uid", "P1" },
@@ -224,12 +225,7 @@ private slots:
             return reply;
         });
         XAPrivateCloudSyncController &controller = fixture.controller;
-        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
-        QTRY_VERIFY([&] {
-            controller.checkCloudForUpdates();
-            return !service.requestsFor("updatelist.php").isEmpty();
-        }());
-        QVERIFY(reload.count() > 0 || reload.wait(5000));
+        QVERIFY(CloudTest::pullOnce(controller, service, "updatelist.php"));
         QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'R1'"), 0);
         QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'R2'"), 1);
         QCOMPARE(QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID")).toInt(), 6);
