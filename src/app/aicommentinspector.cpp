@@ -4,6 +4,7 @@
 #include "aicommentinspectorhandler.h"
 #include "logcategories.h"
 #include "uiscalefactor.h"
+#include "userprompt.h"
 #include "xawindowplacement.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
@@ -135,6 +136,14 @@ void AICommentInspector::load(const QString &uid, int type, bool activate)
             title = m_model->getContextNameForContextUID(uid);
         }
     }
+    // Tables that would make more cells than a sane table has froze the editor: the note is shown
+    // without them, and only shown, so the stored note stays as it is.
+    bool cut = false;
+    m_comment = XADBHelper::htmlWithinTableBounds(m_comment, &cut);
+    if (cut) {
+        m_readOnly = true;
+        tellShownWithoutTables();
+    }
     publishToView(title);
     m_loading = false;
     if (activate) {
@@ -146,6 +155,15 @@ void AICommentInspector::load(const QString &uid, int type, bool activate)
         if (m_view && m_view->rootObject())
             QMetaObject::invokeMethod(m_view->rootObject(), "activateInputFocus");
     }
+}
+
+void AICommentInspector::tellShownWithoutTables()
+{
+    UserPrompt::create()->quickInfoDialog(
+        tr("This note is shown without its tables."),
+        tr("Its tables would make more cells than can be shown, so its text is shown without them and the note "
+           "cannot be changed here. The stored note is kept as it is."),
+        tr("Close"));
 }
 
 void AICommentInspector::publishToView(const QString &title)

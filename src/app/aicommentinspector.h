@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE int globalX() const;
     Q_INVOKABLE int globalY() const;
 
+    // Says that a note is shown without its tables, read only.
+    static void tellShownWithoutTables();
+
 signals:
     void closeRequested(QString uid);
     void projectCommentUpdated(QString uid);

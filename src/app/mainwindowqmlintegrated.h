@@ -525,6 +525,8 @@ private:
     QMap<QString, AICommentInspector *> m_closingCommentInspectors;
     QString m_inplaceCommentUID;
     int m_inplaceCommentType = 0;
+    // The note in the in-window editor is shown without its tables: it is not written back.
+    bool m_inplaceCommentCut = false;
     QPointer<ActionModel> m_lastModel;
     bool m_mainQMLObjectHandled = false;
     bool m_finalizeScheduled = false;

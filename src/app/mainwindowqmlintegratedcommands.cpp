@@ -1982,6 +1982,10 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid, int itemType)
         note = XADBHelper::noteAsHTML(model->getProjectCommentForProjectUID(uid));
     else if (itemType == 2)
         note = XADBHelper::noteAsHTML(model->getContextCommentForContextUID(uid));
+    // Tables too large to lay out are left out of what is shown, and the note is only shown.
+    bool cut = false;
+    note = XADBHelper::htmlWithinTableBounds(note, &cut);
+    m_inplaceCommentCut = cut;
     QObject *loader = findInRoot(QStringLiteral("applicationCommentInspector_"));
     QObject *editor = loader ? loader->property("item").value<QObject *>() : nullptr;
     if (!editor)
@@ -1996,7 +2000,9 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid, int itemType)
         readOnly = model->isProjectReadOnly(true, model->getProjectUIDForUID(uid));
     else if (itemType == 1)
         readOnly = model->isProjectReadOnly(true, uid);
-    editor->setProperty("itemIsReadOnly", readOnly);
+    editor->setProperty("itemIsReadOnly", readOnly || cut);
+    if (cut)
+        AICommentInspector::tellShownWithoutTables();
     QMetaObject::invokeMethod(editor, "activateInputFocus", Qt::DirectConnection);
     if (note.isEmpty())
         QMetaObject::invokeMethod(editor, "setupInputForEmptyComment", Qt::DirectConnection);
@@ -2021,7 +2027,8 @@ void MainWindowQMLIntegrated::storeInplaceComment()
     // A note only shown is not stored again: the editor's HTML of it (of an empty note too) differs
     // from the stored text, and writing it gave an untouched task a note and a change to sync.
     const QVariant changedByUser = editor ? editor->property("itemEdited") : QVariant();
-    if (editor && model && edited.isValid() && (!changedByUser.isValid() || changedByUser.toBool())) {
+    if (editor && model && edited.isValid() && (!changedByUser.isValid() || changedByUser.toBool())
+        && !m_inplaceCommentCut) {
         const QString uid = editor->property("itemUID").toString();
         const int type = editor->property("itemType").toInt();
         const QString text = XADBHelper::editedNoteToStore(edited.toString());

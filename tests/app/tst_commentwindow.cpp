@@ -1,4 +1,5 @@
 #include "../model/actionmodelfixture.h"
+#include "noticerecorder.h"
 #include "testenvironment.h"
 
 #include "aicommentinspector.h"
@@ -40,6 +41,8 @@ private slots:
     void closingByTheSystemWritesTheTyping();
     void noteDeletedWholeIsNoNote_data();
     void noteDeletedWholeIsNoNote();
+    void noteWithOversizedTablesIsOnlyShown_data();
+    void noteWithOversizedTablesIsOnlyShown();
     void editsOfTheEditorReachTheWindow();
     void resizeStopsAtItsMinimumAndPinRestoresTheSize();
 
@@ -391,6 +394,48 @@ void TestCommentWindow::noteDeletedWholeIsNoNote()
         QCOMPARE(m_model->data(row.sibling(row.row(), m_model->getColumnForFieldName("comment")), Qt::EditRole).toString(),
                  QString());
     }
+}
+
+void TestCommentWindow::noteWithOversizedTablesIsOnlyShown_data()
+{
+    losingTheFocusWritesAndAnnounces_data();
+}
+
+// A few KB of synced markup whose tables make more cells than a sane table has froze the editor
+// while it laid them out: the note is shown without its tables, only shown, and says so; the
+// stored note stays as it was.
+void TestCommentWindow::noteWithOversizedTablesIsOnlyShown()
+{
+    QFETCH(int, type);
+    QFETCH(QString, uid);
+    const char *table = type == 0 ? "aiitems" : type == 1 ? "aiprojects" : "aicontexts";
+    const QString note = "<table><tr><td colspan=\"2000\">wide</td></tr>" + QString("<tr><td>row</td></tr>").repeated(40)
+        + "</table>";
+    QVERIFY(runSQL(QStringLiteral("update ") + QLatin1String(table) + " set comment=? where uid=?", { note, uid }));
+    m_model->reloadItems();
+    NoticeRecorder::s_notices.clear();
+    UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+    const auto restore = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    if (type == 0)
+        window.showForTask(uid, true);
+    else if (type == 1)
+        window.showForProject(uid, true);
+    else
+        window.showForContext(uid, true);
+    QCOMPARE(NoticeRecorder::s_notices, QStringList { "This note is shown without its tables." });
+    QVERIFY(window.view()->rootObject()->property("itemIsReadOnly").toBool());
+    QTextDocument *document = editorDocument(window);
+    QVERIFY(document);
+    QVERIFY2(document->toPlainText().contains("wide"), qPrintable(document->toPlainText().left(200)));
+    QVERIFY(!document->toHtml().contains("<table"));
+    typeAtTheEnd(window, "X");
+    window.hideCommentInspector();
+    QVERIFY(!window.hasPendingEdit());
+    QCOMPARE(TestDatabase::value(QStringLiteral("select comment from ") + QLatin1String(table) + " where uid=?", { uid })
+                 .toString(),
+             note);
 }
 
 void TestCommentWindow::editsOfTheEditorReachTheWindow()

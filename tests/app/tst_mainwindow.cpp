@@ -150,6 +150,7 @@ private slots:
     void closingACommentWindowSavesItsEdit();
     void inPlaceEditorSave_data();
     void inPlaceEditorSave();
+    void inPlaceEditorOnlyShowsOversizedTables();
     void viewerFolderIsRemovedAtTheNextStart();
     void pastedTaskTexts_data();
     void pastedTaskTexts();
@@ -1304,6 +1305,31 @@ void TestMainWindow::inPlaceEditorSave()
     QTest::qWait(10);
     QCOMPARE(valueOf("T1", "comment"), stored);
     QCOMPARE(valueOf("T1", "delegatedto"), mark);
+}
+
+// A note whose tables would make more cells than a sane table has froze the editor: it is shown
+// without its tables, only shown, and says so; what the editor holds is not written back.
+void TestMainWindow::inPlaceEditorOnlyShowsOversizedTables()
+{
+    const QString note = "<table><tr><td colspan=\"2000\">wide</td></tr>" + QString("<tr><td>row</td></tr>").repeated(40)
+        + "</table>";
+    task("T1", "P1", QString(), "comment", note);
+    m_controller->goToProject("P1");
+    QObject loader(m_controller->rootObject());
+    loader.setObjectName("applicationCommentInspector_");
+    QObject editor;
+    loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+    m_controller->loadAppCommentInspector("T1", 0);
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("This note is shown without its tables."));
+    QVERIFY(editor.property("itemIsReadOnly").toBool());
+    editor.setProperty("itemUID", "T1");
+    editor.setProperty("itemType", 0);
+    editor.setProperty("itemComment", "<p>wide row</p>");
+    editor.setProperty("itemEdited", true);
+    m_controller->hideCommentInspector();
+    QTest::qWait(10);
+    QCOMPARE(valueOf("T1", "comment"), note);
 }
 
 void TestMainWindow::viewerFolderIsRemovedAtTheNextStart()

@@ -1168,6 +1168,21 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     </message>
 </context>
 <context>
+    <name>AICommentInspector</name>
+    <message>
+        <source>This note is shown without its tables.</source>
+        <translation>Diese Notiz wird ohne ihre Tabellen angezeigt.</translation>
+    </message>
+    <message>
+        <source>Its tables would make more cells than can be shown, so its text is shown without them and the note cannot be changed here. The stored note is kept as it is.</source>
+        <translation>Ihre Tabellen ergäben mehr Zellen, als angezeigt werden können. Deshalb wird ihr Text ohne sie angezeigt, und die Notiz kann hier nicht geändert werden. Die gespeicherte Notiz bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>AICommentInspectorHandler</name>
     <message>
         <source>Default</source>

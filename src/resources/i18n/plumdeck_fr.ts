@@ -1168,6 +1168,21 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
 </context>
 <context>
+    <name>AICommentInspector</name>
+    <message>
+        <source>This note is shown without its tables.</source>
+        <translation>Cette note est affichée sans ses tableaux.</translation>
+    </message>
+    <message>
+        <source>Its tables would make more cells than can be shown, so its text is shown without them and the note cannot be changed here. The stored note is kept as it is.</source>
+        <translation>Ses tableaux donneraient plus de cellules qu&apos;il n&apos;est possible d&apos;en afficher : son texte est donc affiché sans eux et la note ne peut pas être modifiée ici. La note enregistrée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>AICommentInspectorHandler</name>
     <message>
         <source>Default</source>
