@@ -72,6 +72,21 @@ private:
         auto *text = area ? area->property("textDocument").value<QQuickTextDocument *>() : nullptr;
         return text ? text->textDocument() : nullptr;
     }
+    // The table of notes of the kind (0 task, 1 project, 2 context).
+    static const char *noteTable(int type) { return type == 0 ? "aiitems" : type == 1 ? "aiprojects" : "aicontexts"; }
+    // Stores the note of the item and opens it in the window.
+    void openWithNote(AICommentInspector &window, int type, const QString &uid, const QString &note)
+    {
+        QVERIFY(runSQL(QStringLiteral("update ") + QLatin1String(noteTable(type)) + " set comment=? where uid=?", { note, uid }));
+        m_model->reloadItems();
+        window.setModel(m_model.get());
+        if (type == 0)
+            window.showForTask(uid, true);
+        else if (type == 1)
+            window.showForProject(uid, true);
+        else
+            window.showForContext(uid, true);
+    }
     static QString stored(const QString &uid, const char *field)
     {
         return TestDatabase::value(QStringLiteral("select ") + QLatin1String(field)
@@ -368,17 +383,9 @@ void TestCommentWindow::noteDeletedWholeIsNoNote()
 {
     QFETCH(int, type);
     QFETCH(QString, uid);
-    const char *table = type == 0 ? "aiitems" : type == 1 ? "aiprojects" : "aicontexts";
-    QVERIFY(runSQL(QStringLiteral("update ") + QLatin1String(table) + " set comment=? where uid=?", { "<p>old</p>", uid }));
-    m_model->reloadItems();
+    const char *table = noteTable(type);
     AICommentInspector window;
-    window.setModel(m_model.get());
-    if (type == 0)
-        window.showForTask(uid, true);
-    else if (type == 1)
-        window.showForProject(uid, true);
-    else
-        window.showForContext(uid, true);
+    openWithNote(window, type, uid, "<p>old</p>");
     typeAtTheEnd(window, "");
     QTest::keyClick(window.view(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window.view(), Qt::Key_Backspace);
@@ -408,22 +415,13 @@ void TestCommentWindow::noteWithOversizedTablesIsOnlyShown()
 {
     QFETCH(int, type);
     QFETCH(QString, uid);
-    const char *table = type == 0 ? "aiitems" : type == 1 ? "aiprojects" : "aicontexts";
     const QString note = "<table><tr><td colspan=\"2000\">wide</td></tr>" + QString("<tr><td>row</td></tr>").repeated(40)
         + "</table>";
-    QVERIFY(runSQL(QStringLiteral("update ") + QLatin1String(table) + " set comment=? where uid=?", { note, uid }));
-    m_model->reloadItems();
     NoticeRecorder::s_notices.clear();
     UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
     const auto restore = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
     AICommentInspector window;
-    window.setModel(m_model.get());
-    if (type == 0)
-        window.showForTask(uid, true);
-    else if (type == 1)
-        window.showForProject(uid, true);
-    else
-        window.showForContext(uid, true);
+    openWithNote(window, type, uid, note);
     QCOMPARE(NoticeRecorder::s_notices, QStringList { "This note is shown without its tables." });
     QVERIFY(window.view()->rootObject()->property("itemIsReadOnly").toBool());
     QTextDocument *document = editorDocument(window);
@@ -433,7 +431,8 @@ void TestCommentWindow::noteWithOversizedTablesIsOnlyShown()
     typeAtTheEnd(window, "X");
     window.hideCommentInspector();
     QVERIFY(!window.hasPendingEdit());
-    QCOMPARE(TestDatabase::value(QStringLiteral("select comment from ") + QLatin1String(table) + " where uid=?", { uid })
+    QCOMPARE(TestDatabase::value(QStringLiteral("select comment from ") + QLatin1String(noteTable(type)) + " where uid=?",
+                                 { uid })
                  .toString(),
              note);
 }
