@@ -80,6 +80,10 @@ private:
         QVERIFY(runSQL(QStringLiteral("update ") + QLatin1String(noteTable(type)) + " set comment=? where uid=?", { note, uid }));
         m_model->reloadItems();
         window.setModel(m_model.get());
+        showByType(window, type, uid);
+    }
+    static void showByType(AICommentInspector &window, int type, const QString &uid)
+    {
         if (type == 0)
             window.showForTask(uid, true);
         else if (type == 1)
@@ -314,12 +318,7 @@ void TestCommentWindow::losingTheFocusWritesAndAnnounces()
     window.setModel(m_model.get());
     QSignalSpy projects(&window, &AICommentInspector::projectCommentUpdated);
     QSignalSpy contexts(&window, &AICommentInspector::contextCommentUpdated);
-    if (type == 0)
-        window.showForTask(uid, true);
-    else if (type == 1)
-        window.showForProject(uid, true);
-    else
-        window.showForContext(uid, true);
+    showByType(window, type, uid);
     if (type == 0)
         window.cachedCommentChanged(uid, "<p>new</p>");
     else if (type == 1)
