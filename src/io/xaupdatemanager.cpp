@@ -13,6 +13,11 @@
 #include <QSettings>
 
 namespace {
+// The version answer is a few short tokens.
+constexpr qint64 kMaxReplyBytes = 64 * 1024;
+constexpr int kMaxVersionLength = 40;
+const char kTooLarge[] = "plumdeckTooLarge";
+
 // No maker's server is built in: the check runs only against the server the setting
 // "updateCheckServer" names (tests set one directly).
 QUrl &serverBaseUrl()
@@ -162,7 +167,14 @@ void XAUpdateManager::checkForUpdate(bool overrideShowDialog)
     // A server that takes the connection and never answers would leave the user waiting for ever.
     QNetworkRequest request(url);
     request.setTransferTimeout(m_requestTimeout);
-    m_networkManager->get(request);
+    QNetworkReply *reply = m_networkManager->get(request);
+    // A version answer is a few bytes: a larger one is no answer, and is given up before it is held.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if ((received > kMaxReplyBytes || total > kMaxReplyBytes) && !reply->property(kTooLarge).toBool()) {
+            reply->setProperty(kTooLarge, true);
+            reply->abort();
+        }
+    });
 }
 
 void XAUpdateManager::checkFailed(const QString &why)
@@ -191,6 +203,11 @@ void XAUpdateManager::replyCheckForUpdateRequestFinished(QNetworkReply *pReply)
     }
 
     // An error page is no answer: it would read as "no newer release" and keep the next checks away.
+    if (pReply->property(kTooLarge).toBool()) {
+        qCInfo(lcIo) << "The version information received was too large.";
+        checkFailed(tr("The update server sent no version information. Please try again later."));
+        return;
+    }
     const QVariant status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (pReply->error() != QNetworkReply::NoError || (status.isValid() && status.toInt() != 200)) {
         qCInfo(lcIo) << "No valid version information received:" << pReply->error() << status.toInt();
@@ -204,11 +221,12 @@ void XAUpdateManager::replyCheckForUpdateRequestFinished(QNetworkReply *pReply)
                                      .arg(pReply->errorString()));
         return;
     }
-    const QString body = QString::fromUtf8(pReply->readAll());
+    const QString body = QString::fromUtf8(pReply->read(kMaxReplyBytes));
     QString release;
     QString beta;
     versionsFromReply(body, &release, &beta);
-    if (body.size() < 9 || release.split(QLatin1Char('.')).size() < 3) {
+    // A release number is shown in the answer: one longer than any release has is no number.
+    if (body.size() < 9 || release.split(QLatin1Char('.')).size() < 3 || release.size() > kMaxVersionLength) {
         qCInfo(lcIo) << "No valid version information received.";
         checkFailed(tr("The update server sent no version information. Please try again later."));
         return;

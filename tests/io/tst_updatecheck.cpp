@@ -293,6 +293,11 @@ void TestUpdateCheck::unusableReplyWritesNothing_data()
         QTest::addRow("error page, %s", when) << "double" << 200 << "<html>Server error</html>" << asked << box;
         QTest::addRow("error status, %s", when) << "double" << 503 << "<release=4.3.1><beta=4.4.0>" << asked << box;
         QTest::addRow("no release number, %s", when) << "double" << 200 << "<release=soon><beta=4.4.0>" << asked << box;
+        // A version answer is a few bytes: megabytes are no answer, and are not held or shown.
+        QTest::addRow("oversized reply, %s", when)
+            << "double" << 200 << "<release=9.9.9><beta=9.9.9>" + QString(2 * 1024 * 1024, QLatin1Char(' ')) << asked << box;
+        QTest::addRow("overlong release number, %s", when)
+            << "double" << 200 << "<release=9.9." + QString(100000, QLatin1Char('9')) + "><beta=4.4.0>" << asked << box;
         QTest::addRow("server not there, %s", when) << "http://127.0.0.1:1" << 200 << "" << asked << box;
         QTest::addRow("server never answers, %s", when) << "silent" << 200 << "" << asked << box;
     }
