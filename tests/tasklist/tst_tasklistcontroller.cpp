@@ -93,6 +93,11 @@ private:
     {
         return showList(key, loadflag, aid, 0, dateText);
     }
+    // The duration and progress the top bar shows.
+    static QString totalsOf(const QQuickItem *bar)
+    {
+        return bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString();
+    }
     // A stand-in for the top bar that shows the list's duration and progress, in the window.
     std::unique_ptr<QQuickItem> topBar(QQmlEngine &engine)
     {
@@ -526,10 +531,10 @@ void TestTaskListController::trashCommandsRefreshTheTotals()
     m_answer = XAQMLHelper::ConfirmButton;
     QVERIFY(QMetaObject::invokeMethod(dock(), command.toLatin1().constData()));
     QTRY_COMPARE(m_asked.size(), 1);
-    const QString after = bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString();
+    const QString after = totalsOf(bar.get());
     // The totals are those of the list as it is now, as opening it again shows them.
     QVERIFY(show(list, 0));
-    QCOMPARE(after, bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString());
+    QCOMPARE(after, totalsOf(bar.get()));
     QVERIFY(after.trimmed() != before);
     bar->setParent(nullptr);
 }
@@ -553,9 +558,7 @@ void TestTaskListController::rowsFollowedInPlaceRefreshTheTotals()
     task("T1", "P1", { { "duration", "150" }, { "progresspercent", 40 } });
     task("T2", "P1", { { "duration", "30" } });
     QVERIFY(show("P1", 0));
-    const auto totals = [&bar]() {
-        return bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString();
-    };
+    const auto totals = [&bar]() { return totalsOf(bar.get()); };
     QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
     if (step == QLatin1String("undo")) {
         QVERIFY(dock()->deleteItemWithUID("T1"));
@@ -599,9 +602,7 @@ void TestTaskListController::editsInPlaceRefreshTheTotals()
     task("T1", "P1", { { "duration", "240" }, { "progresspercent", 0 } });
     task("T2", "P1", { { "duration", "60" }, { "progresspercent", 100 } });
     QVERIFY(show("P1", 0));
-    const auto totals = [&bar]() {
-        return bar->property("projectDuration").toString() + " " + bar->property("projectProgress").toString();
-    };
+    const auto totals = [&bar]() { return totalsOf(bar.get()); };
     const QString before = totals();
     QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
     select({ "T1" });
