@@ -3,6 +3,7 @@
 #include "httpsonlynetworkfactory.h"
 #include "logcategories.h"
 #include "xamessagebox.h"
+#include "xaprivatecloudsynccontroller.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -16,7 +17,6 @@ namespace {
 // The version answer is a few short tokens.
 constexpr qint64 kMaxReplyBytes = 64 * 1024;
 constexpr int kMaxVersionLength = 40;
-const char kTooLarge[] = "plumdeckTooLarge";
 
 // No maker's server is built in: the check runs only against the server the setting
 // "updateCheckServer" names (tests set one directly).
@@ -167,14 +167,8 @@ void XAUpdateManager::checkForUpdate(bool overrideShowDialog)
     // A server that takes the connection and never answers would leave the user waiting for ever.
     QNetworkRequest request(url);
     request.setTransferTimeout(m_requestTimeout);
-    QNetworkReply *reply = m_networkManager->get(request);
     // A version answer is a few bytes: a larger one is no answer, and is given up before it is held.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if ((received > kMaxReplyBytes || total > kMaxReplyBytes) && !reply->property(kTooLarge).toBool()) {
-            reply->setProperty(kTooLarge, true);
-            reply->abort();
-        }
-    });
+    XAPrivateCloudSyncController::limitReplySize(m_networkManager->get(request), kMaxReplyBytes);
 }
 
 void XAUpdateManager::checkFailed(const QString &why)
@@ -202,12 +196,12 @@ void XAUpdateManager::replyCheckForUpdateRequestFinished(QNetworkReply *pReply)
         manager->deleteLater();
     }
 
-    // An error page is no answer: it would read as "no newer release" and keep the next checks away.
-    if (pReply->property(kTooLarge).toBool()) {
+    if (XAPrivateCloudSyncController::tooLarge(pReply)) {
         qCInfo(lcIo) << "The version information received was too large.";
         checkFailed(tr("The update server sent no version information. Please try again later."));
         return;
     }
+    // An error page is no answer: it would read as "no newer release" and keep the next checks away.
     const QVariant status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (pReply->error() != QNetworkReply::NoError || (status.isValid() && status.toInt() != 200)) {
         qCInfo(lcIo) << "No valid version information received:" << pReply->error() << status.toInt();
