@@ -17,22 +17,35 @@ Item {
     readonly property int steps_: Math.max(0, Math.round(-Math.log(Math.min(1, workScale)) / Math.LN2))
     readonly property real scale_: Math.pow(2, -steps_)
 
-    FastBlur {
-        id: blur_
-        width: Math.max(1, Math.ceil(glass_.width * glass_.scale_))
-        height: Math.max(1, Math.ceil(glass_.height * glass_.scale_))
-        source: glass_.source
-        // FastBlur's level of detail is sqrt(radius / 64) * 1.2 - 0.2, and each step down takes
-        // 0.2 off it.
-        radius: {
-            var root = Math.sqrt(glass_.radius / 64) - glass_.steps_ / 6
-            return root > 0 ? 64 * root * root : 0
-        }
-        // The blurred pixels are kept: drawn again only when their capture changes.
-        cached: true
-        transform: Scale {
-            xScale: glass_.width / blur_.width
-            yScale: glass_.height / blur_.height
+    // Made the first time the glass shows, and kept.
+    property bool shown_: false
+    onVisibleChanged: if (visible) shown_ = true
+    Component.onCompleted: shown_ = visible
+
+    // The blur is a chain of a dozen items: made only once the glass shows, and never with the
+    // software renderer, which draws no shader effect.
+    Loader {
+        active: glass_.shown_ && GraphicsInfo.api !== GraphicsInfo.Unknown
+                && GraphicsInfo.api !== GraphicsInfo.Software
+        sourceComponent: Component {
+            FastBlur {
+                id: blur_
+                width: Math.max(1, Math.ceil(glass_.width * glass_.scale_))
+                height: Math.max(1, Math.ceil(glass_.height * glass_.scale_))
+                source: glass_.source
+                // FastBlur's level of detail is sqrt(radius / 64) * 1.2 - 0.2, and each step down takes
+                // 0.2 off it.
+                radius: {
+                    var root = Math.sqrt(glass_.radius / 64) - glass_.steps_ / 6
+                    return root > 0 ? 64 * root * root : 0
+                }
+                // The blurred pixels are kept: drawn again only when their capture changes.
+                cached: true
+                transform: Scale {
+                    xScale: glass_.width / blur_.width
+                    yScale: glass_.height / blur_.height
+                }
+            }
         }
     }
 }
