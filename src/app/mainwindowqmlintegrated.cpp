@@ -458,12 +458,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
 {
     QPointer<MainWindowQMLIntegrated> self(this);
-    // The first frame or the fallback, whichever comes first; the other finds it done.
-    auto done = std::make_shared<bool>(false);
-    const auto count = [self, done]() {
-        if (!self || *done)
+    const auto count = [self]() {
+        if (!self)
             return;
-        *done = true;
         // One step per turn of the event loop: the window answers between them.
         QList<std::function<void()>> steps;
         // The lists of the library's other tabs first, each in a turn of its own: a user may
@@ -517,16 +514,15 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
     };
     auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
     // A window that is never drawn (hidden, or no frame within a second) gets its counts all the same.
-    QTimer::singleShot(window && window->isVisible() ? 1000 : 0, this, count);
-    if (!window || !window->isVisible())
+    if (!window || !window->isVisible()) {
+        QTimer::singleShot(0, this, count);
         return;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(window, &QQuickWindow::frameSwapped, this, [self, connection, count]() {
-        QObject::disconnect(*connection);
+    }
+    XAStartup::atFirstFrame(window, this, 1000, [self, count]() {
         if (self)
             self->m_firstFrameShown = true;
         count();
-    }, Qt::QueuedConnection);
+    });
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptions()
@@ -538,20 +534,7 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
     auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
     if (window && window->isVisible() && !m_firstFrameShown && !m_delayedStartupWaited) {
         m_delayedStartupWaited = true;
-        QPointer<MainWindowQMLIntegrated> self(this);
-        auto started = std::make_shared<bool>(false);
-        const auto start = [self, started]() {
-            if (!self || *started)
-                return;
-            *started = true;
-            self->delayedStartupOptions();
-        };
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection, start]() {
-            QObject::disconnect(*connection);
-            start();
-        }, Qt::QueuedConnection);
-        QTimer::singleShot(1000, this, start);
+        XAStartup::atFirstFrame(window, this, 1000, [this]() { delayedStartupOptions(); });
         return;
     }
     // The quick add window clears its drafts from the database: that write would wait for the

@@ -63,6 +63,9 @@
 #include <QUuid>
 #include <QWindow>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 XAMyDayHandler *s_myDayHandler = nullptr;
@@ -585,6 +588,29 @@ void XAStartup::runInSlices(QObject *context, QList<std::function<void()>> steps
             step();
         runInSlices(context, std::move(steps));
     });
+}
+
+void XAStartup::atFirstFrame(QQuickWindow *window, QObject *context, int fallbackMs, std::function<void()> then)
+{
+    auto *fallback = new QTimer(context);
+    fallback->setSingleShot(true);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    auto done = std::make_shared<bool>(false);
+    QPointer<QTimer> timer(fallback);
+    const auto once = [timer, connection, done, then]() {
+        QObject::disconnect(*connection);
+        if (timer) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        if (std::exchange(*done, true))
+            return;
+        then();
+    };
+    QObject::connect(fallback, &QTimer::timeout, context, once);
+    if (window)
+        *connection = QObject::connect(window, &QQuickWindow::frameSwapped, context, once, Qt::QueuedConnection);
+    fallback->start(fallbackMs);
 }
 
 void XAStartup::setNativeAskFunction(XAQMLHelper::NativeDialogFunction function)

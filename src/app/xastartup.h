@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 
+class QQuickWindow;
+
 class MainWindowQMLIntegrated;
 class QQmlApplicationEngine;
 class QSettings;
@@ -64,6 +66,9 @@ public:
     // Runs the steps one per turn of the event loop, so input and frames come between them; none
     // runs once the context is gone.
     static void runInSlices(QObject *context, QList<std::function<void()>> steps);
+    // Runs `then` once: at the window's first frame, or after `fallbackMs` where none comes. The
+    // other way is called off, so a start that drew its frame is not woken again for nothing.
+    static void atFirstFrame(QQuickWindow *window, QObject *context, int fallbackMs, std::function<void()> then);
 
     // How the start-up asks the user before the main window exists (a native message box);
     // tests replace it.
