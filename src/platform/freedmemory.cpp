@@ -1,7 +1,9 @@
 #include "freedmemory.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVector>
 
@@ -40,6 +42,25 @@ void releaseNow()
 }
 
 namespace {
+// The allocator's walk over its free pages takes a tenth of a second with a large library: it is
+// done on a pool thread, so the window keeps answering meanwhile. One walk at a time.
+void releaseAtRest()
+{
+    for (void (*release)() : releasers())
+        release();
+#if defined(__GLIBC__)
+    static QAtomicInt trimming;
+    if (!trimming.testAndSetAcquire(0, 1))
+        return;
+    QThreadPool::globalInstance()->start([]() {
+        malloc_trim(0);
+        trimming.storeRelease(0);
+    });
+#endif
+}
+} // namespace
+
+namespace {
 QPointer<QTimer> &timer()
 {
     static QPointer<QTimer> theTimer;
@@ -69,7 +90,7 @@ void releaseSoon()
         wait = new QTimer(app);
         wait->setSingleShot(true);
         wait->setInterval(quietSpell());
-        QObject::connect(wait.data(), &QTimer::timeout, &releaseNow);
+        QObject::connect(wait.data(), &QTimer::timeout, &releaseAtRest);
     }
     wait->start();
 }

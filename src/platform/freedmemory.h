@@ -8,7 +8,8 @@ namespace FreedMemory {
 // Hands the free pages back after a quiet spell; each call restarts the wait, so a burst of calls
 // (a scroll, a list switched) costs one release after it.
 void releaseSoon();
-// Hands the free pages back now (what the wait ends in).
+// Hands the free pages back now, on this thread. After the quiet spell the allocator's part runs on a
+// pool thread instead, so the window keeps answering meanwhile.
 void releaseNow();
 // The quiet spell, in milliseconds.
 int quietSpell();
