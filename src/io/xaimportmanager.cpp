@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
 #include <QRegularExpression>
@@ -31,6 +32,9 @@ constexpr int kCSVFieldCount = 11;
 // The most an import reads of a file, or unpacks of an archive's document: real maps and exports
 // are a few megabytes.
 constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
+// The longest CSV field an import takes, in characters: far beyond any task's name or note, and
+// what a quotation mark left open makes of the rest of a file.
+constexpr int kMaxCSVFieldChars = 1024 * 1024;
 
 // Says on screen why an import brought nothing, as its error.
 void showImportError(const QString &why)
@@ -507,7 +511,28 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
         }
     };
     while (position < text.size()) {
-        const QStringList record = parseCSVRecord(text, position);
+        const int start = position;
+        bool openQuote = false;
+        const QStringList record = CsvRecordReader::parseRecord(text, position, &openQuote);
+        bool tooLong = false;
+        for (const QString &field : record)
+            tooLong = tooLong || field.size() > kMaxCSVFieldChars;
+        if (openQuote || tooLong) {
+            // Taken in part, the file would lose its later rows into one field without a word.
+            const int line = int(text.leftRef(start).count(QLatin1Char('\n'))) + 1;
+            const QString name = QFileInfo(fileName).fileName();
+            qCWarning(lcIo) << "CSV file not imported:" << (openQuote ? "a quoted field is never closed" : "a field is too long");
+            showImportError(openQuote
+                                ? tr("\"%1\" was not imported: a quoted field in the row on line %2 is never closed.")
+                                      .arg(name)
+                                      .arg(line)
+                                : tr("\"%1\" was not imported: a field in the row on line %2 holds more than %3 "
+                                     "characters.")
+                                      .arg(name)
+                                      .arg(line)
+                                      .arg(QLocale().toString(kMaxCSVFieldChars)));
+            return QString();
+        }
         collect(record.value(3), projectNames, seenProjects);
         collect(record.value(4), contextNames, seenContexts);
         records << record;

@@ -585,22 +585,40 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems", "name=?", { QString::fromUtf8("Caf\xc3\xa9 \xe2\x98\x95") }), 1);
     }
 
-    // Refused files import nothing and say why on screen.
+    // Refused files import nothing and say why on screen. A quotation mark never closed would take
+    // the rest of the file into one field, and a field longer than any task's text is no export's:
+    // the file is refused whole, never taken in part.
     void omniFocusFileRefused_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why"); // empty: the file's own error
         const QByteArray row = "1,Action,Task,Home,Desk,,,,,,\n";
+        const QString notOmniFocus = QStringLiteral("\"refused.csv\" was not imported: it is no OmniFocus CSV export.");
         QTest::newRow("third column Name")
-            << "Task ID,Type,Name,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row;
-        QTest::newRow("ten fields") << "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged\n" + row;
-        QTest::newRow("header case") << "task id,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row;
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("no file") << QByteArray("-");
+            << "Task ID,Type,Name,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row
+            << notOmniFocus;
+        QTest::newRow("ten fields")
+            << "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged\n" + row
+            << notOmniFocus;
+        QTest::newRow("header case")
+            << "task id,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row
+            << notOmniFocus;
+        QTest::newRow("empty file") << QByteArray() << notOmniFocus;
+        QTest::newRow("no file") << QByteArray("-") << QString();
+        QTest::newRow("quote never closed")
+            << kOmniFocusHeader + row + "2,Action,\"Open,Home,Desk,,,,,,\n3,Action,Later,Home,Desk,,,,,,\n"
+            << QStringLiteral("\"refused.csv\" was not imported: a quoted field in the row on line 3 is never closed.");
+        QTest::newRow("field too long")
+            << kOmniFocusHeader + row + "2,Action,Long,Home,Desk,,,,,," + QByteArray(1024 * 1024 + 1, 'n') + "\n"
+            << QStringLiteral("\"refused.csv\" was not imported: a field in the row on line 3 holds more than %1 "
+                              "characters.")
+                   .arg(QLocale().toString(1024 * 1024));
     }
 
     void omniFocusFileRefused()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, why);
         const QString path = content == "-" ? m_dir.filePath("missing.csv") : write("refused.csv", content);
         const QList<int> before = tableCounts();
         FakeDialogRoot root;
@@ -612,11 +630,10 @@ private slots:
         QCOMPARE(tableCounts(), before);
         QCOMPARE(root.shown.size(), 1);
         QCOMPARE(root.shown.first().title, QStringLiteral("Error"));
-        if (content == "-")
+        if (why.isEmpty())
             QVERIFY(!root.shown.first().informativeText.isEmpty());
         else
-            QCOMPARE(root.shown.first().informativeText,
-                     QStringLiteral("\"refused.csv\" was not imported: it is no OmniFocus CSV export."));
+            QCOMPARE(root.shown.first().informativeText, why);
     }
 
     // A statement that fails late in an import takes back every row written before it.
