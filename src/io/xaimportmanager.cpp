@@ -32,9 +32,9 @@ constexpr int kCSVFieldCount = 11;
 // The most an import reads of a file, or unpacks of an archive's document: real maps and exports
 // are a few megabytes.
 constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
-// The longest CSV field an import takes, in characters: far beyond any task's name or note, and
-// what a quotation mark left open makes of the rest of a file.
-constexpr int kMaxCSVFieldChars = 1024 * 1024;
+// The longest name, link, plain note or CSV field an import takes, in characters: far beyond any
+// task's, and what a quotation mark left open makes of the rest of a file.
+constexpr int kMaxImportTextChars = 1024 * 1024;
 
 // Says on screen why an import brought nothing, as its error.
 void showImportError(const QString &why)
@@ -220,7 +220,8 @@ void XAImportManager::startOmniFocusImport()
 
 // ---- batch and row writers ----
 
-QString XAImportManager::runImport(const std::function<QString()> &import, const QString &nothingText)
+QString XAImportManager::runImport(const std::function<QString()> &import, const QString &fileName,
+                                   const QString &nothingText)
 {
     DBTransaction transaction(XADBHelper::masterDatabase());
     if (!transaction.isActive()) {
@@ -229,12 +230,17 @@ QString XAImportManager::runImport(const std::function<QString()> &import, const
         return QString();
     }
     m_failed = false;
+    m_tooLong = false;
     m_log.clear();
     const QString projectUID = import();
     flushLog();
     if (m_failed || projectUID.isEmpty()) {
         transaction.rollback();
-        if (m_failed) {
+        if (m_tooLong) {
+            qCWarning(lcIo) << "import refused: a text is longer than" << kMaxImportTextChars << "characters";
+            showImportError(tr("\"%1\" was not imported: a topic holds a text of more than %2 characters.")
+                                .arg(QFileInfo(fileName).fileName(), QLocale().toString(kMaxImportTextChars)));
+        } else if (m_failed) {
             qCWarning(lcIo) << "import failed; nothing was kept";
             showImportError(notStoredText());
         } else if (!nothingText.isEmpty()) {
@@ -242,6 +248,7 @@ QString XAImportManager::runImport(const std::function<QString()> &import, const
             showImportError(nothingText);
         }
         m_failed = false;
+        m_tooLong = false;
         return QString();
     }
     if (!transaction.commit()) {
@@ -300,6 +307,18 @@ bool XAImportManager::flushLog()
         first = next;
     }
     m_log.clear();
+    return !m_failed;
+}
+
+bool XAImportManager::withinBound(const QStringList &texts)
+{
+    for (const QString &text : texts) {
+        if (text.size() > kMaxImportTextChars) {
+            // Cut, the text would pass for the file's; the whole import goes back and says why.
+            m_tooLong = true;
+            m_failed = true;
+        }
+    }
     return !m_failed;
 }
 
@@ -364,7 +383,8 @@ QString XAImportManager::processMindManagerMapFile(const QString &fileName)
     const QDomElement root = mapRoot(fileName, text, QStringLiteral("ap:Map"), document);
     if (root.isNull())
         return QString();
-    return runImport([&] { return processMindManagerMapTree(root, QString(), QString()); }, noTopicText(fileName));
+    return runImport([&] { return processMindManagerMapTree(root, QString(), QString()); }, fileName,
+                     noTopicText(fileName));
 }
 
 QString XAImportManager::processMindManagerMapTree(const QDomElement &root, const QString &rootUID, QString projectUID)
@@ -389,6 +409,8 @@ QString XAImportManager::processMindManagerMapTopic(const QDomElement &element, 
         const QDomElement html = notes.firstChildElement(QStringLiteral("html"));
         const QString htmlNote = html.isNull() ? QString() : sanitizedNote(html);
         const QString link = topic.firstChildElement(QStringLiteral("ap:Hyperlink")).attribute(QStringLiteral("Url"));
+        if (!withinBound({ name, plainNote, link }))
+            break;
 
         // The first topic becomes the project; its own sub-topics are the project's top-level tasks.
         QString topicUID;
@@ -427,7 +449,7 @@ QString XAImportManager::processMindMapFile(const QString &fileName)
     const QDomElement root = mapRoot(fileName, text, QStringLiteral("map"), document);
     if (root.isNull())
         return QString();
-    return runImport([&] { return processMindMapTree(root, QString(), QString()); }, noTopicText(fileName));
+    return runImport([&] { return processMindMapTree(root, QString(), QString()); }, fileName, noTopicText(fileName));
 }
 
 QString XAImportManager::processMindMapTree(const QDomElement &element, const QString &parentUID, QString projectUID)
@@ -437,6 +459,8 @@ QString XAImportManager::processMindMapTree(const QDomElement &element, const QS
         const QString tag = child.tagName();
         if (tag == QLatin1String("node")) {
             const QString name = mindMapNodeTitle(child);
+            if (!withinBound({ name, child.attribute(QStringLiteral("LINK")) }))
+                break;
             QString nodeUID;
             if (projectUID.isEmpty()) {
                 projectUID = XAHelper::createUID();
@@ -516,7 +540,7 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
         const QStringList record = CsvRecordReader::parseRecord(text, position, &openQuote);
         bool tooLong = false;
         for (const QString &field : record)
-            tooLong = tooLong || field.size() > kMaxCSVFieldChars;
+            tooLong = tooLong || field.size() > kMaxImportTextChars;
         if (openQuote || tooLong) {
             // Taken in part, the file would lose its later rows into one field without a word.
             const int line = int(text.leftRef(start).count(QLatin1Char('\n'))) + 1;
@@ -530,7 +554,7 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                                      "characters.")
                                       .arg(name)
                                       .arg(line)
-                                      .arg(QLocale().toString(kMaxCSVFieldChars)));
+                                      .arg(QLocale().toString(kMaxImportTextChars)));
             return QString();
         }
         collect(record.value(3), projectNames, seenProjects);
@@ -621,7 +645,7 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                 latestWithId.insert(record.at(0), i);
         }
         return rootUID;
-    });
+    }, fileName);
     if (rootProjectUID.isEmpty())
         return QString();
     emit importCompleted();

@@ -284,7 +284,7 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("tasks"); // -1: nothing imported, no map; -2: nothing imported, declarations;
-                                         // -3: nothing imported, no topic
+                                         // -3: nothing imported, no topic; -4: nothing imported, a text too long
 
         const QByteArray deepNodes = "<map>" + nested("<node TEXT=\"n\">", "</node>", 100000) + "</map>";
         const QByteArray deepTopics = "<ap:Map><ap:OneTopic>"
@@ -307,6 +307,18 @@ private slots:
         QTest::newRow("mmap without topic")
             << "a.mmap" << zipped("Document.xml", "<ap:Map><ap:OneTopic><ap:Other/></ap:OneTopic></ap:Map>") << -3;
         QTest::newRow("mm 100 levels") << "a.mm" << "<map>" + nested("<node TEXT=\"n\">", "</node>", 100) + "</map>" << 99;
+        // A text longer than an import takes refuses the whole map, wherever it stands: cut, it would
+        // pass for the file's.
+        const QByteArray huge(1024 * 1024 + 1, 'w');
+        QTest::newRow("mm long title") << "a.mm" << "<map><node TEXT=\"P\"><node TEXT=\"a\"/><node TEXT=\"" + huge + "\"/></node></map>" << -4;
+        QTest::newRow("mm long link") << "a.mm" << "<map><node TEXT=\"P\"><node TEXT=\"a\" LINK=\"http://" + huge + "\"/></node></map>" << -4;
+        QTest::newRow("mmap long plain note")
+            << "a.mmap"
+            << zipped("Document.xml", "<ap:Map><ap:OneTopic><ap:Topic><ap:Text PlainText=\"P\"/><ap:SubTopics><ap:Topic>"
+                                      "<ap:Text PlainText=\"a\"/><ap:NotesGroup><ap:NotesXhtmlData PreviewPlainText=\"" + huge
+                                          + "\"/></ap:NotesGroup></ap:Topic></ap:SubTopics></ap:Topic></ap:OneTopic></ap:Map>")
+            << -4;
+        QTest::newRow("mm long text just within") << "a.mm" << "<map><node TEXT=\"P\"><node TEXT=\"" + huge.chopped(1) + "\"/></node></map>" << 1;
         QTest::newRow("mm bare document type") << "a.mm" << QByteArray("<!DOCTYPE map><map><node TEXT=\"P\"><node TEXT=\"a\"/></node></map>") << 1;
 
         QByteArray laughs = "<!ENTITY l0 \"lol\">";
@@ -348,6 +360,9 @@ private slots:
                      (tasks == -2   ? QStringLiteral("\"%1\" was not imported: it declares entities in its document type, "
                                                      "which no map file does.")
                           : tasks == -3 ? QStringLiteral("\"%1\" was not imported: the map holds no topic.")
+                          : tasks == -4 ? QStringLiteral("\"%1\" was not imported: a topic holds a text of more than %2 "
+                                                         "characters.")
+                                              .arg("%1", QLocale().toString(1024 * 1024))
                                         : QStringLiteral("\"%1\" was not imported: it is no map file this program reads, or "
                                                          "it is damaged."))
                          .arg(fileName));

@@ -3401,6 +3401,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>&quot;%1&quot; was not imported: a field in the row on line %2 holds more than %3 characters.</source>
         <translation>„%1“ wurde nicht importiert: Ein Feld in der Zeile %2 enthält mehr als %3 Zeichen.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: a topic holds a text of more than %2 characters.</source>
+        <translation>„%1“ wurde nicht importiert: Ein Thema enthält einen Text mit mehr als %2 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>

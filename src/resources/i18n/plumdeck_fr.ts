@@ -3401,6 +3401,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>&quot;%1&quot; was not imported: a field in the row on line %2 holds more than %3 characters.</source>
         <translation>« %1 » n&apos;a pas été importé : un champ de la ligne %2 contient plus de %3 caractères.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: a topic holds a text of more than %2 characters.</source>
+        <translation>« %1 » n&apos;a pas été importé : un sujet contient un texte de plus de %2 caractères.</translation>
+    </message>
 </context>
 <context>
     <name>XALoadRemindersFromDatabase</name>
