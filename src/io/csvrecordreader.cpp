@@ -1,10 +1,12 @@
 #include "csvrecordreader.h"
 
-QStringList CsvRecordReader::parseRecord(const QString &text, int &position)
+QStringList CsvRecordReader::parseRecord(const QString &text, int &position, bool *openQuote)
 {
     QStringList record;
     QString field;
     bool quoted = false;
+    if (openQuote)
+        *openQuote = false;
     int i = qBound(0, position, text.size());
     const int size = text.size();
     while (i < size) {
@@ -42,5 +44,7 @@ QStringList CsvRecordReader::parseRecord(const QString &text, int &position)
     }
     record << field;
     position = i;
+    if (openQuote)
+        *openQuote = quoted;
     return record;
 }

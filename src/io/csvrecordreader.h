@@ -9,8 +9,9 @@
 class CsvRecordReader
 {
 public:
-    // Reads the record that starts at position and moves position past it.
-    static QStringList parseRecord(const QString &text, int &position);
+    // Reads the record that starts at position and moves position past it. openQuote (when given)
+    // tells whether the text ended inside a quoted field, which then holds the whole rest of it.
+    static QStringList parseRecord(const QString &text, int &position, bool *openQuote = nullptr);
 
 private:
     CsvRecordReader() = delete;

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QStandardPaths>
 #include <QRegularExpression>
@@ -31,6 +32,9 @@ constexpr int kCSVFieldCount = 11;
 // The most an import reads of a file, or unpacks of an archive's document: real maps and exports
 // are a few megabytes.
 constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
+// The longest name, link, plain note or CSV field an import takes, in characters: far beyond any
+// task's, and what a quotation mark left open makes of the rest of a file.
+constexpr int kMaxImportTextChars = 1024 * 1024;
 
 // Says on screen why an import brought nothing, as its error.
 void showImportError(const QString &why)
@@ -216,7 +220,8 @@ void XAImportManager::startOmniFocusImport()
 
 // ---- batch and row writers ----
 
-QString XAImportManager::runImport(const std::function<QString()> &import, const QString &nothingText)
+QString XAImportManager::runImport(const std::function<QString()> &import, const QString &fileName,
+                                   const QString &nothingText)
 {
     DBTransaction transaction(XADBHelper::masterDatabase());
     if (!transaction.isActive()) {
@@ -225,12 +230,17 @@ QString XAImportManager::runImport(const std::function<QString()> &import, const
         return QString();
     }
     m_failed = false;
+    m_tooLong = false;
     m_log.clear();
     const QString projectUID = import();
     flushLog();
     if (m_failed || projectUID.isEmpty()) {
         transaction.rollback();
-        if (m_failed) {
+        if (m_tooLong) {
+            qCWarning(lcIo) << "import refused: a text is longer than" << kMaxImportTextChars << "characters";
+            showImportError(tr("\"%1\" was not imported: a topic holds a text of more than %2 characters.")
+                                .arg(QFileInfo(fileName).fileName(), QLocale().toString(kMaxImportTextChars)));
+        } else if (m_failed) {
             qCWarning(lcIo) << "import failed; nothing was kept";
             showImportError(notStoredText());
         } else if (!nothingText.isEmpty()) {
@@ -238,6 +248,7 @@ QString XAImportManager::runImport(const std::function<QString()> &import, const
             showImportError(nothingText);
         }
         m_failed = false;
+        m_tooLong = false;
         return QString();
     }
     if (!transaction.commit()) {
@@ -296,6 +307,18 @@ bool XAImportManager::flushLog()
         first = next;
     }
     m_log.clear();
+    return !m_failed;
+}
+
+bool XAImportManager::withinBound(const QStringList &texts)
+{
+    for (const QString &text : texts) {
+        if (text.size() > kMaxImportTextChars) {
+            // Cut, the text would pass for the file's; the whole import goes back and says why.
+            m_tooLong = true;
+            m_failed = true;
+        }
+    }
     return !m_failed;
 }
 
@@ -360,7 +383,8 @@ QString XAImportManager::processMindManagerMapFile(const QString &fileName)
     const QDomElement root = mapRoot(fileName, text, QStringLiteral("ap:Map"), document);
     if (root.isNull())
         return QString();
-    return runImport([&] { return processMindManagerMapTree(root, QString(), QString()); }, noTopicText(fileName));
+    return runImport([&] { return processMindManagerMapTree(root, QString(), QString()); }, fileName,
+                     noTopicText(fileName));
 }
 
 QString XAImportManager::processMindManagerMapTree(const QDomElement &root, const QString &rootUID, QString projectUID)
@@ -385,6 +409,8 @@ QString XAImportManager::processMindManagerMapTopic(const QDomElement &element, 
         const QDomElement html = notes.firstChildElement(QStringLiteral("html"));
         const QString htmlNote = html.isNull() ? QString() : sanitizedNote(html);
         const QString link = topic.firstChildElement(QStringLiteral("ap:Hyperlink")).attribute(QStringLiteral("Url"));
+        if (!withinBound({ name, plainNote, link }))
+            break;
 
         // The first topic becomes the project; its own sub-topics are the project's top-level tasks.
         QString topicUID;
@@ -423,7 +449,7 @@ QString XAImportManager::processMindMapFile(const QString &fileName)
     const QDomElement root = mapRoot(fileName, text, QStringLiteral("map"), document);
     if (root.isNull())
         return QString();
-    return runImport([&] { return processMindMapTree(root, QString(), QString()); }, noTopicText(fileName));
+    return runImport([&] { return processMindMapTree(root, QString(), QString()); }, fileName, noTopicText(fileName));
 }
 
 QString XAImportManager::processMindMapTree(const QDomElement &element, const QString &parentUID, QString projectUID)
@@ -433,6 +459,8 @@ QString XAImportManager::processMindMapTree(const QDomElement &element, const QS
         const QString tag = child.tagName();
         if (tag == QLatin1String("node")) {
             const QString name = mindMapNodeTitle(child);
+            if (!withinBound({ name, child.attribute(QStringLiteral("LINK")) }))
+                break;
             QString nodeUID;
             if (projectUID.isEmpty()) {
                 projectUID = XAHelper::createUID();
@@ -507,7 +535,28 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
         }
     };
     while (position < text.size()) {
-        const QStringList record = parseCSVRecord(text, position);
+        const int start = position;
+        bool openQuote = false;
+        const QStringList record = CsvRecordReader::parseRecord(text, position, &openQuote);
+        bool tooLong = false;
+        for (const QString &field : record)
+            tooLong = tooLong || field.size() > kMaxImportTextChars;
+        if (openQuote || tooLong) {
+            // Taken in part, the file would lose its later rows into one field without a word.
+            const int line = int(text.leftRef(start).count(QLatin1Char('\n'))) + 1;
+            const QString name = QFileInfo(fileName).fileName();
+            qCWarning(lcIo) << "CSV file not imported:" << (openQuote ? "a quoted field is never closed" : "a field is too long");
+            showImportError(openQuote
+                                ? tr("\"%1\" was not imported: a quoted field in the row on line %2 is never closed.")
+                                      .arg(name)
+                                      .arg(line)
+                                : tr("\"%1\" was not imported: a field in the row on line %2 holds more than %3 "
+                                     "characters.")
+                                      .arg(name)
+                                      .arg(line)
+                                      .arg(QLocale().toString(kMaxImportTextChars)));
+            return QString();
+        }
         collect(record.value(3), projectNames, seenProjects);
         collect(record.value(4), contextNames, seenContexts);
         records << record;
@@ -596,7 +645,7 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                 latestWithId.insert(record.at(0), i);
         }
         return rootUID;
-    });
+    }, fileName);
     if (rootProjectUID.isEmpty())
         return QString();
     emit importCompleted();

@@ -50,14 +50,17 @@ public slots:
 
 private:
     QString askForFile(const QString &caption, const QString &directory, const QString &filter) const;
-    // Runs one import inside one transaction; keeps it only when every statement succeeded and a
-    // project uid came back. Without a project, nothingText (when given) says why.
-    QString runImport(const std::function<QString()> &import, const QString &nothingText = QString());
+    // Runs one import of fileName inside one transaction; keeps it only when every statement
+    // succeeded and a project uid came back. Without a project, nothingText (when given) says why.
+    QString runImport(const std::function<QString()> &import, const QString &fileName,
+                      const QString &nothingText = QString());
 
     QString processMindManagerMapTree(const QDomElement &root, const QString &rootUID, QString projectUID);
     QString processMindManagerMapTopic(const QDomElement &element, const QString &parentUID, QString projectUID);
     QString processMindMapTree(const QDomElement &element, const QString &parentUID, QString projectUID);
 
+    // False (and the running import failed) when a text is longer than an import takes.
+    bool withinBound(const QStringList &texts);
     // Row writers; each returns false (and marks the running import failed) when a statement fails.
     bool insertProject(const QString &uid, const QString &name);
     bool insertMapTask(const QString &uid, const QString &projectUID, const QString &parentUID, const QString &name,
@@ -78,4 +81,6 @@ private:
     QPointer<SyncDispatcher> m_syncController;
     // Set by the first failed statement of the running import; later rows are skipped.
     bool m_failed = false;
+    // Set with m_failed by a text too long to import.
+    bool m_tooLong = false;
 };

@@ -1,6 +1,7 @@
 #include "localdragorigin.h"
 
 #include <QDrag>
+#include <QMap>
 #include <QMimeData>
 #include <QObject>
 #include <QtGui/private/qdnd_p.h>
@@ -59,11 +60,29 @@ QStringList LocalDragOrigin::taskUIDsOf(const QMimeData *payload)
     const QString single = QString::fromUtf8(payload->data(QStringLiteral("quillcrest/aiitems_id")));
     if (!single.isEmpty())
         uids << single;
-    const int count = QString::fromUtf8(payload->data(QStringLiteral("xa-uidcount"))).toInt();
-    for (int i = 0; i < count; ++i) {
-        const QString uid = QString::fromUtf8(payload->data(QStringLiteral("xa-uid-%1").arg(i)));
+    for (const QString &uid : listedTaskUIDs(payload)) {
         if (!uid.isEmpty())
             uids << uid;
     }
     return uids;
+}
+
+QStringList LocalDragOrigin::listedTaskUIDs(const QMimeData *payload)
+{
+    if (!payload)
+        return QStringList();
+    const int count = QString::fromUtf8(payload->data(QStringLiteral("xa-uidcount"))).toInt();
+    const QString prefix = QStringLiteral("xa-uid-");
+    QMap<int, QString> listed;
+    const QStringList formats = payload->formats();
+    for (const QString &format : formats) {
+        if (!format.startsWith(prefix))
+            continue;
+        bool number = false;
+        const int index = format.midRef(prefix.size()).toInt(&number);
+        // Only the name the count's loop would have asked for: "xa-uid-01" is none.
+        if (number && index >= 0 && index < count && format == prefix + QString::number(index))
+            listed.insert(index, QString::fromUtf8(payload->data(format)));
+    }
+    return listed.values();
 }

@@ -34,6 +34,9 @@ public:
     static bool carriedBy(const QObject *dragSource, const QString &uid);
     static bool carriesAll(const QStringList &uids);
     static QStringList taskUIDsOf(const QMimeData *payload);
+    // The values of a payload's "xa-uid-N" formats with N below its "xa-uidcount", in the order of N.
+    // Only the formats the payload holds are read: the count is anyone's word, up to two billion.
+    static QStringList listedTaskUIDs(const QMimeData *payload);
 
 private:
     static QSet<QString> s_uids;

@@ -142,17 +142,14 @@ void SyncServer::processLines()
         return;
     m_inbox.remove(0, start);
     m_scanFrom -= start;
-    if (m_inbox.size() > m_maxDocumentSize) {
-        qCWarning(lcSync) << "a sync line is larger than" << m_maxDocumentSize << "bytes: connection closed";
-        endClient(false);
-    }
+    if (m_inbox.size() > m_maxDocumentSize)
+        refuseOversized();
 }
 
 bool SyncServer::handleLine(const QByteArray &line)
 {
     if (line.size() > m_maxDocumentSize) {
-        qCWarning(lcSync) << "a sync line is larger than" << m_maxDocumentSize << "bytes: connection closed";
-        endClient(false);
+        refuseOversized();
         return false;
     }
     if (line == "+FIRST SYNC") {
@@ -209,8 +206,7 @@ bool SyncServer::handleLine(const QByteArray &line)
     } else if (pushNext) {
         // What stands before the mark on its line still belongs to the document.
         if (m_pushBuffer.size() + line.size() > m_maxDocumentSize + kPushNext.size()) {
-            qCWarning(lcSync) << "a pushed document is larger than" << m_maxDocumentSize << "bytes: connection closed";
-            endClient(false);
+            refuseOversized();
             return false;
         }
         QByteArray document = m_pushBuffer + line;
@@ -346,13 +342,26 @@ void SyncServer::pushDocument(const QByteArray &document)
 bool SyncServer::appendToPushBuffer(const QByteArray &line)
 {
     if (m_pushBuffer.size() + line.size() > m_maxDocumentSize) {
-        qCWarning(lcSync) << "a pushed document is larger than" << m_maxDocumentSize << "bytes: connection closed";
-        endClient(false);
+        refuseOversized();
         return false;
     }
     // Lines join without a separator: a value the phone wrapped comes out whole.
     m_pushBuffer += line;
     return true;
+}
+
+void SyncServer::refuseOversized()
+{
+    qCWarning(lcSync) << "a sync line or pushed document is larger than" << m_maxDocumentSize
+                      << "bytes: connection closed";
+    // The phone only sees the connection end; the user hears here that its changes were not taken.
+    // A connection that was not served its partner's changes has sent nothing of a partner's.
+    if (m_getSyncServed) {
+        alertViewer()->showAlertWithMessage(
+            tr("WiFi Sync"), tr("The changes sent by \"%1\" were not saved: they are larger than a sync takes.")
+                                 .arg(shownPartnerName(m_syncPartner)));
+    }
+    endClient(false);
 }
 
 void SyncServer::write(const QByteArray &bytes)

@@ -89,6 +89,8 @@ private:
     void pushDocument(const QByteArray &document);
     // False when the document grew too large and the connection ended.
     bool appendToPushBuffer(const QByteArray &line);
+    // Ends the connection for a line or document larger than m_maxDocumentSize, and tells the user.
+    void refuseOversized();
     void write(const QByteArray &bytes);
     // Ends the served connection: finished (the exchange's last command) or dropped (refused,
     // too large, replaced). The views reload when the connection changed the database.

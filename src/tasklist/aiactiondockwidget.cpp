@@ -1063,12 +1063,7 @@ QStringList droppedTaskUIDs(const QMimeData *mime, bool *several)
         return uids;
     if (mime->hasFormat(QStringLiteral("xa-action")) && mime->hasFormat(QStringLiteral("xa-uidcount"))) {
         *several = true;
-        const int count = QString::fromUtf8(mime->data(QStringLiteral("xa-uidcount"))).toInt();
-        for (int i = 0; i < count; ++i) {
-            const QString key = QStringLiteral("xa-uid-%1").arg(i);
-            if (mime->hasFormat(key))
-                uids << QString::fromUtf8(mime->data(key));
-        }
+        uids = LocalDragOrigin::listedTaskUIDs(mime);
     } else if (mime->hasFormat(QStringLiteral("quillcrest/aiitems_id"))) {
         uids << QString::fromUtf8(mime->data(QStringLiteral("quillcrest/aiitems_id")));
     }

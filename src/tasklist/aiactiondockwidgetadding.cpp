@@ -7,6 +7,7 @@
 #include "actionmodel.h"
 #include "contextmodel.h"
 #include "dbtransaction.h"
+#include "localdragorigin.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
 #include "undoredoobject.h"
@@ -587,13 +588,7 @@ void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, Q
         emit itemCountInListChanged(QString(), QString());
         emit actionModelInvalidated();
     } else if (mime->hasFormat(QStringLiteral("xa-action")) && mime->hasFormat(QStringLiteral("xa-uidcount"))) {
-        const int count = QString::fromUtf8(mime->data(QStringLiteral("xa-uidcount"))).toInt();
-        QStringList listed;
-        for (int i = 0; i < count; ++i) {
-            const QString format = QStringLiteral("xa-uid-%1").arg(i);
-            if (mime->hasFormat(format))
-                listed << QString::fromUtf8(mime->data(format));
-        }
+        const QStringList listed = LocalDragOrigin::listedTaskUIDs(mime);
         // A task listed with its parent moves with the parent.
         QStringList below;
         for (const QString &uid : qAsConst(listed)) {

@@ -284,7 +284,7 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("tasks"); // -1: nothing imported, no map; -2: nothing imported, declarations;
-                                         // -3: nothing imported, no topic
+                                         // -3: nothing imported, no topic; -4: nothing imported, a text too long
 
         const QByteArray deepNodes = "<map>" + nested("<node TEXT=\"n\">", "</node>", 100000) + "</map>";
         const QByteArray deepTopics = "<ap:Map><ap:OneTopic>"
@@ -307,6 +307,18 @@ private slots:
         QTest::newRow("mmap without topic")
             << "a.mmap" << zipped("Document.xml", "<ap:Map><ap:OneTopic><ap:Other/></ap:OneTopic></ap:Map>") << -3;
         QTest::newRow("mm 100 levels") << "a.mm" << "<map>" + nested("<node TEXT=\"n\">", "</node>", 100) + "</map>" << 99;
+        // A text longer than an import takes refuses the whole map, wherever it stands: cut, it would
+        // pass for the file's.
+        const QByteArray huge(1024 * 1024 + 1, 'w');
+        QTest::newRow("mm long title") << "a.mm" << "<map><node TEXT=\"P\"><node TEXT=\"a\"/><node TEXT=\"" + huge + "\"/></node></map>" << -4;
+        QTest::newRow("mm long link") << "a.mm" << "<map><node TEXT=\"P\"><node TEXT=\"a\" LINK=\"http://" + huge + "\"/></node></map>" << -4;
+        QTest::newRow("mmap long plain note")
+            << "a.mmap"
+            << zipped("Document.xml", "<ap:Map><ap:OneTopic><ap:Topic><ap:Text PlainText=\"P\"/><ap:SubTopics><ap:Topic>"
+                                      "<ap:Text PlainText=\"a\"/><ap:NotesGroup><ap:NotesXhtmlData PreviewPlainText=\"" + huge
+                                          + "\"/></ap:NotesGroup></ap:Topic></ap:SubTopics></ap:Topic></ap:OneTopic></ap:Map>")
+            << -4;
+        QTest::newRow("mm long text just within") << "a.mm" << "<map><node TEXT=\"P\"><node TEXT=\"" + huge.chopped(1) + "\"/></node></map>" << 1;
         QTest::newRow("mm bare document type") << "a.mm" << QByteArray("<!DOCTYPE map><map><node TEXT=\"P\"><node TEXT=\"a\"/></node></map>") << 1;
 
         QByteArray laughs = "<!ENTITY l0 \"lol\">";
@@ -348,6 +360,9 @@ private slots:
                      (tasks == -2   ? QStringLiteral("\"%1\" was not imported: it declares entities in its document type, "
                                                      "which no map file does.")
                           : tasks == -3 ? QStringLiteral("\"%1\" was not imported: the map holds no topic.")
+                          : tasks == -4 ? QStringLiteral("\"%1\" was not imported: a topic holds a text of more than %2 "
+                                                         "characters.")
+                                              .arg("%1", QLocale().toString(1024 * 1024))
                                         : QStringLiteral("\"%1\" was not imported: it is no map file this program reads, or "
                                                          "it is damaged."))
                          .arg(fileName));
@@ -585,22 +600,40 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems", "name=?", { QString::fromUtf8("Caf\xc3\xa9 \xe2\x98\x95") }), 1);
     }
 
-    // Refused files import nothing and say why on screen.
+    // Refused files import nothing and say why on screen. A quotation mark never closed would take
+    // the rest of the file into one field, and a field longer than any task's text is no export's:
+    // the file is refused whole, never taken in part.
     void omniFocusFileRefused_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("why"); // empty: the file's own error
         const QByteArray row = "1,Action,Task,Home,Desk,,,,,,\n";
+        const QString notOmniFocus = QStringLiteral("\"refused.csv\" was not imported: it is no OmniFocus CSV export.");
         QTest::newRow("third column Name")
-            << "Task ID,Type,Name,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row;
-        QTest::newRow("ten fields") << "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged\n" + row;
-        QTest::newRow("header case") << "task id,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row;
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("no file") << QByteArray("-");
+            << "Task ID,Type,Name,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row
+            << notOmniFocus;
+        QTest::newRow("ten fields")
+            << "Task ID,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged\n" + row
+            << notOmniFocus;
+        QTest::newRow("header case")
+            << "task id,Type,Task,Project,Context,Start Date,Due Date,Completion Date,Duration,Flagged,Notes\n" + row
+            << notOmniFocus;
+        QTest::newRow("empty file") << QByteArray() << notOmniFocus;
+        QTest::newRow("no file") << QByteArray("-") << QString();
+        QTest::newRow("quote never closed")
+            << kOmniFocusHeader + row + "2,Action,\"Open,Home,Desk,,,,,,\n3,Action,Later,Home,Desk,,,,,,\n"
+            << QStringLiteral("\"refused.csv\" was not imported: a quoted field in the row on line 3 is never closed.");
+        QTest::newRow("field too long")
+            << kOmniFocusHeader + row + "2,Action,Long,Home,Desk,,,,,," + QByteArray(1024 * 1024 + 1, 'n') + "\n"
+            << QStringLiteral("\"refused.csv\" was not imported: a field in the row on line 3 holds more than %1 "
+                              "characters.")
+                   .arg(QLocale().toString(1024 * 1024));
     }
 
     void omniFocusFileRefused()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, why);
         const QString path = content == "-" ? m_dir.filePath("missing.csv") : write("refused.csv", content);
         const QList<int> before = tableCounts();
         FakeDialogRoot root;
@@ -612,11 +645,10 @@ private slots:
         QCOMPARE(tableCounts(), before);
         QCOMPARE(root.shown.size(), 1);
         QCOMPARE(root.shown.first().title, QStringLiteral("Error"));
-        if (content == "-")
+        if (why.isEmpty())
             QVERIFY(!root.shown.first().informativeText.isEmpty());
         else
-            QCOMPARE(root.shown.first().informativeText,
-                     QStringLiteral("\"refused.csv\" was not imported: it is no OmniFocus CSV export."));
+            QCOMPARE(root.shown.first().informativeText, why);
     }
 
     // A statement that fails late in an import takes back every row written before it.

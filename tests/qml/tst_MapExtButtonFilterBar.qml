@@ -242,6 +242,10 @@ Item {
                 { tag: "count not a number", formats: ["xa-uidcount", "xa-uid-0"],
                   values: { "xa-uidcount": "many", "xa-uid-0": "A" },
                   call: "dropItemListOnSidebar", args: [[], true], accepted: true },
+                // Another program's count, read as far as the drop holds formats, in the order of the count.
+                { tag: "count of billions", formats: ["xa-uid-10", "xa-uidcount", "xa-uid-01", "xa-uid-1", "xa-uid-0"],
+                  values: { "xa-uidcount": "2000000000", "xa-uid-0": "A", "xa-uid-1": "B", "xa-uid-01": "X", "xa-uid-10": "J" },
+                  call: "dropItemListOnSidebar", args: [["A", "B", "J"], true], accepted: true },
                 { tag: "named links", formats: ["text/uri-list", "application/x-brindlewax-url-name-list", "text/plain"],
                   values: { "text/uri-list": "https://a.example/", "application/x-brindlewax-url-name-list": "A",
                             "text/plain": "t" },

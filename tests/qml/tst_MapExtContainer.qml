@@ -457,6 +457,10 @@ Item {
                   call: "dropMultiSelectionUIDsOnMap", args: [40, 70, "3", ["A", "C"]], accepted: true },
                 { tag: "multi-bad-count", formats: ["xa-uidcount", "xa-uid-0"], values: { "xa-uidcount": "many" },
                   call: "dropMultiSelectionUIDsOnMap", args: [40, 70, "many", []], accepted: true },
+                // Another program's count, read as far as the drop holds formats, in the order of the count.
+                { tag: "multi-huge-count", formats: ["xa-uid-10", "xa-uidcount", "xa-uid-01", "xa-uid-1", "xa-uid-0"],
+                  values: { "xa-uidcount": "2000000000", "xa-uid-0": "A", "xa-uid-1": "B", "xa-uid-01": "X", "xa-uid-10": "J" },
+                  call: "dropMultiSelectionUIDsOnMap", args: [40, 70, "2000000000", ["A", "B", "J"]], accepted: true },
                 { tag: "named-link", formats: ["text/uri-list", "application/x-brindlewax-url-name-list", "text/plain"],
                   values: { "text/uri-list": "u", "application/x-brindlewax-url-name-list": "n", "text/plain": "t" },
                   call: "dropURLOnMap", args: [40, 70, "u", "n", "", 0, "t"], accepted: true },

@@ -165,6 +165,11 @@ Item {
                   call: "dropMultiSelectionUIDsOnMap", args: [20, 8, "3", ["A", "C"], inbox, 0], accepted: true },
                 { tag: "count not a number", formats: ["xa-uidcount", "xa-uid-0"], values: { "xa-uidcount": "x" },
                   call: "dropMultiSelectionUIDsOnMap", args: [20, 8, "x", [], inbox, 0], accepted: true },
+                // Another program's count, read as far as the drop holds formats, in the order of the count.
+                { tag: "count of billions", formats: ["xa-uid-10", "xa-uidcount", "xa-uid-01", "xa-uid-1", "xa-uid-0"],
+                  values: { "xa-uidcount": "2000000000", "xa-uid-0": "A", "xa-uid-1": "B", "xa-uid-01": "X", "xa-uid-10": "J" },
+                  call: "dropMultiSelectionUIDsOnMap", args: [20, 8, "2000000000", ["A", "B", "J"], inbox, 0],
+                  accepted: true },
                 { tag: "named links", formats: ["text/uri-list", "application/x-brindlewax-url-name-list", "text/plain"],
                   values: { "text/uri-list": "https://a.example/", "application/x-brindlewax-url-name-list": "A",
                             "text/plain": "t" },

@@ -551,6 +551,12 @@ void TestSyncServer::oversizedInputClosesTheConnection()
     QCOMPARE(tasks(), QStringList());
     QCOMPARE(TestDatabase::value("select lastsync from aisync where syncpartner='phone'").toString(),
              QString::fromLatin1(kLongAgo));
+    // The phone only sees the connection end: the user hears it here.
+    AIAlertViewer *alert = m_server->alertViewer();
+    QVERIFY(alert->isVisible());
+    QCOMPARE(alert->rootContext()->contextProperty("qtAlertTitle").toString(), QStringLiteral("WiFi Sync"));
+    QCOMPARE(alertMessage(alert),
+             QStringLiteral("The changes sent by \"phone\" were not saved: they are larger than a sync takes."));
 }
 
 // Internal entities would be expanded by the parser without bound: a few kilobytes became a title

@@ -2732,6 +2732,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The sync with &quot;%1&quot; failed: the changes of this library could not be read.</source>
         <translation>Die Synchronisierung mit „%1“ ist fehlgeschlagen: Die Änderungen dieser Bibliothek konnten nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The changes sent by &quot;%1&quot; were not saved: they are larger than a sync takes.</source>
+        <translation>Die von „%1“ gesendeten Änderungen wurden nicht gespeichert: Sie sind größer, als eine Synchronisierung annimmt.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3388,6 +3392,18 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>&quot;%1&quot; was not imported: its map unpacks to more than %2 MB, the most an import reads.</source>
         <translation>„%1“ wurde nicht importiert: Die Mindmap darin entpackt sich zu mehr als %2 MB, mehr liest ein Import nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: a quoted field in the row on line %2 is never closed.</source>
+        <translation>„%1“ wurde nicht importiert: Ein Feld in Anführungszeichen in der Zeile %2 wird nie geschlossen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: a field in the row on line %2 holds more than %3 characters.</source>
+        <translation>„%1“ wurde nicht importiert: Ein Feld in der Zeile %2 enthält mehr als %3 Zeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: a topic holds a text of more than %2 characters.</source>
+        <translation>„%1“ wurde nicht importiert: Ein Thema enthält einen Text mit mehr als %2 Zeichen.</translation>
     </message>
 </context>
 <context>

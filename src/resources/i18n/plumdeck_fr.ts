@@ -2732,6 +2732,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The sync with &quot;%1&quot; failed: the changes of this library could not be read.</source>
         <translation>La synchronisation avec « %1 » a échoué : les modifications de cette bibliothèque n&apos;ont pas pu être lues.</translation>
     </message>
+    <message>
+        <source>The changes sent by &quot;%1&quot; were not saved: they are larger than a sync takes.</source>
+        <translation>Les modifications envoyées par « %1 » n&apos;ont pas été enregistrées : elles dépassent la taille qu&apos;une synchronisation accepte.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3388,6 +3392,18 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>&quot;%1&quot; was not imported: its map unpacks to more than %2 MB, the most an import reads.</source>
         <translation>« %1 » n&apos;a pas été importé : sa carte se décompresse en plus de %2 Mo, le maximum qu&apos;une importation lit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: a quoted field in the row on line %2 is never closed.</source>
+        <translation>« %1 » n&apos;a pas été importé : un champ entre guillemets de la ligne %2 n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: a field in the row on line %2 holds more than %3 characters.</source>
+        <translation>« %1 » n&apos;a pas été importé : un champ de la ligne %2 contient plus de %3 caractères.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported: a topic holds a text of more than %2 characters.</source>
+        <translation>« %1 » n&apos;a pas été importé : un sujet contient un texte de plus de %2 caractères.</translation>
     </message>
 </context>
 <context>

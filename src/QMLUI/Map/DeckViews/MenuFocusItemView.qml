@@ -129,12 +129,15 @@ Rectangle {
         } else if (has("xa-uidcount")) {
             var count = data("xa-uidcount")
             var uidcount = parseInt(count)
-            var uids = []
-            for (var i = 0; i < uidcount; ++i) {
-                var key = "xa-uid-" + i
-                if (has(key))
-                    uids.push(data(key))
-            }
+            // The count is the drop's word, up to billions: only the formats the drop holds are read.
+            var indices = []
+            drop.formats.forEach(function(format) {
+                var listed = /^xa-uid-(0|[1-9][0-9]*)$/.exec(format)
+                if (listed && Number(listed[1]) < uidcount)
+                    indices.push(Number(listed[1]))
+            })
+            indices.sort(function(a, b) { return a - b })
+            var uids = indices.map(function(i) { return data("xa-uid-" + i) })
             trace_("xa-uidcount " + uids.length)
             QtHandler.dropMultiSelectionUIDsOnMap(x, y, count, uids, itemUID, 0)
         } else if (has("application/x-brindlewax-url-name-list")) {
