@@ -2972,6 +2972,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Google&apos;s sign-in refused the request (%1).</source>
         <translation>Die Anmeldung bei Google hat die Anfrage abgelehnt (%1).</translation>
     </message>
+    <message>
+        <source>Google&apos;s sign-in sent an answer too large to read. Please try again later.</source>
+        <translation>Die Anmeldung bei Google hat eine Antwort gesendet, die zu groß zum Lesen ist. Bitte versuchen Sie es später noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>XAGoogleTasksImportManager</name>

@@ -2972,6 +2972,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Google&apos;s sign-in refused the request (%1).</source>
         <translation>La connexion Google a refusé la demande (%1).</translation>
     </message>
+    <message>
+        <source>Google&apos;s sign-in sent an answer too large to read. Please try again later.</source>
+        <translation>La connexion Google a envoyé une réponse trop volumineuse pour être lue. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>XAGoogleTasksImportManager</name>
