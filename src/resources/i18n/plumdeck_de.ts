@@ -3741,6 +3741,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>https://www.brindlewax.com/support</source>
         <translation>https://www.brindlewax.com/support</translation>
     </message>
+    <message>
+        <source>Some tutorial entries were not created</source>
+        <translation>Einige Tutorial-Einträge wurden nicht angelegt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tutorial entries have been created in the Plumdeck database; the others could not be stored. To start the tutorial click on &apos;Tutorial&apos; below or select it from the Help menu at any time.</source>
+        <translation>%1 von %2 Tutorial-Einträgen wurden in der Plumdeck-Datenbank angelegt; die übrigen konnten nicht gespeichert werden. Klicken Sie unten auf „Tutorial“, um zu beginnen, oder wählen Sie es jederzeit im Hilfe-Menü.</translation>
+    </message>
 </context>
 <context>
     <name>XAUpdateManager</name>

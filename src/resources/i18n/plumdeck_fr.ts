@@ -3741,6 +3741,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>https://www.brindlewax.com/support</source>
         <translation>https://www.brindlewax.com/support</translation>
     </message>
+    <message>
+        <source>Some tutorial entries were not created</source>
+        <translation>Certains éléments du tutoriel n&apos;ont pas été créés</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tutorial entries have been created in the Plumdeck database; the others could not be stored. To start the tutorial click on &apos;Tutorial&apos; below or select it from the Help menu at any time.</source>
+        <translation>%1 éléments du tutoriel sur %2 ont été créés dans la base de données Plumdeck ; les autres n&apos;ont pas pu être enregistrés. Pour commencer le tutoriel, cliquez sur « Tutoriel » ci-dessous ou choisissez-le à tout moment dans le menu Aide.</translation>
+    </message>
 </context>
 <context>
     <name>XAUpdateManager</name>
