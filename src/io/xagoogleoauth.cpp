@@ -2,6 +2,7 @@
 
 #include "httpsonlynetworkfactory.h"
 #include "logcategories.h"
+#include "xaprivatecloudsynccontroller.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -31,6 +32,8 @@ const char kDefaultOAuthServer[] = "https://accounts.google.com";
 const int kMaxRequestHead = 16 * 1024;
 const int kSocketTimeout = 10000;
 const int kTokenTimeout = 30000;
+// A token answer is a few hundred bytes; one this large is no token answer.
+const qint64 kMaxTokenReplyBytes = 64 * 1024;
 
 QString randomText(int bytes)
 {
@@ -320,6 +323,7 @@ void XAGoogleOAuth::postTokenRequest(const QList<QPair<QString, QString>> &field
     request.setRawHeader("Accept", "application/json");
     request.setTransferTimeout(kTokenTimeout);
     QNetworkReply *reply = m_network->post(request, encodedQuery(all).query(QUrl::FullyEncoded).toLatin1());
+    XAPrivateCloudSyncController::limitReplySize(reply, kMaxTokenReplyBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply, isRefresh]() { tokenReplyFinished(reply, isRefresh); });
 }
 
@@ -327,7 +331,15 @@ void XAGoogleOAuth::tokenReplyFinished(QNetworkReply *reply, bool isRefresh)
 {
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    // Counted as unpacked: a compressed answer of a few bytes can unpack to gigabytes.
+    const bool tooLarge = XAPrivateCloudSyncController::tooLarge(reply);
+    const QByteArray body = tooLarge ? QByteArray() : reply->read(kMaxTokenReplyBytes + 1);
+    if (tooLarge || body.size() > kMaxTokenReplyBytes) {
+        qCInfo(lcIo) << "Google sign-in: a token answer larger than" << kMaxTokenReplyBytes << "bytes";
+        emit failed(tr("Google's sign-in sent an answer too large to read. Please try again later."));
+        return;
+    }
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
     const QString accessToken = answer.value(QStringLiteral("access_token")).toString();
     if (status == 200 && !accessToken.isEmpty()) {
         qCDebug(lcIo) << "Google sign-in: token received";

@@ -234,6 +234,7 @@ XATutorialEntries::Result XATutorialEntries::create(const QString &path, XAPriva
         if (logged)
             present[entry.table].insert(entry.uid);
     }
+    result.statementsStored = statementsStored;
     // Some statements may fail and the run goes on; when none was taken, nothing was created.
     if (result.statementsRun > 0 && statementsStored == 0) {
         qCWarning(lcApp) << "Tutorial entries not stored: the database took none of them";
@@ -271,12 +272,20 @@ bool XATutorialEntries::runTutorialCommand(XAPrivateCloudSyncController *syncCon
     if (entriesCreated)
         entriesCreated();
 
+    // What was stored stays; the entries the database refused are named as missing.
+    const bool partly = result.statementsStored < result.statementsRun;
+    if (partly)
+        qCWarning(lcApp) << "Tutorial entries stored:" << result.statementsStored << "of" << result.statementsRun;
+    const QString title = partly ? tr("Some tutorial entries were not created") : tr("Tutorial entries created");
+    const QString text = partly
+        ? tr("%1 of %2 tutorial entries have been created in the Plumdeck database; the others could not be stored. "
+             "To start the tutorial click on 'Tutorial' below or select it from the Help menu at any time.")
+              .arg(result.statementsStored)
+              .arg(result.statementsRun)
+        : tr("The tutorial entries have been created in the Plumdeck database. To start the tutorial click on "
+             "'Tutorial' below or select it from the Help menu at any time.");
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
-    const int answer = dialog->execDialogForApplication(
-        tr("Tutorial entries created"), tr("Tutorial entries created"),
-        tr("The tutorial entries have been created in the Plumdeck database. To start the tutorial click on "
-           "'Tutorial' below or select it from the Help menu at any time."),
-        QString(), tr("Tutorial"), QString(), tr("Close"));
+    const int answer = dialog->execDialogForApplication(title, title, text, QString(), tr("Tutorial"), QString(), tr("Close"));
     qCDebug(lcApp) << "DIALOG RETURN VALUE: " << answer;
     if (answer == UserPrompt::InfoButton)
         openSupportPage();

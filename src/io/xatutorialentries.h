@@ -38,6 +38,7 @@ public:
         Status status = Status::Unreadable;
         QString errorText;   // for the user: why nothing was created
         int statementsRun = 0;
+        int statementsStored = 0;   // fewer than run: some entries were refused and left out
     };
 
     // ":/QMLUI/Templates/" + template language + "/Import/DemoDatabase.plist".
@@ -58,7 +59,8 @@ public:
 
     // The tutorial command: the once-per-database guard, the entries and the dialogs. entriesCreated
     // runs once the entries exist, before the result dialog; a resource that cannot be read is
-    // reported as an error, never as created. Returns whether entries were created.
+    // reported as an error, never as created, and a run that left entries out says how many were
+    // made. Returns whether entries were created.
     static bool runTutorialCommand(XAPrivateCloudSyncController *syncController,
                                    const std::function<void()> &entriesCreated, const QString &path = QString());
 

@@ -1,10 +1,9 @@
 #include "uiscalefactor.h"
 
-#include "xasettingdefaults.h"
+#include "uiscalesetting.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 
 double uiScaleFactorFor(int source, int index, qreal logicalDpi)
 {
@@ -24,9 +23,8 @@ double uiScaleFactorFor(int source, int index, qreal logicalDpi)
 
 double uiScaleFactor()
 {
-    QSettings settings;
-    const int source = settings.value(QStringLiteral("appUIScaleFactorSource"), 0).toInt();
-    const int index = XASettingDefaults::readInt(QStringLiteral("appUIScaleFactor"));
+    const int source = UiScaleSetting::source();
+    const int index = UiScaleSetting::index();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     return uiScaleFactorFor(source, index, dpi);

@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-// The UI scale factor: every size of the program is a base size times this factor. It is not
-// stored; each call reads the settings and the primary screen again, so a change applies to the
-// windows built afterwards.
+// The UI scale factor: every size of the program is a base size times this factor. The settings
+// are read once (UiScaleSetting; their writer has them read again after a change) and the primary
+// screen on each call, so a change applies to the windows built afterwards.
 double uiScaleFactor();
 
 // The rule behind it: source 1 picks the factor by index (0..4); otherwise, and for any other

@@ -2,6 +2,7 @@
 
 #include "logcategories.h"
 #include "preferencesdbhandlerlocal.h"
+#include "uiscalesetting.h"
 #include "userprompt.h"
 #include "xadbhelper.h"
 #include "xalevelpasswords.h"
@@ -238,7 +239,9 @@ bool PreferencesHandler::setIntForSettings(QString key, int value)
         qCDebug(lcPrefs) << "void PreferencesHandler::setIntForSettings(QString key, int value)" << key << value;
 
     QSettings settings;
-    if (!noteSettingsWritten(XADBHelper::storeSettings(settings, { { key, value } })))
+    const bool written = XADBHelper::storeSettings(settings, { { key, value } });
+    UiScaleSetting::keyStored(key);
+    if (!noteSettingsWritten(written))
         return false;
     m_writtenKeys.insert(key);
     return true;
@@ -265,6 +268,7 @@ bool PreferencesHandler::setStringForSettings(QString key, QString value)
     } else {
         written = XADBHelper::storeSettings(settings, { { key, value } });
     }
+    UiScaleSetting::keyStored(key);
     if (!noteSettingsWritten(written))
         return false;
     m_writtenKeys.insert(key);

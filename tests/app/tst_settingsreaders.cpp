@@ -7,6 +7,7 @@
 #include "listeningports.h"
 #include "preferenceshandler.h"
 #include "uiscalefactor.h"
+#include "uiscalesetting.h"
 #include "xasettingdefaults.h"
 
 #include <QNetworkProxy>
@@ -111,6 +112,7 @@ void TestSettingsReaders::init()
         settings.remove(QLatin1String(key));
     settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
     settings.sync();
+    UiScaleSetting::invalidate();
     // The preferences of earlier rows are announced; the next one starts from a known scene.
     m_controller->preferencesHandler()->takeWrittenKeys();
     m_controller->displaySettingsChanged();
@@ -228,6 +230,7 @@ void TestSettingsReaders::keyReaches()
 
     // Back to nothing stored, the reader uses the row's default again.
     QSettings().remove(key);
+    UiScaleSetting::invalidate();
     if (!notification.isEmpty())
         QVERIFY(QMetaObject::invokeMethod(preferences, qPrintable(notification)));
     QCOMPARE(reader(), unstored);

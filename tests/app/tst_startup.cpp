@@ -13,6 +13,7 @@
 #include "preferenceshandler.h"
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
+#include "uiscalesetting.h"
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
@@ -200,11 +201,13 @@ void TestStartup::scaleFactorFollowsTheSettings()
     settings.setValue("appUIScaleFactorSource", 1);
     settings.setValue("appUIScaleFactor", 3);
     settings.sync();
+    UiScaleSetting::invalidate();
     QCOMPARE(uiScaleFactor(), 3.0);
     QCOMPARE(scaledPixels(uiScaleFactor(), 517), 1551);
     settings.remove("appUIScaleFactorSource");
     settings.remove("appUIScaleFactor");
     settings.sync();
+    UiScaleSetting::invalidate();
     QCOMPARE(uiScaleFactor(), 1.0);
 }
 

@@ -4,6 +4,7 @@
 #include "aiactionmapwidget.h"
 #include "aiquickaddinspector.h"
 #include "mainwindowqmlintegrated.h"
+#include "uiscalesetting.h"
 #include "xadbhelper.h"
 #include "xamydayhandler.h"
 #include "xaqmlhelper.h"
@@ -532,6 +533,7 @@ void TestStartupOnDisplay::taskMenuAtThePointerAndTheScale()
         settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
         settings.setValue(QStringLiteral("appUIScaleFactor"), index);
         settings.sync();
+        UiScaleSetting::invalidate();
         QTRY_VERIFY(shownRow());
         QQuickItem *row = shownRow();
         const QPoint at = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
@@ -554,6 +556,7 @@ void TestStartupOnDisplay::taskMenuAtThePointerAndTheScale()
     }
     QSettings().remove(QStringLiteral("appUIScaleFactorSource"));
     QSettings().remove(QStringLiteral("appUIScaleFactor"));
+    UiScaleSetting::invalidate();
     controller->taskListController()->setLibraryVisible(true);
     controller->taskListController()->setCalendarVisible(true);
 }

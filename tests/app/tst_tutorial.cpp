@@ -89,6 +89,8 @@ private slots:
         XAPrivateCloudSyncController sync;
         const XATutorialEntries::Result result = XATutorialEntries::create(XATutorialEntries::resourcePath(), &sync);
         QCOMPARE(int(result.status), int(XATutorialEntries::Status::Created));
+        // Nothing left out: the command reports the run as created, not as partly stored.
+        QCOMPARE(result.statementsStored, result.statementsRun);
 
         QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects"), QStringLiteral("uid like 'MDEMOPROJECT%'")), 2);
         QCOMPARE(TestDatabase::count(QStringLiteral("aicontexts"), QStringLiteral("uid like 'MDEMOCONTEXT%'")), 13);
@@ -142,6 +144,28 @@ private slots:
         QCOMPARE(m_dialogs.shown.size(), 1);
         QCOMPARE(m_dialogs.shown.first().text, QStringLiteral("Tutorial entries already exist"));
         QCOMPARE(TestDatabase::count(QStringLiteral("aiitems")), items);
+    }
+
+    // Entries the database refuses are left out and the run goes on, but the result says how many
+    // were made and that the rest failed; the list is reloaded for the ones that were made.
+    void partlyStoredRunSaysSo()
+    {
+        QVERIFY(TestDatabase::run(QStringLiteral("create trigger refuse_p2 before insert on aiprojects when "
+                                                 "new.uid='P-2' begin select raise(abort, 'refused'); end")));
+        QString body;
+        for (const QString uid : { QStringLiteral("P-1"), QStringLiteral("P-2"), QStringLiteral("P-3") })
+            body += dict({ { "table", "aiprojects" }, { "uid", uid }, { "type", "insert" }, { "sql", projectInsert(uid) } });
+        int reloads = 0;
+        m_dialogs.answers = { 1 };
+        QVERIFY(XATutorialEntries::runTutorialCommand(nullptr, [&reloads] { ++reloads; }, writePlist(body)));
+        QCOMPARE(reloads, 1);
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects"), QStringLiteral("uid in ('P-1', 'P-2', 'P-3')")), 2);
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QVERIFY2(m_dialogs.shown.first().text != QStringLiteral("Tutorial entries created"),
+                 qPrintable(m_dialogs.shown.first().text));
+        QVERIFY2(m_dialogs.shown.first().informativeText.contains(QStringLiteral("2 of 3")),
+                 qPrintable(m_dialogs.shown.first().informativeText));
+        QVERIFY(m_dialogs.shown.first().informativeText.contains(QStringLiteral("could not be stored")));
     }
 
     void tutorialButtonOpensSupportPage()

@@ -4,6 +4,7 @@
 #include "aiactionmapwidget.h"
 #include "modernsettingsdialog.h"
 #include "preferenceshandler.h"
+#include "uiscalesetting.h"
 #include "xaglobalhotkey.h"
 #include "xastartup.h"
 
@@ -118,6 +119,7 @@ private:
         QSettings settings;
         settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
         settings.setValue(QStringLiteral("appUIScaleFactor"), index);
+        UiScaleSetting::invalidate();
     }
 
     static int currentSection(ModernSettingsDialog &window)
@@ -139,6 +141,7 @@ private slots:
         QSettings settings;
         settings.remove(QStringLiteral("appUIScaleFactorSource"));
         settings.remove(QStringLiteral("appUIScaleFactor"));
+        UiScaleSetting::invalidate();
         for (const char *key : { "globalHotkeyQuickAdd", "globalHotkeyQuickAddMeta", "globalHotkeyQuickAddAlt",
                                  "globalHotkeyQuickAddCtrl", "globalHotkeyQuickAddShift", "globalHotkeyQuickAddLetter" })
             settings.remove(QString::fromLatin1(key));

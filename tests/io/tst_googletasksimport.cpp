@@ -69,6 +69,8 @@ private slots:
     void importIsQueuedForTheCloud();
     void oversizedPagesStoreNothing_data();
     void oversizedPagesStoreNothing();
+    void oversizedTokenAnswerFails_data();
+    void oversizedTokenAnswerFails();
     void longListTitleShowsOneLine();
 
 private:
@@ -654,6 +656,49 @@ void TestGoogleTasksImport::oversizedPagesStoreNothing()
     QVERIFY2(m_importer->statusText().contains(QStringLiteral("too large")), qPrintable(m_importer->statusText().left(200)));
     QCOMPARE(TestDatabase::count(QStringLiteral("aiprojects")), projects);
     QCOMPARE(TestDatabase::count(QStringLiteral("aiitems")), tasks);
+}
+
+void TestGoogleTasksImport::oversizedTokenAnswerFails_data()
+{
+    QTest::addColumn<bool>("refresh");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("sign-in, plain") << false << QByteArray();
+    QTest::newRow("sign-in, compressed") << false << QByteArray("deflate");
+    QTest::newRow("stored sign-in, compressed") << true << QByteArray("deflate");
+}
+
+// A token answer far larger than any token answer is not read: the sign-in fails and says so,
+// nothing is imported and none of its tokens is kept or logged.
+void TestGoogleTasksImport::oversizedTokenAnswerFails()
+{
+    QFETCH(bool, refresh);
+    QFETCH(QByteArray, encoding);
+    if (refresh)
+        m_service.insert(XAGoogleTasksImportManager::refreshTokenKey(), QStringLiteral("RT-OLD"));
+    LogCapture log;
+    makeImporter();
+    const QByteArray body = "{\"access_token\": \"AT-BIG\", \"refresh_token\": \"RT-BIG\", \"padding\": \""
+        + QByteArray(1024 * 1024, 'a') + "\"}";
+    CloudServiceDouble::Reply answer;
+    answer.encoding = encoding;
+    answer.body = encoding.isEmpty() ? body : qCompress(body, 9).mid(4);
+    m_server->enqueue(QLatin1String(kToken), answer);
+    m_server->setReply(QLatin1String(kLists), json("{\"kind\": \"tasks#taskLists\", \"items\": []}"));
+
+    if (refresh) {
+        QSignalSpy ended(m_importer.get(), &XAGoogleTasksImportManager::importEnded);
+        m_importer->startLogin(nullptr, false);
+        QVERIFY(ended.wait(10000));
+        QVERIFY(!ended.first().first().toBool());
+    } else {
+        QVERIFY(!signInAndImport());
+    }
+    QVERIFY2(m_importer->statusText().contains(QStringLiteral("too large")), qPrintable(m_importer->statusText().left(200)));
+    QCOMPARE(m_server->requestsFor(QLatin1String(kLists)).size(), 0);
+    QCOMPARE(importProjects(), 0);
+    QCOMPARE(m_service.value(XAGoogleTasksImportManager::refreshTokenKey()), refresh ? QStringLiteral("RT-OLD") : QString());
+    for (const char *secret : { "AT-BIG", "RT-BIG", "RT-OLD", "4/code" })
+        QVERIFY2(!log.contains(QLatin1String(secret)), secret);
 }
 
 // The status names the list being read on one line, however long its title; the project keeps the

@@ -4,6 +4,7 @@
 
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
+#include "uiscalesetting.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -166,6 +167,7 @@ void TestMapDashboard::panelGeometryFollowsTheScale()
 {
     QSettings().setValue("appUIScaleFactorSource", 1);
     QSettings().setValue("appUIScaleFactor", 1);
+    UiScaleSetting::invalidate();
     const double s = uiScaleFactor();
     storeTiles({ "P1", "GLOBAL INBOX" });
     MapScene scene;

@@ -6,6 +6,7 @@
 #include "aiprojectdockcontextmenuproxy.h"
 #include "projectlistmodel.h"
 #include "templatemodel.h"
+#include "uiscalesetting.h"
 #include "xadbhelper.h"
 #include "userprompt.h"
 #include "xaqmlhelper.h"
@@ -146,6 +147,7 @@ void TestMapOverlays::initTestCase()
 void TestMapOverlays::init()
 {
     QSettings().clear();
+    UiScaleSetting::invalidate();
     m_asked.clear();
     m_opened.clear();
     const QString error = makeMapScene(m_map, m_engine, m_root, kScene, false);
@@ -181,6 +183,7 @@ void TestMapOverlays::toolTips()
     QFETCH(int, fontPixels);
     QSettings().setValue("appUIScaleFactorSource", 1);
     QSettings().setValue("appUIScaleFactor", scaleIndex);
+    UiScaleSetting::invalidate();
     QToolTip::setFont(QFont("Open Sans", 30));
     if (kind == "header")
         m_map->showHeaderToolTip(5, 5, "tip");

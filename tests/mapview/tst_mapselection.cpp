@@ -1,5 +1,6 @@
 #include "mapscene.h"
 #include "testenvironment.h"
+#include "uiscalesetting.h"
 
 #include <QClipboard>
 #include <QQmlContext>
@@ -78,6 +79,7 @@ void TestMapSelection::init()
         QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(table)));
     QSettings().remove(QStringLiteral("appUIScaleFactorSource"));
     QSettings().remove(QStringLiteral("appUIScaleFactor"));
+    UiScaleSetting::invalidate();
     m_warnings = new WarningCollector;
 }
 
@@ -530,6 +532,7 @@ void TestMapSelection::sizeOfTheMap()
     QFETCH(int, height);
     QSettings().setValue(QStringLiteral("appUIScaleFactorSource"), 1);
     QSettings().setValue(QStringLiteral("appUIScaleFactor"), scaleIndex);
+    UiScaleSetting::invalidate();
     MapScene scene;
     scene.map->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
     scene.item(QStringLiteral("mapLayoutItem"))->setProperty("actionBarHeight", actionBar);

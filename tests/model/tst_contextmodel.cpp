@@ -2,6 +2,7 @@
 #include "noticerecorder.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "uiscalesetting.h"
 #include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -75,6 +76,7 @@ private slots:
     void init()
     {
         QSettings().clear();
+        UiScaleSetting::invalidate();
         QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
         // The tasks and projects the pickers are opened for.
         for (const QString &task : { QStringLiteral("task"), QStringLiteral("task1"), QStringLiteral("item"),
@@ -256,6 +258,7 @@ private slots:
         QSettings settings;
         settings.setValue("appUIScaleFactorSource", 1);
         settings.setValue("appUIScaleFactor", scaleIndex);
+        UiScaleSetting::invalidate();
         QVERIFY(addContext("cA", "Alpha"));
         if (assigned)
             QVERIFY(assign("aiitemcontext", "itemuid", "ic1", "task", "cA", QVariant()));

@@ -4,6 +4,7 @@
 #include "projectlistmodel.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "uiscalesetting.h"
 #include "userprompt.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -197,6 +198,7 @@ private slots:
     void init()
     {
         QSettings().clear();
+        UiScaleSetting::invalidate();
         QVERIFY(!TestDatabase::openFreshSQLite("library").isEmpty());
     }
 
@@ -250,6 +252,41 @@ private slots:
         QCOMPARE(shared.data(ProjectListModel::ModelTypeRole).toString(), QStringLiteral("F"));
         QCOMPARE(ProjectListModel(TestDatabase::master(), QString(), QString(), 0, 0, 2).index(0, 0).data(ProjectListModel::ModelTypeRole).toString(),
                  QStringLiteral("C"));
+    }
+
+    // Each row of the library shows its icons at the interface scale; the settings are read for the
+    // scale once, however many rows there are.
+    void rowIconsReadTheScaleSettingOnce_data()
+    {
+        QTest::addColumn<int>("moreProjects");
+        QTest::newRow("a few rows") << 0;
+        QTest::newRow("two hundred more") << 200;
+    }
+    void rowIconsReadTheScaleSettingOnce()
+    {
+        QFETCH(int, moreProjects);
+        build();
+        for (int i = 0; i < moreProjects; ++i)
+            project(QStringLiteral("more%1").arg(i), QStringLiteral("More %1").arg(i), null());
+        QSettings settings;
+        settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
+        settings.setValue(QStringLiteral("appUIScaleFactor"), 2);
+        UiScaleSetting::invalidate();
+        QScopedPointer<ProjectListModel> model(projects());
+        QVERIFY(model->rowCount() > moreProjects);
+        const int readsBefore = UiScaleSetting::reads();
+        int icons = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (const int role : { int(ProjectListModel::IconPathRole), int(ProjectListModel::IconPathSelectedRole) }) {
+                const QString path = model->index(row, 0).data(role).toString();
+                if (path.isEmpty())
+                    continue;
+                QVERIFY2(path.endsWith(QLatin1String("@2x.png")), qPrintable(path));
+                ++icons;
+            }
+        }
+        QVERIFY(icons > 2 * moreProjects);
+        QCOMPARE(UiScaleSetting::reads() - readsBefore, 1);
     }
 
     // The project picker shows a line of a project's name, however long the stored one; the

@@ -1,5 +1,6 @@
 #include "testenvironment.h"
 #include "timezoneguard.h"
+#include "uiscalesetting.h"
 
 #include "xahelper.h"
 
@@ -31,6 +32,7 @@ void writeSettings(const QVariantMap &values)
     QSettings settings;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         settings.setValue(it.key(), it.value());
+    UiScaleSetting::invalidate();
 }
 
 QVariantMap manualScale(int index)
@@ -135,6 +137,7 @@ void TestXAHelperLabels::cleanupTestCase()
 void TestXAHelperLabels::init()
 {
     QSettings().clear();
+    UiScaleSetting::invalidate();
 }
 
 void TestXAHelperLabels::scaleFactorFromSettings_data()

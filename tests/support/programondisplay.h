@@ -3,6 +3,7 @@
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
 #include "mainwindowqmlintegrated.h"
+#include "uiscalesetting.h"
 #include "xadbhelper.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
@@ -59,6 +60,7 @@ struct ProgramOnDisplay
             for (auto it = settings.cbegin(); it != settings.cend(); ++it)
                 stored.setValue(it.key(), it.value());
         }
+        UiScaleSetting::invalidate();
         auto *startup = new XAStartup(owner);
         if (startup->prepare() != 0)
             return false;

@@ -2976,6 +2976,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Google&apos;s sign-in refused the request (%1).</source>
         <translation>Die Anmeldung bei Google hat die Anfrage abgelehnt (%1).</translation>
     </message>
+    <message>
+        <source>Google&apos;s sign-in sent an answer too large to read. Please try again later.</source>
+        <translation>Die Anmeldung bei Google hat eine Antwort gesendet, die zu groß zum Lesen ist. Bitte versuchen Sie es später noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>XAGoogleTasksImportManager</name>
@@ -3752,6 +3756,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>https://www.brindlewax.com/support</source>
         <translation>https://www.brindlewax.com/support</translation>
+    </message>
+    <message>
+        <source>Some tutorial entries were not created</source>
+        <translation>Einige Tutorial-Einträge wurden nicht angelegt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tutorial entries have been created in the Plumdeck database; the others could not be stored. To start the tutorial click on &apos;Tutorial&apos; below or select it from the Help menu at any time.</source>
+        <translation>%1 von %2 Tutorial-Einträgen wurden in der Plumdeck-Datenbank angelegt; die übrigen konnten nicht gespeichert werden. Klicken Sie unten auf „Tutorial“, um zu beginnen, oder wählen Sie es jederzeit im Hilfe-Menü.</translation>
     </message>
 </context>
 <context>

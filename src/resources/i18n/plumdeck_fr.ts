@@ -2976,6 +2976,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Google&apos;s sign-in refused the request (%1).</source>
         <translation>La connexion Google a refusé la demande (%1).</translation>
     </message>
+    <message>
+        <source>Google&apos;s sign-in sent an answer too large to read. Please try again later.</source>
+        <translation>La connexion Google a envoyé une réponse trop volumineuse pour être lue. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>XAGoogleTasksImportManager</name>
@@ -3752,6 +3756,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>https://www.brindlewax.com/support</source>
         <translation>https://www.brindlewax.com/support</translation>
+    </message>
+    <message>
+        <source>Some tutorial entries were not created</source>
+        <translation>Certains éléments du tutoriel n&apos;ont pas été créés</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tutorial entries have been created in the Plumdeck database; the others could not be stored. To start the tutorial click on &apos;Tutorial&apos; below or select it from the Help menu at any time.</source>
+        <translation>%1 éléments du tutoriel sur %2 ont été créés dans la base de données Plumdeck ; les autres n&apos;ont pas pu être enregistrés. Pour commencer le tutoriel, cliquez sur « Tutoriel » ci-dessous ou choisissez-le à tout moment dans le menu Aide.</translation>
     </message>
 </context>
 <context>
