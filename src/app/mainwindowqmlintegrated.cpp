@@ -537,6 +537,9 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
         XAStartup::atFirstFrame(window, this, 1000, [this]() { delayedStartupOptions(); });
         return;
     }
+    // The inspector only reads: it is made while the library's counts are read on their thread.
+    if (!std::exchange(m_inspectorPreloaded, true))
+        invokeOnMapLayoutItem("preloadInspector");
     // The quick add window clears its drafts from the database: that write would wait for the
     // library's counts being read.
     if (XAStartupCounts::reading()) {
@@ -545,7 +548,6 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
     }
     // One step per turn of the event loop: the window answers between them.
     XAStartup::runInSlices(this, {
-        [this]() { invokeOnMapLayoutItem("preloadInspector"); },
         // The quick add window is not on screen at the start: it is built once the main window is
         // up, a few milliseconds per turn; asked for meanwhile, it is finished at once.
         [this]() { quickAddWindow(true); },

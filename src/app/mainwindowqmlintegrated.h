@@ -538,5 +538,6 @@ private:
     bool m_projectListWaiting = false;
     bool m_contextListWaiting = false;
     bool m_delayedStartupWaited = false;
+    bool m_inspectorPreloaded = false;
     bool m_shuttingDown = false;
 };
