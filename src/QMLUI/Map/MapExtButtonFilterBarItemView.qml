@@ -1,6 +1,7 @@
 import QtQuick 2.8
 import QtQml 2.12
 import com.brindlewax.XATheme 1.0
+import "DropListJS.js" as DropList
 
 // One bucket of the collapsed filter bar. The bucket's fields (title, action, number, start, end,
 // duration, durationEnd, smallDisplaySize, marker) and index come from the list delegate, the list
@@ -59,15 +60,7 @@ Rectangle {
             trace_("barButtonBackgroundDropArea dropItemListOnSidebar")
             var count = data("xa-uidcount")
             var uidcount = parseInt(count)
-            // The count is the drop's word, up to billions: only the formats the drop holds are read.
-            var indices = []
-            drop.formats.forEach(function(format) {
-                var listed = /^xa-uid-(0|[1-9][0-9]*)$/.exec(format)
-                if (listed && Number(listed[1]) < uidcount)
-                    indices.push(Number(listed[1]))
-            })
-            indices.sort(function(a, b) { return a - b })
-            var uids = indices.map(function(i) { return data("xa-uid-" + i) })
+            var uids = DropList.listedTaskUIDs(drop, uidcount)
             QtHandler.dropItemListOnSidebar(start, end, duration, durationEnd, uids, true)
         } else if (has("application/x-brindlewax-url-name-list")) {
             trace_("application/x-brindlewax-url-name-list")

@@ -6,6 +6,7 @@ import QtGraphicalEffects 1.0
 import com.brindlewax.XATheme 1.0
 import "DeckViews"
 import "../"
+import "DropListJS.js" as DropList
 
 // The scene that fills the main window: the scrolling map with its keys, drops and mouse areas,
 // the filter-bar side bar and the bars and docks around it. Native code finds the items by
@@ -316,15 +317,7 @@ Item {
         } else if (has("xa-uidcount")) {
             var count = data("xa-uidcount")
             var uidcount = parseInt(count)
-            // The count is the drop's word, up to billions: only the formats the drop holds are read.
-            var indices = []
-            drop.formats.forEach(function(format) {
-                var listed = /^xa-uid-(0|[1-9][0-9]*)$/.exec(format)
-                if (listed && Number(listed[1]) < uidcount)
-                    indices.push(Number(listed[1]))
-            })
-            indices.sort(function(a, b) { return a - b })
-            var uids = indices.map(function(i) { return data("xa-uid-" + i) })
+            var uids = DropList.listedTaskUIDs(drop, uidcount)
             QtHandler.dropMultiSelectionUIDsOnMap(x, y, count, uids)
         } else if (has("application/x-brindlewax-url-name-list")) {
             QtHandler.dropURLOnMap(x, y, data("text/uri-list"), data("application/x-brindlewax-url-name-list"),

@@ -1,6 +1,7 @@
 import QtQuick 2.8
 import QtQml 2.12
 import com.brindlewax.XATheme 1.0
+import "../DropListJS.js" as DropList
 
 // A fixed entry of the deck's Focus tab (the Inbox or a review list). The Inbox entry also takes
 // dropped tasks, calendar entries, mails, links and promised files into the Inbox. Reads hidpi and
@@ -129,15 +130,7 @@ Rectangle {
         } else if (has("xa-uidcount")) {
             var count = data("xa-uidcount")
             var uidcount = parseInt(count)
-            // The count is the drop's word, up to billions: only the formats the drop holds are read.
-            var indices = []
-            drop.formats.forEach(function(format) {
-                var listed = /^xa-uid-(0|[1-9][0-9]*)$/.exec(format)
-                if (listed && Number(listed[1]) < uidcount)
-                    indices.push(Number(listed[1]))
-            })
-            indices.sort(function(a, b) { return a - b })
-            var uids = indices.map(function(i) { return data("xa-uid-" + i) })
+            var uids = DropList.listedTaskUIDs(drop, uidcount)
             trace_("xa-uidcount " + uids.length)
             QtHandler.dropMultiSelectionUIDsOnMap(x, y, count, uids, itemUID, 0)
         } else if (has("application/x-brindlewax-url-name-list")) {
