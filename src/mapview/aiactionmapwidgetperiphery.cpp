@@ -1942,6 +1942,8 @@ void AIActionMapWidget::rateCurrentVersion(int rating)
 namespace {
 const char kRatingStorePage[] = "https://www.brindlewax.com/plumdeck/rate/";
 const char kRatingDefaultHost[] = "www.brindlewax.com";
+// The rating script answers a success and a line of error; one this large is no such answer.
+const qint64 kMaxRatingAnswerBytes = 64 * 1024;
 const char kRatingSupportAddress[] = "support@brindlewax.com";
 // Set on a rating's request: the asking settings as they were before it (a key not set is missing).
 const char kAskingBefore[] = "plumdeckRatingAskingBefore";
@@ -1990,6 +1992,7 @@ void AIActionMapWidget::_rateCurrentVersion()
                                                   dialog->ratingInputGetLastReviewValue(),
                                                   dialog->ratingInputGetLastReplyValue());
         QNetworkReply *reply = m_ratingNetwork->post(request, body);
+        XAPrivateCloudSyncController::limitReplySize(reply, kMaxRatingAnswerBytes);
         QSettings settings;
         QVariantMap before;
         for (const char *key : kAskingKeys) {
@@ -2042,11 +2045,15 @@ void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)
     if (!pReply)
         return;
     pReply->deleteLater();
-    const QByteArray answer = pReply->readAll();
-    qCDebug(lcMap) << "rating answer" << answer;
+    // Counted as unpacked: a compressed answer of a few bytes can unpack to gigabytes.
+    const bool tooLarge = XAPrivateCloudSyncController::tooLarge(pReply);
+    const QByteArray answer = tooLarge ? QByteArray() : pReply->read(kMaxRatingAnswerBytes + 1);
+    qCDebug(lcMap) << "rating answer" << answer.left(200);
     QString failure;
-    if (pReply->error() == QNetworkReply::OperationCanceledError || pReply->error() == QNetworkReply::TimeoutError) {
-        // Nothing else cancels the request: a cancelled one ran out of time.
+    if (tooLarge || answer.size() > kMaxRatingAnswerBytes) {
+        failure = tr("The rating service sent an answer too large to read.");
+    } else if (pReply->error() == QNetworkReply::OperationCanceledError || pReply->error() == QNetworkReply::TimeoutError) {
+        // Past the size check, only the time limit cancels the request.
         failure = tr("The rating service did not answer in time.");
     } else if (pReply->error() != QNetworkReply::NoError) {
         failure = pReply->errorString();
@@ -2057,7 +2064,7 @@ void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)
         if (success)
             qCDebug(lcMap) << "rating message" << reply.value(QStringLiteral("message")).toVariant();
         else
-            failure = reply.value(QStringLiteral("error")).toVariant().toString();
+            failure = XAHelper::shownText(reply.value(QStringLiteral("error")).toVariant().toString());
     }
     if (pReply->error() == QNetworkReply::NoError && failure.isEmpty())
         return;

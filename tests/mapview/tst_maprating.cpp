@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QSettings>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <memory>
 
@@ -27,6 +28,7 @@ private slots:
     void requestGoesOverHttps_data();
     void requestGoesOverHttps();
     void versionTexts();
+    void failedSendingIsTold_data();
     void failedSendingIsTold();
     void unsentRatingAsksAgain_data();
     void unsentRatingAsksAgain();
@@ -181,21 +183,53 @@ void TestMapRating::versionTexts()
 }
 
 // A rating that does not reach the server is not passed over in silence.
+void TestMapRating::failedSendingIsTold_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("detail");
+    // No answer: nothing listens on the discard port of this machine.
+    QTest::newRow("refused") << QByteArray() << "";
+    QTest::newRow("error") << QByteArray("{\"success\":false,\"error\":\"Rating closed\"}") << "Rating closed";
+    // A long error is shown as a line of it.
+    QTest::newRow("long error") << "{\"success\":false,\"error\":\"" + QByteArray(60000, 'e') + "\"}"
+                                << QString(2000, 'e') + QChar(0x2026);
+    QTest::newRow("answer too large") << "{\"success\":true,\"message\":\"" + QByteArray(1 << 20, 'm') + "\"}"
+                                      << "The rating service sent an answer too large to read.";
+}
+
 void TestMapRating::failedSendingIsTold()
 {
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, detail);
     AIActionMapWidget map;
     FakeDialogRoot dialogs;
     dialogs.answers = { 1 };
     XAQMLHelper::setRootObject(&dialogs);
+    QTcpServer service;
+    QVERIFY(service.listen(QHostAddress::LocalHost));
+    connect(&service, &QTcpServer::newConnection, &service, [&service, answer]() {
+        QTcpSocket *client = service.nextPendingConnection();
+        // Answered once the request is in, as a web server does.
+        connect(client, &QTcpSocket::readyRead, client, [client, answer]() {
+            if (!client->readAll().contains("RATING=5"))
+                return;
+            client->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                          + QByteArray::number(answer.size()) + "\r\n\r\n" + answer);
+            client->disconnectFromHost();
+        });
+    });
+    const QUrl url(answer.isEmpty() ? QStringLiteral("http://127.0.0.1:9/")
+                                    : QStringLiteral("http://127.0.0.1:%1/").arg(service.serverPort()));
     QNetworkAccessManager network;
-    // Nothing listens on the discard port of this machine.
-    std::unique_ptr<QNetworkReply> reply(network.post(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:9/"))), QByteArray("RATING=5")));
+    std::unique_ptr<QNetworkReply> reply(network.post(QNetworkRequest(url), QByteArray("RATING=5")));
     QTRY_VERIFY(reply->isFinished());
-    QVERIFY(reply->error() != QNetworkReply::NoError);
+    QCOMPARE(reply->error() != QNetworkReply::NoError, answer.isEmpty());
     QVERIFY(QMetaObject::invokeMethod(&map, "_replyRatingRequestFinished", Q_ARG(QNetworkReply *, reply.release())));
     XAQMLHelper::setRootObject(nullptr);
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown.first().title, QStringLiteral("Rating Not Sent"));
+    if (!detail.isEmpty())
+        QCOMPARE(dialogs.shown.first().detailedText, detail);
 }
 
 // A rating the server never got (refused, or taken and never answered) leaves the asking as it was,

@@ -1044,6 +1044,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The database or the settings file did not take the reset, so not every task may come from the Cloud again. Check that the database file and the settings file can be written, then reset the sync again.</source>
         <translation>Die Datenbank oder die Einstellungsdatei hat das Zurücksetzen nicht angenommen, daher kommen womöglich nicht alle Aufgaben erneut aus der Cloud. Prüfen Sie, ob die Datenbankdatei und die Einstellungsdatei beschreibbar sind, und setzen Sie die Synchronisierung dann erneut zurück.</translation>
     </message>
+    <message>
+        <source>The rating service sent an answer too large to read.</source>
+        <translation>Der Bewertungsdienst hat eine zu große Antwort gesendet, um sie zu lesen.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

@@ -1044,6 +1044,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The database or the settings file did not take the reset, so not every task may come from the Cloud again. Check that the database file and the settings file can be written, then reset the sync again.</source>
         <translation>La base de données ou le fichier des paramètres n&apos;a pas accepté la réinitialisation : toutes les tâches ne reviendront peut-être pas de la Cloud. Vérifiez que le fichier de la base de données et le fichier des paramètres peuvent être écrits, puis réinitialisez à nouveau la synchronisation.</translation>
     </message>
+    <message>
+        <source>The rating service sent an answer too large to read.</source>
+        <translation>Le service d&apos;évaluation a envoyé une réponse trop grande pour être lue.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
