@@ -818,6 +818,38 @@ private slots:
         QCOMPARE(rows(model), rows(later));
     }
 
+    // A context's own setting written (the settings panel's name, flag, status, view and type) is
+    // read into its row without counting its tasks again: the count shown stays what a fresh count
+    // gives, and the row shows the new value.
+    void contextSettingKeepsItsCount_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("name") << "subject" << QVariant("House");
+        QTest::newRow("flag") << "flagged" << QVariant(1);
+        QTest::newRow("status") << "status" << QVariant(2);
+        QTest::newRow("view") << "viewsettings" << QVariant("3");
+        QTest::newRow("type") << "type" << QVariant(3);
+    }
+    void contextSettingKeepsItsCount()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        build();
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, 2);
+        QVERIFY(model.indexForUID("cHome").data(ProjectListModel::CountRole).toInt() > 0);
+        // The column comes from the table's own list above, never from outside.
+        sql("update aicontexts set " + column + "=? where uid='cHome'", { value });
+        StatementRecorder recorder;
+        model.reloadContextFromDatabaseForUID("cHome");
+        const QStringList counting = recorder.statements.filter("count(");
+        QVERIFY2(counting.isEmpty(), qPrintable(counting.join('\n')));
+        ProjectListModel fresh(TestDatabase::master(), QString(), QString(), 1, 0, 2);
+        QCOMPARE(shownRows(model), shownRows(fresh));
+        if (column == "subject")
+            QCOMPARE(model.indexForUID("cHome").data(ProjectListModel::NameRole).toString(), QStringLiteral("House"));
+    }
+
     // The start reads a large library's counts on a connection of its own and shows them later.
     // Counts read before the model changed its own are not shown: it counts anew, so every row
     // ends as counting in place shows it.
