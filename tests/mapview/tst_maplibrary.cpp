@@ -5,9 +5,14 @@
 #include "localdragorigin.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
+#include "xamydayhandler.h"
+#include "xaqmlhelper.h"
+#include "xastartup.h"
 
 #include <QCryptographicHash>
 #include <QMenu>
+#include <QQmlContext>
+#include <QQuickView>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -430,6 +435,51 @@ private slots:
         scene.map->updateInboxCounter();
         const QStringList counted = recorder.counts.filter(QStringLiteral("aiprojects_uid=?"));
         QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        QVERIFY2(counted.isEmpty(), qPrintable(counted.join(QLatin1Char('\n'))));
+    }
+
+    // A task added from My Day's quick add, on each of its tabs, lands in the Inbox: the Inbox's
+    // count comes along without being read again.
+    void inboxCountFollowsAMyDayAdd_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("today") << 0;
+        QTest::newRow("inbox") << 1;
+        QTest::newRow("overdue") << 2;
+    }
+    void inboxCountFollowsAMyDayAdd()
+    {
+        QFETCH(int, tab);
+        Fixture::task(QStringLiteral("I1"), QStringLiteral("GLOBAL INBOX"));
+        Fixture::task(QStringLiteral("I2"), QStringLiteral("GLOBAL INBOX"));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        QObject *layout = scene.item(QStringLiteral("mapLayoutItem"));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        // My Day finds the map below the main window's controller.
+        QObject controller;
+        scene.map->setParent(&controller);
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
+        const auto handBack = qScopeGuard([&scene] { scene.map->setParent(nullptr); });
+        XAMyDayHandler handler;
+        handler.setMainWindowController(&controller);
+        QQuickView view;
+        view.rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), nullptr);
+        view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
+        view.setSource(QUrl(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml")));
+        handler.setRootObject(view.rootObject());
+        QObject *panel = XAQMLHelper::findDescendant(view.rootObject(), QStringLiteral("taskPanel_"));
+        QVERIFY(panel);
+        panel->setProperty("selectedTab", tab);
+        handler.updateModelForMyDay();
+        CountRecorder recorder;
+        QVERIFY(handler.addTaskFromMyDay(QStringLiteral("Water the plants")));
+        scene.map->updateInboxCounter();
+        const QStringList counted = recorder.counts.filter(QStringLiteral("aiprojects_uid=?"));
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 3);
+        QCOMPARE(ProjectListModel::countItemsForProject(QStringLiteral("GLOBAL INBOX"), 0).toInt(), 3);
         QVERIFY2(counted.isEmpty(), qPrintable(counted.join(QLatin1Char('\n'))));
     }
 
