@@ -760,9 +760,9 @@ private slots:
         QCOMPARE(rows(*model).mid(rows(*model).size() - 3), counted);
     }
 
-    // A project or context added or removed here leaves every task as it was: the loads of that
-    // turn keep the counts shown instead of counting the library again. A task deleted on the way
-    // has them read, and so does a load in a later turn.
+    // A project or context added, removed or moved to another parent here leaves every task as it
+    // was: the loads of that turn keep the counts shown instead of counting the library again. A
+    // task deleted on the way has them read, and so does a load in a later turn.
     void structureChangesKeepTheCounts_data()
     {
         QTest::addColumn<int>("type");
@@ -773,6 +773,10 @@ private slots:
         QTest::newRow("project removed with a task") << 1 << "removeWithTask" << true;
         QTest::newRow("context added") << 2 << "add" << false;
         QTest::newRow("context removed with its assignments") << 2 << "remove" << false;
+        QTest::newRow("project moved into another") << 1 << "move" << false;
+        QTest::newRow("project moved to the top level") << 1 << "moveOut" << false;
+        QTest::newRow("context moved below another") << 2 << "move" << false;
+        QTest::newRow("context moved to the top level") << 2 << "moveOut" << false;
     }
     void structureChangesKeepTheCounts()
     {
@@ -793,6 +797,12 @@ private slots:
         StatementRecorder recorder;
         if (change == "add") {
             QVERIFY(!model.appendRowAsChildReturningUID(-1, QModelIndex(), "New", QString(), type == 1 ? "P" : "C", 0).isEmpty());
+        } else if (change.startsWith("move")) {
+            const bool out = change == "moveOut";
+            if (type == 1)
+                QVERIFY(model.moveAIProjectUIDToAIProjectUID(out ? "INTERNAL PROJECTS" : "pB", out ? "pA1" : "pC"));
+            else
+                QVERIFY(model.moveAIContextUIDToAIContextUID(out ? "INTERNAL CONTEXTS" : "cHome", out ? "cKitchen" : "cWork"));
         } else if (type == 1) {
             if (change == "removeWithTask")
                 QVERIFY(model.checkAndMarkItemAsDeleted("t1"));
