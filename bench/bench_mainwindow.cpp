@@ -9,8 +9,8 @@
 //                               inspector's date picker), 3 moves it to another project and back,
 //                               4 renames it and back, 5, 6 and 7 set its priority, progress and
 //                               duration and clear them (the inspector), 8 deletes it and undoes
-//                               the delete, 9 assigns the library's busiest context and takes it
-//                               off, 10 adds a task with the list's add button and undoes it,
+//                               the delete, 9 ticks the library's busiest context in the task
+//                               panel's context picker and unticks it, 10 adds a task with the list's add button and undoes it,
 //                               11 quick-adds one to the list and undoes it, 12 opens the task's
 //                               inspector and closes it, 13 renames a project and back, 14 marks
 //                               a project complete and active again, 15 renames the busiest
@@ -52,6 +52,7 @@
 #include "benchlibrary.h"
 #include "benchprogram.h"
 #include "benchsupport.h"
+#include "contextmodel.h"
 #include "controlpictures.h"
 #include "freedmemory.h"
 #include "mainwindowqmlintegrated.h"
@@ -355,6 +356,23 @@ void BM_Change(benchmark::State &state)
         map->changeSelectionByIndex(QString(), row(), 0);
         runFor(kSettle);
     }
+    // The task panel's context picker, its list read for the task as opening it reads it.
+    ContextModel *picker = nullptr;
+    int pickerRow = -1;
+    if (action == 9) {
+        const QString selector = QStringLiteral("extInspectorContextInPlacePickerSelector");
+        map->filterDisplayContentBy(selector, QString(), QString(), true);
+        QQuickItem *item = namedItem("extInspectorContextInPlacePickerSelector");
+        picker = item ? qobject_cast<ContextModel *>(item->property("contextModel").value<QObject *>()) : nullptr;
+        for (int i = 0; picker && i < picker->rowCount(); ++i) {
+            if (picker->index(i, 0).data(ContextModel::UIDRole).toString() == context)
+                pickerRow = i;
+        }
+        if (pickerRow < 0) {
+            state.SkipWithError("the task panel's context picker does not list the context");
+            return;
+        }
+    }
     const auto change = [&](int turn) {
         switch (action) {
         case 0:
@@ -465,11 +483,8 @@ void BM_Change(benchmark::State &state)
             break;
         }
         case 9:
-            // The picker writes the assignment, then tells the map.
-            if (turn == 0)
-                dock()->model()->addContextToItemUID(context, uid, QString());
-            else
-                dock()->model()->removeContextFromTaskUID(context, uid, QString());
+            // The picker's row clicked: it writes the assignment, then tells the map.
+            picker->switchSelectionOnItem(pickerRow);
             map->contextAssignmentChanged(context);
             break;
         default:

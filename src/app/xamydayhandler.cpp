@@ -6,6 +6,7 @@
 #include "httpsonlynetworkfactory.h"
 #include "logcategories.h"
 #include "mainwindowqmlintegrated.h"
+#include "projectlistmodel.h"
 #include "uiscalefactor.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
@@ -331,6 +332,9 @@ bool XAMyDayHandler::addTaskFromMyDay(QString task)
         return false;
     const int tab = panel->property("selectedTab").toInt();
     const QString review = reviewDateTextForTab(tab, ActionModel::currentDateTime());
+    AIActionMapWidget *map = m_mainWindowController ? m_mainWindowController->findChild<AIActionMapWidget *>() : nullptr;
+    // The Inbox's count follows the new task instead of counting the Inbox again.
+    const ProjectListModel::TaskChange change(map ? map->projectModel() : nullptr);
 
     // No target project: the model files it by its own key, which is the inbox on every tab.
     const QString uid = m_model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(), review, QString(), true);
@@ -344,7 +348,7 @@ bool XAMyDayHandler::addTaskFromMyDay(QString task)
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
     emit invalidateTask(uid, true);
     // The list shown may take the row in place or leave it out: the Inbox's count is told apart.
-    if (AIActionMapWidget *map = m_mainWindowController ? m_mainWindowController->findChild<AIActionMapWidget *>() : nullptr)
+    if (map)
         map->updateInboxCounter();
     return true;
 }

@@ -46,6 +46,20 @@ const QString kInspector = QStringLiteral("mapExtInspector");
 const QString kTopBar = QStringLiteral("mapExtTopBar");
 const QString kAll = QStringLiteral("ALL");
 
+// The task assignment a task panel's context picker is writing, from just before the write until
+// the next turn: the picker reports it (contextAssignmentChanged) in the same turn, and the
+// contexts' counts then move by what was written instead of counting the contexts' tasks again.
+std::unique_ptr<ProjectListModel::TaskChange> s_pickedAssignment;
+
+void followPickedAssignment(const ProjectListModel *library, const QString &task)
+{
+    if (s_pickedAssignment)
+        return;
+    s_pickedAssignment = std::make_unique<ProjectListModel::TaskChange>(library, task);
+    // No context object: the change ends even when the map goes first.
+    QTimer::singleShot(0, [] { s_pickedAssignment.reset(); });
+}
+
 QModelIndex cellOf(const QModelIndex &index, const char *field)
 {
     return index.sibling(index.row(), ActionModel::getColumnForFieldName(QLatin1String(field)));
@@ -537,6 +551,7 @@ void AIActionMapWidget::removeContextForTypeFromItem(QString pillUID, QString pi
 {
     if (!isTaskWritable(itemUID))
         return;
+    const ProjectListModel::TaskChange change(m_projectModel, itemUID);
     m_model->removeContextFromTaskUID(pillUID, itemUID, pillType);
     // A row without an item takes its pills when it is made.
     if (QQuickItem *node = existingItem(nodePosition(itemUID))) {
@@ -628,6 +643,10 @@ void AIActionMapWidget::resetContextModelForSelector(QString selector, QString c
     auto *model = new ContextModel(QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName())), uid,
                                    contextType, picker, projectFlag, filter);
     model->setIsDarkCheckBoxStyle(true);
+    if (displayForTask) {
+        connect(model, &ContextModel::taskAssignmentAboutToChange, this,
+                [this](const QString &task) { followPickedAssignment(m_projectModel, task); });
+    }
     // A project the user may not edit is listed with its assignments and toggles none.
     model->setReadOnly(readOnly);
     if (m_model)

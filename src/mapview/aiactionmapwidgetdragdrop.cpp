@@ -1307,6 +1307,9 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
     if (m_model->isProjectReadOnly(false, targetProject))
         return;
 
+    // The library's counts, the Inbox's among them, follow the one task instead of counting again
+    // when the list is read again after the drop.
+    const ProjectListModel::TaskChange change(m_projectModel, itemUID);
     QString newParent;
     if (segment == ActionModel::DroppedOnNodeSegmentBelow)
         newParent = targetUID;

@@ -422,6 +422,7 @@ void ContextModel::switchSelectionOnItem(int numIndex)
 
     // The placeholder of the quick-add window has task assignments only.
     if (!m_readOnly && !(isQuickAdd() && m_projectFlag)) {
+        announceTaskAssignment();
         const bool outermost = DBTransaction::depth(m_db) == 0;
         bool written;
         if (assignment.isEmpty()) {
@@ -489,7 +490,14 @@ bool ContextModel::assignContextToSelectedTask(const QString &contextuid)
     qCDebug(lcModel) << "void ContextModel::assignContextToSelectedTask(QString contextuid)" << contextuid;
     if (m_readOnly || (isQuickAdd() && m_projectFlag))
         return false;
+    announceTaskAssignment();
     return insertAssignment(contextuid, XAHelper::createUID());
+}
+
+void ContextModel::announceTaskAssignment()
+{
+    if (!m_projectFlag && !isQuickAdd() && !m_selectedItemUID.isEmpty())
+        emit taskAssignmentAboutToChange(m_selectedItemUID);
 }
 
 bool ContextModel::removeQuickAddTemps()

@@ -94,7 +94,12 @@ public:
     // Assigns a context to the selected item without looking for an existing assignment.
     Q_INVOKABLE bool assignContextToSelectedTask(const QString &contextuid);
 
+signals:
+    // A stored task's assignment is about to be written (not the quick-add placeholder's).
+    void taskAssignmentAboutToChange(const QString &taskUID);
+
 private:
+    void announceTaskAssignment();
     bool setupModelDataFromDatabase(const QString &selectedItemUID, const QString &contextType, int projectFlag,
                                     const QString &searchString);
     static QVector<QVariant> headerRow();

@@ -840,7 +840,7 @@ void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
                           QStringLiteral("select uid, name, type, viewsettings, category, flagged, status, runstatus, "
                                          "task_priority, task_type, informonprogress, publish_flag, super_uid "
                                          "from aiprojects where uid=?"),
-                          [this, &uid](const QSqlQuery &query) -> QList<QPair<int, QVariant>> {
+                          true, [this, &uid](const QSqlQuery &query) -> QList<QPair<int, QVariant>> {
                               return {
                                   { NameColumn, text(query.value(1)) },
                                   { CountColumn, countItemsForProject(uid, m_authenticationLevel) },
@@ -856,15 +856,16 @@ void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
                           });
 }
 
+// A context's own settings leave its tasks as they were: the row keeps the count it shows, which
+// follows the tasks' changes, instead of counting the context's tasks again.
 void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
 {
     reloadRowFromDatabase(uid, m_contexts,
                           QStringLiteral("select uid, subject, type, viewsettings, flagged, status, super_uid from "
                                          "aicontexts where uid=?"),
-                          [this, &uid](const QSqlQuery &query) -> QList<QPair<int, QVariant>> {
+                          false, [](const QSqlQuery &query) -> QList<QPair<int, QVariant>> {
                               return {
                                   { NameColumn, text(query.value(1)) },
-                                  { CountColumn, countItemsForContext(uid, m_authenticationLevel) },
                                   { CategoryColumn, text(query.value(2)) },
                                   { FlaggedColumn, text(query.value(4)) },
                                   { StatusColumn, text(query.value(5)) },
@@ -873,14 +874,15 @@ void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
                           });
 }
 
-void ProjectListModel::reloadRowFromDatabase(const QString &uid, LoadedTree &tree, const QString &sql,
+void ProjectListModel::reloadRowFromDatabase(const QString &uid, LoadedTree &tree, const QString &sql, bool readsCount,
                                              const std::function<QList<QPair<int, QVariant>>(const QSqlQuery &)> &values)
 {
     const QModelIndex index = indexForUID(uid);
     if (!index.isValid())
         return;
     // The row's count is read again with it.
-    ++m_countsGeneration;
+    if (readsCount)
+        ++m_countsGeneration;
     QSqlQuery query(m_db);
     if (!exec(query, sql, { uid }))
         return;

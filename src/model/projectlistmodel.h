@@ -394,7 +394,7 @@ private:
     Entry *loadedEntryForUID(LoadedTree &tree, const QString &uid);
     void setNodeColumns(ProjectItem *item, Entry *entry, const QList<QPair<int, QVariant>> &values);
     // Reads the row of uid with sql (one bound uid) into its node and loaded entry.
-    void reloadRowFromDatabase(const QString &uid, LoadedTree &tree, const QString &sql,
+    void reloadRowFromDatabase(const QString &uid, LoadedTree &tree, const QString &sql, bool readsCount,
                                const std::function<QList<QPair<int, QVariant>>(const QSqlQuery &)> &values);
     void updateCountsInTree(const std::function<void(ProjectItem *)> &update);
     // Adds each row's change to its count; a row without a count it can add to is counted again.

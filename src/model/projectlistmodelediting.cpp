@@ -568,6 +568,8 @@ bool ProjectListModel::moveAIProjectUIDToAIProjectUID(const QString &droptargetU
     }
     if (!writeParent(kProjects, projectuid, newParent))
         return false;
+    // Another parent holds the same tasks: the counts stay as they are.
+    keepCountsThroughTurn();
     reloadProjects();
     return true;
 }
@@ -584,6 +586,8 @@ bool ProjectListModel::moveAIContextUIDToAIContextUID(const QString &droptargetU
     }
     if (!writeParent(kContexts, contextuid, newParent))
         return false;
+    // Another parent holds the same assignments: the counts stay as they are.
+    keepCountsThroughTurn();
     reloadContexts();
     printModel();
     return true;

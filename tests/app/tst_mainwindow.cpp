@@ -10,6 +10,7 @@
 #include "aicommentinspector.h"
 #include "aiprojectdockcontextmenuproxy.h"
 #include "aiquickaddinspector.h"
+#include "contextmodel.h"
 #include "mainwindowqmlintegrated.h"
 #include "logcapture.h"
 #include "readonlyfile.h"
@@ -164,6 +165,8 @@ private slots:
     void undoAndRedoRecountTheLibrary();
     void archiveCountsFollowEachChange();
     void libraryCountsFollowEachChange();
+    void contextCountsFollowAnAssignment_data();
+    void contextCountsFollowAnAssignment();
     void moveAllOverdueAsksFirst();
     void convertTaskToProject();
     void wiringTable_data();
@@ -1718,6 +1721,100 @@ void TestMainWindow::libraryCountsFollowEachChange()
     }
     run("delete from aiitemcontext");
     run("delete from aicontexts where uid='C2'");
+}
+
+namespace {
+// The task panel or its context picker as the window has them: the properties the map reads and
+// writes.
+class PanelStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString itemUID MEMBER m_itemUID)
+    Q_PROPERTY(QObject *contextModel MEMBER m_contextModel)
+public:
+    using QObject::QObject;
+    QString m_itemUID;
+    QObject *m_contextModel = nullptr;
+};
+}
+
+// A context ticked or unticked in the task panel's picker, or a pill's context taken off, moves
+// the contexts' counts by that one task, as a fresh count gives them, without counting a context's
+// tasks again; a completed task's assignment moves none.
+void TestMainWindow::contextCountsFollowAnAssignment_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("assigned");
+    QTest::newRow("ticked") << "K2" << "C2" << "tick" << 1;
+    QTest::newRow("unticked") << "K1" << "C1" << "tick" << 0;
+    QTest::newRow("completed task ticked") << "K3" << "C2" << "tick" << 1;
+    QTest::newRow("pill taken off") << "K1" << "C1" << "pill" << 0;
+}
+
+void TestMainWindow::contextCountsFollowAnAssignment()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, context);
+    QFETCH(QString, how);
+    QFETCH(int, assigned);
+    run("delete from aiitemcontext");
+    QVERIFY(run("insert into aicontexts (uid, subject, deleted_flag) values ('C2', 'Context Two', 0)"));
+    const auto cleanup = qScopeGuard([] {
+        run("delete from aiitemcontext");
+        run("delete from aicontexts where uid='C2'");
+    });
+    task("K1", "P1");
+    task("K2", "P1");
+    task("K3", "P1", QString(), "completed_dt", "2026-05-01 10:00:00 +0000");
+    QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('KC1', 'K1', 'C1', '', 0)"));
+    QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('KC2', 'K2', 'C1', '', 0)"));
+    // Written without the change log, as a pull writes: the library reads its counts.
+    m_controller->reloadAfterSync();
+    m_controller->goToProject("P1");
+    ProjectListModel *contexts = map()->contextModel();
+    const auto mismatch = [contexts]() {
+        QStringList wrong;
+        for (const char *uid : { "C1", "C2" }) {
+            const QString shown = contexts->data(contexts->indexForUID(uid), ProjectListModel::CountRole).toString();
+            const QString fresh = ProjectListModel::countItemsForContext(uid, 0);
+            if (shown != fresh)
+                wrong << QStringLiteral("%1 %2 not %3").arg(uid, shown, fresh);
+        }
+        return wrong.join(QStringLiteral(", "));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(mismatch().isEmpty(), qPrintable(mismatch()), 10000);
+    // The task panel and its context picker, as the window has them.
+    PanelStandIn inspector(m_controller->rootObject());
+    inspector.setObjectName("mapExtInspector");
+    inspector.m_itemUID = owner;
+    PanelStandIn picker(m_controller->rootObject());
+    picker.setObjectName("extInspectorContextInPlacePickerSelector");
+    map()->filterDisplayContentBy(picker.objectName(), QString(), QString(), true);
+    auto *list = qobject_cast<ContextModel *>(picker.m_contextModel);
+    QVERIFY(list);
+    int row = -1;
+    for (int i = 0; i < list->rowCount(); ++i) {
+        if (list->index(i, 0).data(ContextModel::UIDRole).toString() == context)
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    QTest::qWait(1);
+
+    LogCapture log;
+    if (how == "tick") {
+        list->switchSelectionOnItem(row);
+        map()->contextAssignmentChanged(context);
+    } else {
+        map()->removeContextForTypeFromItem(context, QString(), owner);
+    }
+    const QStringList counted = log.lines.filter("count(distinct ai.uid) from aiitemcontext");
+    QVERIFY2(counted.isEmpty(), qPrintable(counted.join('\n')));
+    QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=? and contextuid=? and coalesce(deleted_flag, 0)=0",
+                                 { owner, context }),
+             assigned);
+    QVERIFY2(mismatch().isEmpty(), qPrintable(mismatch()));
 }
 
 void TestMainWindow::moveAllOverdueAsksFirst()

@@ -2,11 +2,17 @@
 #include "testenvironment.h"
 
 #include "aiprojectdockcontextmenuproxy.h"
+#include "localdragorigin.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
+#include "xamydayhandler.h"
+#include "xaqmlhelper.h"
+#include "xastartup.h"
 
 #include <QCryptographicHash>
 #include <QMenu>
+#include <QQmlContext>
+#include <QQuickView>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -384,6 +390,97 @@ private slots:
         QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
         QVERIFY2(recorder.counts.filter(QStringLiteral("aiprojects_uid=?")).isEmpty(),
                  qPrintable(recorder.counts.join(QLatin1Char('\n'))));
+    }
+
+    // A task's row dropped on another's lower edge (a subtask of it), by hand or in a sorted list,
+    // in the Inbox or a project: the list's count and the Inbox's come along without being read
+    // again.
+    void inboxCountFollowsADrop_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("sortOrder");
+        QTest::newRow("in the Inbox, by hand") << "GLOBAL INBOX" << "I1" << "I2" << 5;
+        QTest::newRow("in the Inbox, sorted") << "GLOBAL INBOX" << "I1" << "I2" << 4;
+        QTest::newRow("in a project, by hand") << "P1" << "B" << "A" << 5;
+    }
+    void inboxCountFollowsADrop()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, dropped);
+        QFETCH(QString, target);
+        QFETCH(int, sortOrder);
+        Fixture::task(QStringLiteral("I1"), QStringLiteral("GLOBAL INBOX"));
+        Fixture::task(QStringLiteral("I2"), QStringLiteral("GLOBAL INBOX"));
+        Fixture::task(QStringLiteral("B"), QStringLiteral("P1"));
+        MapScene scene;
+        ModelParams view = projectList(list);
+        view.sortOrder = sortOrder;
+        scene.show(view, AIActionMapWidget::XA_MapStyle_Tree);
+        QObject *layout = scene.item(QStringLiteral("mapLayoutItem"));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        QQuickItem *node = scene.node(target);
+        QVERIFY(node);
+        // The window counts the list shown again when the map tells it the list's count changed.
+        connect(scene.map.get(), &AIActionMapWidget::itemCountInListChanged, this,
+                [&scene]() { scene.map->updateProjectCounterForUID(scene.map->selectedLibraryUID()); });
+        CountRecorder recorder;
+        {
+            const LocalDragOrigin::Scope ours(QStringList { dropped });
+            scene.map->dropItemOnMap(int(node->x()) + 5, int(node->y() + node->height() * 0.9), nullptr, dropped, list);
+        }
+        QCOMPARE(storedTaskField(dropped, "super_uid"), target);
+        scene.map->updateInboxCounter();
+        const QStringList counted = recorder.counts.filter(QStringLiteral("aiprojects_uid=?"));
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        QVERIFY2(counted.isEmpty(), qPrintable(counted.join(QLatin1Char('\n'))));
+    }
+
+    // A task added from My Day's quick add, on each of its tabs, lands in the Inbox: the Inbox's
+    // count comes along without being read again.
+    void inboxCountFollowsAMyDayAdd_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("today") << 0;
+        QTest::newRow("inbox") << 1;
+        QTest::newRow("overdue") << 2;
+    }
+    void inboxCountFollowsAMyDayAdd()
+    {
+        QFETCH(int, tab);
+        Fixture::task(QStringLiteral("I1"), QStringLiteral("GLOBAL INBOX"));
+        Fixture::task(QStringLiteral("I2"), QStringLiteral("GLOBAL INBOX"));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        QObject *layout = scene.item(QStringLiteral("mapLayoutItem"));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        // My Day finds the map below the main window's controller.
+        QObject controller;
+        scene.map->setParent(&controller);
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
+        const auto handBack = qScopeGuard([&scene] { scene.map->setParent(nullptr); });
+        XAMyDayHandler handler;
+        handler.setMainWindowController(&controller);
+        QQuickView view;
+        view.rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), nullptr);
+        view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
+        view.setSource(QUrl(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml")));
+        handler.setRootObject(view.rootObject());
+        QObject *panel = XAQMLHelper::findDescendant(view.rootObject(), QStringLiteral("taskPanel_"));
+        QVERIFY(panel);
+        panel->setProperty("selectedTab", tab);
+        handler.updateModelForMyDay();
+        CountRecorder recorder;
+        QVERIFY(handler.addTaskFromMyDay(QStringLiteral("Water the plants")));
+        scene.map->updateInboxCounter();
+        const QStringList counted = recorder.counts.filter(QStringLiteral("aiprojects_uid=?"));
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 3);
+        QCOMPARE(ProjectListModel::countItemsForProject(QStringLiteral("GLOBAL INBOX"), 0).toInt(), 3);
+        QVERIFY2(counted.isEmpty(), qPrintable(counted.join(QLatin1Char('\n'))));
     }
 
     void authorisation_data()

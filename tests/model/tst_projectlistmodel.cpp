@@ -797,9 +797,9 @@ private slots:
         QCOMPARE(rows(*model).mid(rows(*model).size() - 3), counted);
     }
 
-    // A project or context added or removed here leaves every task as it was: the loads of that
-    // turn keep the counts shown instead of counting the library again. A task deleted on the way
-    // has them read, and so does a load in a later turn.
+    // A project or context added, removed or moved to another parent here leaves every task as it
+    // was: the loads of that turn keep the counts shown instead of counting the library again. A
+    // task deleted on the way has them read, and so does a load in a later turn.
     void structureChangesKeepTheCounts_data()
     {
         QTest::addColumn<int>("type");
@@ -810,6 +810,10 @@ private slots:
         QTest::newRow("project removed with a task") << 1 << "removeWithTask" << true;
         QTest::newRow("context added") << 2 << "add" << false;
         QTest::newRow("context removed with its assignments") << 2 << "remove" << false;
+        QTest::newRow("project moved into another") << 1 << "move" << false;
+        QTest::newRow("project moved to the top level") << 1 << "moveOut" << false;
+        QTest::newRow("context moved below another") << 2 << "move" << false;
+        QTest::newRow("context moved to the top level") << 2 << "moveOut" << false;
     }
     void structureChangesKeepTheCounts()
     {
@@ -830,6 +834,12 @@ private slots:
         StatementRecorder recorder;
         if (change == "add") {
             QVERIFY(!model.appendRowAsChildReturningUID(-1, QModelIndex(), "New", QString(), type == 1 ? "P" : "C", 0).isEmpty());
+        } else if (change.startsWith("move")) {
+            const bool out = change == "moveOut";
+            if (type == 1)
+                QVERIFY(model.moveAIProjectUIDToAIProjectUID(out ? "INTERNAL PROJECTS" : "pB", out ? "pA1" : "pC"));
+            else
+                QVERIFY(model.moveAIContextUIDToAIContextUID(out ? "INTERNAL CONTEXTS" : "cHome", out ? "cKitchen" : "cWork"));
         } else if (type == 1) {
             if (change == "removeWithTask")
                 QVERIFY(model.checkAndMarkItemAsDeleted("t1"));
@@ -853,6 +863,38 @@ private slots:
         QVERIFY(countStatements(recorder.statements) > 0);
         ProjectListModel later(TestDatabase::master(), QString(), QString(), 1, 0, type);
         QCOMPARE(rows(model), rows(later));
+    }
+
+    // A context's own setting written (the settings panel's name, flag, status, view and type) is
+    // read into its row without counting its tasks again: the count shown stays what a fresh count
+    // gives, and the row shows the new value.
+    void contextSettingKeepsItsCount_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("name") << "subject" << QVariant("House");
+        QTest::newRow("flag") << "flagged" << QVariant(1);
+        QTest::newRow("status") << "status" << QVariant(2);
+        QTest::newRow("view") << "viewsettings" << QVariant("3");
+        QTest::newRow("type") << "type" << QVariant(3);
+    }
+    void contextSettingKeepsItsCount()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        build();
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, 2);
+        QVERIFY(model.indexForUID("cHome").data(ProjectListModel::CountRole).toInt() > 0);
+        // The column comes from the table's own list above, never from outside.
+        sql("update aicontexts set " + column + "=? where uid='cHome'", { value });
+        StatementRecorder recorder;
+        model.reloadContextFromDatabaseForUID("cHome");
+        const QStringList counting = recorder.statements.filter("count(");
+        QVERIFY2(counting.isEmpty(), qPrintable(counting.join('\n')));
+        ProjectListModel fresh(TestDatabase::master(), QString(), QString(), 1, 0, 2);
+        QCOMPARE(shownRows(model), shownRows(fresh));
+        if (column == "subject")
+            QCOMPARE(model.indexForUID("cHome").data(ProjectListModel::NameRole).toString(), QStringLiteral("House"));
     }
 
     // The start reads a large library's counts on a connection of its own and shows them later.
