@@ -111,6 +111,27 @@ void BM_ListCount(benchmark::State &state)
     QSqlDatabase::removeDatabase(QString::fromLatin1(XADBHelper::masterConnectionName()));
 }
 
+// The counts the start reads for the library and context lists on a connection of their own,
+// beside a plain read of the rows they cover.
+void BM_StartCounts(benchmark::State &state)
+{
+    const LibraryDatabase &b = libraryDatabase(int(state.range(0)));
+    QVector<ProjectListModel::DeferredCounts> requests(2);
+    requests[0].modelType = ProjectListModel::ProjectsModel;
+    requests[1].modelType = ProjectListModel::ContextsModel;
+    for (ProjectListModel::DeferredCounts &counts : requests)
+        counts.authenticationLevel = 3;
+    compare(state, b,
+            { { "select aiprojects_uid, uid, completed_dt, deleted_flag, protectionlevel, super_uid from aiitems" },
+              { "select contextuid, itemuid, deleted_flag from aiitemcontext" } },
+            [&] {
+                QVector<ProjectListModel::DeferredCounts> read = requests;
+                ProjectListModel::readDeferredCounts(read, b.db);
+                if (!read.at(0).ok || !read.at(1).ok || read.at(0).perUID.isEmpty())
+                    state.SkipWithError("no counts");
+            });
+}
+
 // Folding a folder and opening it again rebuilds the tree from the rows already read and saves the
 // folding state: no database read to compare with.
 void BM_ProjectsCollapseAndExpand(benchmark::State &state)
@@ -137,6 +158,8 @@ BENCHMARK(BM_ContextsLoad)->Apply(smallSizes);
 BENCHMARK(BM_ContextsLoad)->Apply(largeSize);
 BENCHMARK(BM_ListCount)->Apply(smallSizes);
 BENCHMARK(BM_ListCount)->Apply(largeSize);
+BENCHMARK(BM_StartCounts)->Apply(smallSizes);
+BENCHMARK(BM_StartCounts)->Apply(largeSize);
 BENCHMARK(BM_ProjectsCollapseAndExpand)->Apply(smallSizes);
 BENCHMARK(BM_ProjectsCollapseAndExpand)->Apply(largeSize);
 

@@ -91,8 +91,7 @@ void XAStartupCounts::start(const QList<ProjectListModel *> &models, QObject *co
                 db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
             if (db.open()) {
                 DBHandler::applyConnectionSettings(db);
-                for (ProjectListModel::DeferredCounts &counts : *read)
-                    ProjectListModel::readDeferredCounts(counts, db);
+                ProjectListModel::readDeferredCounts(*read, db);
                 db.close();
             } else {
                 // The counts stay unread: each model counts on the main thread instead.

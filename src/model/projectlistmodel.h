@@ -225,6 +225,8 @@ public:
     };
     DeferredCounts deferredCountsToRead() const { return { m_modelType, m_authenticationLevel, m_countsGeneration, {}, false, {}, {} }; }
     static void readDeferredCounts(DeferredCounts &counts, const QSqlDatabase &db);
+    // Several models' counts from one read of the library.
+    static void readDeferredCounts(QVector<DeferredCounts> &requests, const QSqlDatabase &db);
     void applyDeferredCounts(const DeferredCounts &counts);
     QString sharedAccessTypeForUID(const QString &uid) const;
     int countSharedProjects() const;

@@ -3,12 +3,14 @@
 
 #include "logcategories.h"
 #include "projectitem.h"
+#include "sqliterows.h"
 #include "statementcache.h"
 #include "treequeries.h"
 #include "treewalk.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -270,12 +272,206 @@ void ProjectListModel::showContextCounts()
 
 void ProjectListModel::readDeferredCounts(DeferredCounts &counts, const QSqlDatabase &db)
 {
-    const Counts read = readCounts(db, counts.modelType == ContextsModel ? contextCountsStatement() : projectCountsStatement(),
-                                   counts.authenticationLevel);
-    counts.ok = read.ok;
-    counts.perUID = read.perUID;
-    if (counts.ok && counts.modelType != ContextsModel)
-        counts.ok = readFixedCounts(db, counts.authenticationLevel, &counts.completed, &counts.deleted);
+    QVector<DeferredCounts> one { counts };
+    readDeferredCounts(one, db);
+    counts = one.first();
+}
+
+namespace {
+quint64 uidKey(const QString &uid);
+
+// Tasks counted per name (a project, a context), each task once per name as count(distinct)
+// counts it: the pairs are sorted once at the end rather than a set probed for every row.
+class DistinctCounts
+{
+public:
+    void add(const QString &name, quint64 task)
+    {
+        auto it = m_names.constFind(name);
+        if (it == m_names.constEnd())
+            it = m_names.insert(name, m_names.size());
+        m_pairs.push_back({ it.value(), task });
+    }
+    QHash<QString, QString> texts()
+    {
+        std::sort(m_pairs.begin(), m_pairs.end());
+        m_pairs.erase(std::unique(m_pairs.begin(), m_pairs.end()), m_pairs.end());
+        std::vector<int> counts(size_t(m_names.size()), 0);
+        for (const auto &pair : m_pairs)
+            ++counts[size_t(pair.first)];
+        QHash<QString, QString> texts;
+        texts.reserve(m_names.size());
+        for (auto it = m_names.cbegin(); it != m_names.cend(); ++it)
+            texts.insert(it.key(), QString::number(counts[size_t(it.value())]));
+        return texts;
+    }
+
+private:
+    QHash<QString, int> m_names;
+    std::vector<std::pair<int, quint64>> m_pairs;
+};
+
+void sortUnique(std::vector<quint64> &keys)
+{
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
+
+// What one walk of the library finds at one protection level.
+struct LibraryTally
+{
+    bool ok = false;
+    QHash<QString, QString> perProject;
+    std::vector<quint64> openTasks;
+    ProjectListModel::CompletedTasks completed;
+    QString deleted;
+    bool contextsRead = false;
+    QHash<QString, QString> perContext;
+};
+
+// The rows of a tally's statement, through SQLite's own interface where the connection is SQLite's:
+// the driver would first copy every value into a variant, the uids as UTF-16 texts.
+class TallyRows
+{
+public:
+    TallyRows(const QSqlDatabase &db, const QString &sql, const QVariantList &binds)
+        : m_rows(db, sql, binds)
+        , m_query(db)
+    {
+        if (m_rows.usable())
+            return;
+        m_query.setForwardOnly(true);
+        m_ok = XADBHelper::execQuery(m_query, sql, binds);
+    }
+    bool ok() const { return m_rows.usable() || m_ok; }
+    // Called after the last row: false when a step failed on the way.
+    bool readToTheEnd() const { return m_rows.usable() ? !m_rows.failed() : m_ok && !m_query.lastError().isValid(); }
+    bool next() { return m_rows.usable() ? m_rows.next() : m_ok && m_query.next(); }
+    bool isNull(int column) const { return m_rows.usable() ? m_rows.isNull(column) : m_query.value(column).isNull(); }
+    int number(int column) const { return m_rows.usable() ? int(m_rows.integer(column)) : m_query.value(column).toInt(); }
+    quint64 key(int column) const
+    {
+        if (!m_rows.usable())
+            return uidKey(m_query.value(column).toString());
+        int size = 0;
+        const char *data = m_rows.utf8(column, &size);
+        // The same key as the uid's UTF-16 code units give: one per byte while the text is ASCII.
+        quint64 hash = 14695981039346656037ULL;
+        for (int i = 0; i < size; ++i) {
+            if (uchar(data[i]) >= 0x80)
+                return uidKey(QString::fromUtf8(data, size));
+            hash ^= uchar(data[i]);
+            hash *= 1099511628211ULL;
+        }
+        return hash;
+    }
+    // A text that repeats across rows (a project, a context), shared.
+    QString name(int column)
+    {
+        if (!m_rows.usable())
+            return text(m_query.value(column));
+        return m_rows.sharedText(column, m_names);
+    }
+
+private:
+    SQLiteRows m_rows;
+    QSqlQuery m_query;
+    SharedTexts m_names;
+    bool m_ok = false;
+};
+
+LibraryTally readLibraryTally(const QSqlDatabase &db, int authenticationLevel)
+{
+    LibraryTally read;
+    read.completed.authenticationLevel = authenticationLevel;
+    // Placed before the read: a task written meanwhile is read again at the next recount.
+    read.completed.cursor.reset(db);
+    // A task's state: 1 open, 2 completed (neither when deleted), 4 added when in the trash. The
+    // project is read for the open ones only.
+    TallyRows rows(db,
+                   QStringLiteral("select ai.uid, case when (ai.deleted_flag=0 or ai.deleted_flag is null) then "
+                                  "(case when ai.completed_dt is null then 1 else 2 end) else 0 end + "
+                                  "case when (ai.deleted_flag=1 or ai.super_uid='GLOBAL DELETED' or "
+                                  "ai.aiprojects_uid='GLOBAL DELETED') and (ai.deleted_flag is null or ai.deleted_flag <> 2) "
+                                  "then 4 else 0 end, case when (ai.deleted_flag=0 or ai.deleted_flag is null) and "
+                                  "ai.completed_dt is null then coalesce(ai.aiprojects_uid, '') end from aiitems ai where ")
+                       + protectionClause(QStringLiteral("ai")),
+                   { authenticationLevel });
+    read.ok = rows.ok();
+    DistinctCounts open;
+    std::vector<quint64> trash;
+    while (read.ok && rows.next()) {
+        // count(distinct uid) passes over a missing uid.
+        if (rows.isNull(0))
+            continue;
+        const quint64 key = rows.key(0);
+        const int state = rows.number(1);
+        if ((state & 3) == 1) {
+            read.openTasks.push_back(key);
+            open.add(rows.name(2), key);
+        } else if ((state & 3) == 2) {
+            read.completed.keys.insert(key);
+        }
+        if (state & 4)
+            trash.push_back(key);
+    }
+    read.ok = read.ok && rows.readToTheEnd();
+    if (!read.ok)
+        return read;
+    sortUnique(read.openTasks);
+    sortUnique(trash);
+    read.perProject = open.texts();
+    read.completed.ok = true;
+    read.deleted = QString::number(trash.size());
+    return read;
+}
+
+void readContextTally(const QSqlDatabase &db, LibraryTally &tally)
+{
+    // Read in the table's order: along the deleted flag's index the planner would visit every row
+    // by a look-up of its own.
+    TallyRows rows(db,
+                   QStringLiteral("select ac.contextuid, ac.itemuid from aiitemcontext ac "
+                                  "where (+ac.deleted_flag=0 or +ac.deleted_flag is null)"),
+                   {});
+    tally.ok = rows.ok();
+    DistinctCounts open;
+    while (tally.ok && rows.next()) {
+        if (rows.isNull(1))
+            continue;
+        const quint64 key = rows.key(1);
+        if (std::binary_search(tally.openTasks.cbegin(), tally.openTasks.cend(), key))
+            open.add(rows.name(0), key);
+    }
+    tally.ok = tally.ok && rows.readToTheEnd();
+    tally.perContext = open.texts();
+    tally.contextsRead = true;
+}
+}
+
+void ProjectListModel::readDeferredCounts(QVector<DeferredCounts> &requests, const QSqlDatabase &db)
+{
+    // One walk of the task table serves every model's counts. Each grouped statement walked the
+    // whole table on its own and sorted what it found: at 100 000 tasks, the better part of a
+    // second. The walk keeps the statements' conditions whole, so the counts stay theirs.
+    QHash<int, LibraryTally> tallies;
+    for (DeferredCounts &counts : requests) {
+        auto tally = tallies.find(counts.authenticationLevel);
+        if (tally == tallies.end())
+            tally = tallies.insert(counts.authenticationLevel, readLibraryTally(db, counts.authenticationLevel));
+        if (tally->ok && counts.modelType == ContextsModel && !tally->contextsRead)
+            readContextTally(db, *tally);
+        counts.ok = tally->ok;
+        if (!counts.ok)
+            continue;
+        if (counts.modelType == ContextsModel) {
+            counts.perUID = tally->perContext;
+        } else {
+            counts.perUID = tally->perProject;
+            counts.completed = tally->completed;
+            counts.deleted = tally->deleted;
+        }
+    }
 }
 
 void ProjectListModel::applyDeferredCounts(const DeferredCounts &counts)

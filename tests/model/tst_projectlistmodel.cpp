@@ -958,6 +958,57 @@ private slots:
         QCOMPARE(rows(model), rows(inPlace));
     }
 
+    // Both lists' counts come from one read of the library and equal counting in place, over rows
+    // the statements treat apart: a uid twice, a missing uid or project, trash and completion together.
+    void deferredCountsOfBothListsInOneRead_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("no protection") << 0;
+        QTest::newRow("protected shown") << 5;
+    }
+    void deferredCountsOfBothListsInOneRead()
+    {
+        QFETCH(int, level);
+        build();
+        const QString done = XAHelper::currentStoredDateTimeText();
+        task("t1", "pC");
+        task("t1", "pC");
+        sql("insert into aiitems (uid, name, aiprojects_uid) values (null, 'no uid', 'pC')");
+        sql("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values ('tNoProject', 'x', null, null)");
+        task("tDoneTrash", "GLOBAL DELETED", null(), 0, done);
+        sql("insert into aiitems (uid, name, aiprojects_uid, super_uid) values ('tSub', 'x', 'pA2', 'GLOBAL DELETED')");
+        assign("aGone", "tMissing", "cHome");
+        assign("aDone", "t3", "cKitchen");
+        assign("aNoTask", "t4", "cKitchen");
+        sql("insert into aiitemcontext (uid, itemuid, contextuid) values ('aNull', 't5', null)");
+
+        QVector<ProjectListModel::DeferredCounts> requests;
+        QList<ProjectListModel *> models;
+        for (int type : { 1, 2 }) {
+            auto *model = new ProjectListModel(TestDatabase::master(), QString(), QString(), 1, level, type, nullptr, false);
+            model->deferCountsOfNextLoad();
+            model->fullReloadFromDB();
+            requests.append(model->deferredCountsToRead());
+            models.append(model);
+        }
+        {
+            QSqlDatabase apart = QSqlDatabase::cloneDatabase(TestDatabase::master(), "APART");
+            QVERIFY(apart.open());
+            StatementRecorder recorder;
+            ProjectListModel::readDeferredCounts(requests, apart);
+            QCOMPARE(recorder.statements.filter("from aiitems").size(), 1);
+            apart.close();
+        }
+        QSqlDatabase::removeDatabase("APART");
+        for (int i = 0; i < models.size(); ++i) {
+            QVERIFY(requests.at(i).ok);
+            models.at(i)->applyDeferredCounts(requests.at(i));
+            ProjectListModel inPlace(TestDatabase::master(), QString(), QString(), 1, level, i + 1);
+            QCOMPARE(rows(*models.at(i)), rows(inPlace));
+        }
+        qDeleteAll(models);
+    }
+
     // Counts shown later reach the rows of a folded folder too: unfolded, they show their counts.
     void deferredCountsReachFoldedRows_data()
     {
