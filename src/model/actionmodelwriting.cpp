@@ -1175,8 +1175,8 @@ bool ActionModel::addProgressEntryForUID(const QString &uid, const QString &proc
 {
     qCDebug(lcModel) << "ActionModel::addProgressEntryForUID" << uid << progress;
     const QString entryUID = XAHelper::createUID();
-    // The entry and the task's progress (only that of a task the view shows) are stored together
-    // or not at all.
+    // The entry and the task's progress are stored together or not at all, whether or not the
+    // view shows the task: a report left the percentage of a task outside the view behind it.
     const bool shown = indexForUID(uid, QString()).isValid();
     const bool outermost = DBTransaction::depth(m_db) == 0;
     bool written;
@@ -1188,9 +1188,8 @@ bool ActionModel::addProgressEntryForUID(const QString &uid, const QString &proc
                               { entryUID, uid, nonNull(processedby), nonNull(results), nonNull(nextsteps), progress,
                                 XAHelper::currentStoredDateTimeText() },
                               kInsert, QStringLiteral("aiitemprogress"), { entryUID })
-            && (!shown
-                || runLoggedWrite(QStringLiteral("update aiitems set progresspercent=? where uid=?"),
-                                  { QString::number(progress), uid }, kUpdate, QStringLiteral("aiitems"), { uid }))
+            && runLoggedWrite(QStringLiteral("update aiitems set progresspercent=? where uid=?"),
+                              { QString::number(progress), uid }, kUpdate, QStringLiteral("aiitems"), { uid })
             && transaction.commit();
     }
     if (!written) {

@@ -1524,7 +1524,10 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
             continue;
         }
         QString value;
-        if (!exists && table == QLatin1String("aiattachments") && name == QLatin1String("attachment"))
+        // The service sends a file's content percent-encoded, for a new attachment and a changed
+        // one alike; stored encoded, the Base64 text no longer reads as the file. Base64 holds no
+        // "%", so content that came plain stays as it is.
+        if (table == QLatin1String("aiattachments") && name == QLatin1String("attachment"))
             value = QString::fromUtf8(QByteArray::fromPercentEncoding(it.value().toString().toUtf8()));
         else
             value = it.value().toString();

@@ -769,9 +769,11 @@ private slots:
         QCOMPARE(field("progresspercent", "t1"), QStringLiteral("60"));
         QCOMPARE(model->index(model->indexForUID("t1").row(), 24).data().toString(), QStringLiteral("60"));
         QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitemprogress'"), 2);
-        // A task the view does not show keeps its own percentage.
+        // A task the view does not show takes the reported percentage as well, with its change.
+        QVERIFY(!model->indexForUID("q1").isValid());
         QVERIFY(model->addProgressEntryForUID("q1", "me", "", "", 70));
-        QCOMPARE(field("progresspercent", "q1"), QString());
+        QCOMPARE(field("progresspercent", "q1"), QStringLiteral("70"));
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitems' and uid='q1'"), 1);
         QVERIFY(runSQL("create trigger refuse before insert on aiitemprogress begin select raise(abort, 'no'); end"));
         QVERIFY(!model->addProgressEntryForUID("t1", "me", "", "", 90));
         QCOMPARE(field("progresspercent", "t1"), QStringLiteral("60"));

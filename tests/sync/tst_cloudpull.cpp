@@ -978,10 +978,17 @@ private slots:
             << QStringList() << "aiattachments"
             << QVariantMap { { "uid", "A1" }, { "itemuid", "T1" }, { "attachment", "SGVsbG8%3D%0A" } } << "A1"
             << QStringList { "select attachment from aiattachments where uid = 'A1'|SGVsbG8=\n" };
-        QTest::newRow("attachment update as received")
-            << QStringList { "insert into aiattachments (uid, itemuid) values ('A1', 'T1')" } << "aiattachments"
-            << QVariantMap { { "uid", "A1" }, { "itemuid", "T1" }, { "attachment", "SGVsbG8%3D" } } << "A1"
-            << QStringList { "select attachment from aiattachments where uid = 'A1'|SGVsbG8%3D" };
+        // A changed file of an attachment held here: stored encoded, its content would be lost.
+        QTest::newRow("attachment update decoded")
+            << QStringList { "insert into aiattachments (uid, itemuid, attachment) values ('A1', 'T1', 'T2xk')" }
+            << "aiattachments"
+            << QVariantMap { { "uid", "A1" }, { "itemuid", "T1" }, { "attachment", "SGVsbG8%3D%0A" } } << "A1"
+            << QStringList { "select attachment from aiattachments where uid = 'A1'|SGVsbG8=\n" };
+        QTest::newRow("attachment sent plain stays as it is")
+            << QStringList { "insert into aiattachments (uid, itemuid, attachment) values ('A1', 'T1', 'T2xk')" }
+            << "aiattachments"
+            << QVariantMap { { "uid", "A1" }, { "itemuid", "T1" }, { "attachment", "a+b/SGVsbG8=" } } << "A1"
+            << QStringList { "select attachment from aiattachments where uid = 'A1'|a+b/SGVsbG8=" };
 
         const QStringList shared = {
             "insert into aiprojects (uid, name, informonprogress) values ('S1', 'Shared', 'ann@example.org'), "
