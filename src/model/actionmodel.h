@@ -282,6 +282,8 @@ public:
     QString getProjectNameForProjectUID(const QString &uid, bool shorttext);
     // The project's own name (or a fixed list's), whatever filter the list is under.
     QString projectDisplayName(const QString &uid, bool shorttext);
+    // The names projectDisplayName() gives, of many projects read together.
+    QHash<QString, QString> projectDisplayNames(const QSet<QString> &uids, bool shorttext);
     // The translated name of a fixed project or view key; a null text for any other uid.
     static QString fixedProjectDisplayName(const QString &uid, bool shorttext);
     QString getProjectCommentForProjectUID(const QString &uid);

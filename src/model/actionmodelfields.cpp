@@ -678,6 +678,35 @@ QString ActionModel::projectDisplayName(const QString &uid, bool shorttext)
     return lastTextForSQL(QStringLiteral("select name from aiprojects where uid=?"), { uid });
 }
 
+QHash<QString, QString> ActionModel::projectDisplayNames(const QSet<QString> &uids, bool shorttext)
+{
+    QHash<QString, QString> names;
+    QStringList stored;
+    for (const QString &uid : uids) {
+        const QString fixed = fixedProjectDisplayName(uid, shorttext);
+        names.insert(uid, fixed.isNull() ? QString() : fixed);
+        if (fixed.isNull())
+            stored << uid;
+    }
+    // A short statement prepared for any number of projects: a long placeholder list costs SQLite a
+    // parse that grows with its square.
+    constexpr int perStatement = 200;
+    for (int start = 0; start < stored.size(); start += perStatement) {
+        const QStringList part = stored.mid(start, perStatement);
+        QVariantList binds;
+        for (const QString &uid : part)
+            binds << uid;
+        XADBHelper::runOnDatabase(m_db,
+                                  QStringLiteral("select uid, name from aiprojects where uid in (")
+                                      + XADBHelper::placeholders(part.size()) + QStringLiteral(")"),
+                                  binds, [&names](QSqlQuery &query) {
+                                      while (query.next())
+                                          names[query.value(0).toString()] = query.value(1).toString();
+                                  });
+    }
+    return names;
+}
+
 QString ActionModel::fixedProjectDisplayName(const QString &uid, bool shorttext)
 {
     struct Names
@@ -1669,7 +1698,13 @@ QList<ActionModel::NotificationEvent> ActionModel::notificationEventsForRows(con
 {
     QList<NotificationEvent> events;
     events.reserve(rows.size());
-    QHash<QString, QString> projectNames;
+    // The day's tasks lie in hundreds of projects in a large library: their names in a few reads.
+    QSet<QString> projects;
+    for (const QVector<QVariant> &row : rows) {
+        if (!row.value(2).toString().isEmpty())
+            projects.insert(row.value(3).toString());
+    }
+    QHash<QString, QString> projectNames = projectDisplayNames(projects, true);
     for (const QVector<QVariant> &row : rows) {
         const auto text = [&row](int column) { return row.value(column).toString(); };
         if (!text(2).isEmpty())

@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "fakedialogroot.h"
+#include "logcategories.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "userprompt.h"
@@ -808,6 +809,51 @@ private slots:
         const auto inbox = model("GLOBAL INBOX")->getNotificationListForModel();
         QCOMPARE(inbox.size(), 1);
         QCOMPARE(inbox.first().projectName, QStringLiteral("Inbox"));
+    }
+
+    // The day's reminders name the projects of their tasks, read a few hundred at a time rather than
+    // one statement per project.
+    void notificationEventsReadProjectNamesTogether()
+    {
+        QVector<QVector<QVariant>> rows;
+        const auto row = [&rows](const QString &uid, const QString &project) {
+            QVector<QVariant> values(27);
+            values[0] = "Task " + uid;
+            values[2] = uid;
+            values[3] = project;
+            rows << values;
+        };
+        for (int i = 0; i < 450; ++i) {
+            addProject(QStringLiteral("p%1").arg(i), QStringLiteral("Project %1").arg(i));
+            row(QStringLiteral("t%1").arg(i), QStringLiteral("p%1").arg(i));
+        }
+        row("tIn", "GLOBAL INBOX");
+        row("tGone", "pMissing");
+        row("t0b", "p0");
+
+        static QStringList *statements = nullptr;
+        QStringList seen;
+        statements = &seen;
+        const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, true);
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtDebugMsg && statements && text.contains("from aiprojects"))
+                statements->append(text);
+        });
+        const QList<ActionModel::NotificationEvent> events = model(QString())->notificationEventsForRows(rows);
+        qInstallMessageHandler(previous);
+        const_cast<QLoggingCategory &>(lcSql()).setEnabled(QtDebugMsg, false);
+        statements = nullptr;
+
+        QCOMPARE(events.size(), rows.size());
+        QHash<QString, QString> names;
+        for (const auto &event : events)
+            names.insert(event.uid, event.projectName);
+        QCOMPARE(names.value("t0"), QStringLiteral("Project 0"));
+        QCOMPARE(names.value("t449"), QStringLiteral("Project 449"));
+        QCOMPARE(names.value("t0b"), QStringLiteral("Project 0"));
+        QCOMPARE(names.value("tIn"), QStringLiteral("Inbox"));
+        QCOMPARE(names.value("tGone"), QString());
+        QVERIFY2(seen.size() <= 3, qPrintable(QString::number(seen.size())));
     }
 
     // Every write of a task checks its project in the model itself.
