@@ -1048,6 +1048,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The rating service sent an answer too large to read.</source>
         <translation>Der Bewertungsdienst hat eine zu große Antwort gesendet, um sie zu lesen.</translation>
     </message>
+    <message>
+        <source>The rating service sent an answer that could not be read.</source>
+        <translation>Der Bewertungsdienst hat eine Antwort gesendet, die nicht gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>The rating service did not take the rating.</source>
+        <translation>Der Bewertungsdienst hat die Bewertung nicht angenommen.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

@@ -1048,6 +1048,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The rating service sent an answer too large to read.</source>
         <translation>Le service d&apos;évaluation a envoyé une réponse trop grande pour être lue.</translation>
     </message>
+    <message>
+        <source>The rating service sent an answer that could not be read.</source>
+        <translation>Le service d&apos;évaluation a envoyé une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>The rating service did not take the rating.</source>
+        <translation>Le service d&apos;évaluation n&apos;a pas accepté l&apos;évaluation.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
