@@ -746,7 +746,8 @@ void AIActionMapWidget::importProjectFromTemplateFileRequested(QString fileName)
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
     const int answer = dialog->execDialogForApplication(
         tr("Add Project from Template failed"), tr("Add Project from Template failed"),
-        handler.templateRowsRefused()
+        !handler.templateRefusal().isEmpty() ? handler.templateRefusal()
+            : handler.templateRowsRefused()
             ? templateNotSavedText()
             : tr("The selected file does not seem to be a valid template. Please check your selection."),
         QString(), QString(), QString(), tr("Close"));
