@@ -32,8 +32,8 @@ constexpr int kCSVFieldCount = 11;
 // The most an import reads of a file, or unpacks of an archive's document: real maps and exports
 // are a few megabytes.
 constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
-// The longest name, link, plain note or CSV field an import takes, in characters: far beyond any
-// task's, and what a quotation mark left open makes of the rest of a file.
+// The longest name, link, note (an HTML note as it is stored) or CSV field an import takes, in
+// characters: far beyond any task's, and what a quotation mark left open makes of the rest of a file.
 constexpr int kMaxImportTextChars = 1024 * 1024;
 
 // Says on screen why an import brought nothing, as its error.
@@ -409,7 +409,7 @@ QString XAImportManager::processMindManagerMapTopic(const QDomElement &element, 
         const QDomElement html = notes.firstChildElement(QStringLiteral("html"));
         const QString htmlNote = html.isNull() ? QString() : sanitizedNote(html);
         const QString link = topic.firstChildElement(QStringLiteral("ap:Hyperlink")).attribute(QStringLiteral("Url"));
-        if (!withinBound({ name, plainNote, link }))
+        if (!withinBound({ name, plainNote, link, htmlNote }))
             break;
 
         // The first topic becomes the project; its own sub-topics are the project's top-level tasks.
@@ -482,8 +482,11 @@ QString XAImportManager::processMindMapTree(const QDomElement &element, const QS
             const QDomNode content = child.firstChild();
             if (content.isNull())
                 continue;
+            const QString note = sanitizedNote(content);
+            if (!withinBound({ note }))
+                break;
             run(QStringLiteral("update aiitems set delegatedto=1, comment=? where uid=?"), QStringLiteral("aiitems"),
-                parentUID, { sanitizedNote(content), parentUID }, QStringLiteral("UPDATE"));
+                parentUID, { note, parentUID }, QStringLiteral("UPDATE"));
         }
     }
     return projectUID;

@@ -746,7 +746,8 @@ void AIActionMapWidget::importProjectFromTemplateFileRequested(QString fileName)
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
     const int answer = dialog->execDialogForApplication(
         tr("Add Project from Template failed"), tr("Add Project from Template failed"),
-        handler.templateRowsRefused()
+        !handler.templateRefusal().isEmpty() ? handler.templateRefusal()
+            : handler.templateRowsRefused()
             ? templateNotSavedText()
             : tr("The selected file does not seem to be a valid template. Please check your selection."),
         QString(), QString(), QString(), tr("Close"));
@@ -2057,14 +2058,24 @@ void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *pReply)
         failure = tr("The rating service did not answer in time.");
     } else if (pReply->error() != QNetworkReply::NoError) {
         failure = pReply->errorString();
-    } else if (answer.size() > 8) {
-        const QJsonObject reply = QJsonDocument::fromJson(answer).object();
+    } else {
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(answer, &parseError);
+        const QJsonObject reply = document.object();
         const bool success = reply.value(QStringLiteral("success")).toVariant().toBool();
         qCDebug(lcMap) << "rating success" << success << "error" << reply.value(QStringLiteral("error")).toVariant();
-        if (success)
+        // Only the script's own answer tells that the rating arrived: a proxy's error page, an empty
+        // or cut answer says nothing of it.
+        if (parseError.error != QJsonParseError::NoError || !document.isObject()
+            || !reply.contains(QStringLiteral("success"))) {
+            failure = tr("The rating service sent an answer that could not be read.");
+        } else if (success) {
             qCDebug(lcMap) << "rating message" << reply.value(QStringLiteral("message")).toVariant();
-        else
+        } else {
             failure = XAHelper::shownText(reply.value(QStringLiteral("error")).toVariant().toString());
+            if (failure.trimmed().isEmpty())
+                failure = tr("The rating service did not take the rating.");
+        }
     }
     if (pReply->error() == QNetworkReply::NoError && failure.isEmpty())
         return;

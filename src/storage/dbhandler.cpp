@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -997,10 +998,33 @@ QVariant numberValue(const QVariant &value, const QVariant &fallback)
     return text;
 }
 
-// The rows of a table by their uid (the first column), each uid's rows in file order.
+// A template is read into memory whole: a real one is a few hundred kilobytes.
+constexpr qint64 kMaxTemplateFileBytes = 64 * 1024 * 1024;
+// The longest text a template may give a project or task, in characters, as it would be stored:
+// far beyond any real one, and the bound the imports keep.
+constexpr int kMaxTemplateTextChars = 1024 * 1024;
+
+// The length of a value as it would be stored; a blob counts as the text it decodes to.
+int storedTextLength(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return value.toString().size();
+    case QMetaType::QByteArray: {
+        // UTF-8 never decodes to more characters than it has bytes.
+        const QByteArray bytes = value.toByteArray();
+        return bytes.size() <= kMaxTemplateTextChars ? bytes.size() : QString::fromUtf8(bytes).size();
+    }
+    default:
+        return 0;
+    }
+}
+
+// The rows of a table by their uid (the first column), each uid's rows in file order. A text
+// longer than a template may give sets tooLong and ends the read.
 using RowsByUID = QHash<QString, QVector<QVector<QVariant>>>;
 
-bool readRowsByUID(QSqlDatabase db, const QString &sql, int columns, RowsByUID *rows)
+bool readRowsByUID(QSqlDatabase db, const QString &sql, int columns, RowsByUID *rows, bool *tooLong)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -1008,8 +1032,13 @@ bool readRowsByUID(QSqlDatabase db, const QString &sql, int columns, RowsByUID *
         return false;
     while (query.next()) {
         QVector<QVariant> values(columns);
-        for (int i = 0; i < columns; ++i)
+        for (int i = 0; i < columns; ++i) {
             values[i] = query.value(i);
+            if (storedTextLength(values.at(i)) > kMaxTemplateTextChars) {
+                *tooLong = true;
+                return false;
+            }
+        }
         (*rows)[storedText(values.at(0))].append(values);
     }
     return true;
@@ -1199,6 +1228,13 @@ bool DBHandler::importProjectFromTemplateFile(QObject *model, const QString &pro
     Q_UNUSED(model)
     qCInfo(lcStorage) << "bool DBHandler::importProjectFromTemplateFile" << projectuid << filename;
     const QString path = QDir::toNativeSeparators(localPathOfTemplateArgument(filename));
+    m_templateRefusal.clear();
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() > kMaxTemplateFileBytes) {
+        qCWarning(lcStorage) << "template not imported: larger than" << kMaxTemplateFileBytes << "bytes";
+        m_templateRefusal = tr("\"%1\" was not used: it is larger than %2 MB, the most a template may have.")
+                                .arg(QFileInfo(path).fileName(), QString::number(kMaxTemplateFileBytes / (1024 * 1024)));
+        return false;
+    }
 
     dropConnection(kImportConnection);
     bool imported = false;
@@ -1210,7 +1246,16 @@ bool DBHandler::importProjectFromTemplateFile(QObject *model, const QString &pro
             qCWarning(lcStorage) << "IMPORT DB FILE OPEN FAILED: " << path;
         } else {
             qCInfo(lcStorage) << "IMPORT DB FILE OPENED: " << path;
-            imported = copyTemplateRows(in, projectuid);
+            bool tooLong = false;
+            imported = copyTemplateRows(in, projectuid, &tooLong);
+            if (tooLong) {
+                // Cut, the text would pass for the template's; the whole template stays out.
+                qCWarning(lcStorage) << "template not imported: a text is longer than" << kMaxTemplateTextChars
+                                     << "characters";
+                m_templateRefusal = tr("\"%1\" was not used: a project or task in it holds a text of more than %2 "
+                                       "characters.")
+                                        .arg(QFileInfo(path).fileName(), QLocale().toString(kMaxTemplateTextChars));
+            }
             CachedStatement::releaseConnection(kImportConnection);
             in.close();
         }
@@ -1221,7 +1266,7 @@ bool DBHandler::importProjectFromTemplateFile(QObject *model, const QString &pro
     return imported;
 }
 
-bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
+bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid, bool *tooLong)
 {
     QSqlDatabase master = XADBHelper::masterDatabase();
     if (!master.isOpen())
@@ -1263,9 +1308,9 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid)
     RowsByUID projectRows;
     RowsByUID taskRows;
     if (!readRowsByUID(in, QStringLiteral("select ") + projectColumns + QStringLiteral(" from aiprojects order by id"),
-                       kProjectColumnCount, &projectRows)
+                       kProjectColumnCount, &projectRows, tooLong)
         || !readRowsByUID(in, QStringLiteral("select ") + taskColumns + QStringLiteral(" from aiitems order by id"),
-                          kTaskColumnCount, &taskRows))
+                          kTaskColumnCount, &taskRows, tooLong))
         return false;
     CachedStatement projectInsert(master, QStringLiteral("insert into aiprojects (") + projectColumns + QStringLiteral(") values (")
                                         + XADBHelper::placeholders(kProjectColumnCount) + QLatin1Char(')'));

@@ -54,6 +54,9 @@ public:
                                                const QString &templatename);
     // After a failed import: whether the template was read and the database refused its rows.
     bool templateRowsRefused() const { return m_templateRowsRefused; }
+    // After a failed import: why the template file was not used (too large, a text too long),
+    // to be shown; empty for any other failure.
+    QString templateRefusal() const { return m_templateRefusal; }
     // A free scratch path in the temporary folder (name, or name + 0..4999, + ".pltb"); empty when
     // all are taken.
     static QString getTemplateDestinationPath(const QString &name);
@@ -88,11 +91,13 @@ private:
     bool writeColumnByID(QSqlDatabase db, const QString &table, const QString &column,
                          const QVector<QPair<QVariant, QVariant>> &updates);
     // The rows of an open template file into "MASTER", in one transaction.
-    bool copyTemplateRows(QSqlDatabase in, const QString &projectuid);
+    // tooLong: set when a text of the file is longer than a template may give.
+    bool copyTemplateRows(QSqlDatabase in, const QString &projectuid, bool *tooLong);
 
     // Set while a new layout is brought to the current version: nothing the user had is upgraded.
     bool m_layingOut = false;
     bool m_templateRowsRefused = false;
+    QString m_templateRefusal;
     Limit m_limit = Limit::None;
     int m_foundVersion = 0;
 };

@@ -318,6 +318,25 @@ private slots:
                                       "<ap:Text PlainText=\"a\"/><ap:NotesGroup><ap:NotesXhtmlData PreviewPlainText=\"" + huge
                                           + "\"/></ap:NotesGroup></ap:Topic></ap:SubTopics></ap:Topic></ap:OneTopic></ap:Map>")
             << -4;
+        // An HTML note counts as it is stored: its markup read and its references decoded.
+        QTest::newRow("mm long HTML note")
+            << "a.mm"
+            << "<map><node TEXT=\"P\"><node TEXT=\"a\"><richcontent TYPE=\"NOTE\"><html><body><p>" + huge
+                   + "</p></body></html></richcontent></node></node></map>"
+            << -4;
+        QTest::newRow("mmap long HTML note")
+            << "a.mmap"
+            << zipped("Document.xml", "<ap:Map><ap:OneTopic><ap:Topic><ap:Text PlainText=\"P\"/><ap:SubTopics><ap:Topic>"
+                                      "<ap:Text PlainText=\"a\"/><ap:NotesGroup><ap:NotesXhtmlData PreviewPlainText=\"a\">"
+                                      "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>" + huge
+                                          + "</p></body></html></ap:NotesXhtmlData></ap:NotesGroup></ap:Topic></ap:SubTopics>"
+                                            "</ap:Topic></ap:OneTopic></ap:Map>")
+            << -4;
+        QTest::newRow("mm HTML note within once decoded")
+            << "a.mm"
+            << "<map><node TEXT=\"P\"><node TEXT=\"a\"><richcontent TYPE=\"NOTE\"><html><body><p>"
+                   + QByteArray("&#9786;").repeated(200000) + "</p></body></html></richcontent></node></node></map>"
+            << 1;
         QTest::newRow("mm long text just within") << "a.mm" << "<map><node TEXT=\"P\"><node TEXT=\"" + huge.chopped(1) + "\"/></node></map>" << 1;
         QTest::newRow("mm bare document type") << "a.mm" << QByteArray("<!DOCTYPE map><map><node TEXT=\"P\"><node TEXT=\"a\"/></node></map>") << 1;
 

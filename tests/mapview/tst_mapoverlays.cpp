@@ -119,6 +119,7 @@ private slots:
     void savedTemplateNames();
     void failedTemplateImportsAreReported_data();
     void failedTemplateImportsAreReported();
+    void oversizedTemplateFileSaysWhy();
     void revealingTheTemplateFolderMakesIt();
     void includedTemplateBecomesATopLevelProject();
     void templateBrowserKeepsOneModel();
@@ -380,6 +381,24 @@ void TestMapOverlays::failedTemplateImportsAreReported()
     // An empty name does nothing at all.
     m_map->importProjectFromTemplateFileRequested(QString());
     QCOMPARE(m_asked.size(), 1);
+}
+
+// A template file refused for its size says so, not that it is no template.
+void TestMapOverlays::oversizedTemplateFileSaysWhy()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("large.pltb");
+    QVERIFY(QFile::copy(XADBHelper::getURLFromProjectTemplateQRC("Moving_2013-08-26_13-56-19.pltb", false), file));
+    QFile grown(file);
+    QVERIFY(grown.setPermissions(grown.permissions() | QFileDevice::WriteOwner));
+    QVERIFY(grown.resize(64 * 1024 * 1024 + 1));
+    const int before = TestDatabase::count("aiprojects");
+    m_map->importProjectFromTemplateFileRequested(file);
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QString("Add Project from Template failed"));
+    QCOMPARE(m_asked.first().informativeText,
+             QString("\"large.pltb\" was not used: it is larger than 64 MB, the most a template may have."));
+    QCOMPARE(TestDatabase::count("aiprojects"), before);
 }
 
 void TestMapOverlays::revealingTheTemplateFolderMakesIt()

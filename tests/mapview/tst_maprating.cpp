@@ -30,6 +30,8 @@ private slots:
     void versionTexts();
     void failedSendingIsTold_data();
     void failedSendingIsTold();
+    void sentRatingIsNotTold_data();
+    void sentRatingIsNotTold();
     void unsentRatingAsksAgain_data();
     void unsentRatingAsksAgain();
     void dialogTexts();
@@ -182,35 +184,21 @@ void TestMapRating::versionTexts()
     QCOMPARE(map.getAppSignatureColorCode(), QStringLiteral("#2146a7"));
 }
 
-// A rating that does not reach the server is not passed over in silence.
-void TestMapRating::failedSendingIsTold_data()
+namespace {
+// Hands the rating's answer to the map as the service sent it (a null answer: nothing listens on the
+// discard port of this machine) and collects the dialogs the map showed.
+void ratingAnswered(const QByteArray &answer, QList<FakeDialogRoot::Shown> &shown)
 {
-    QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<QString>("detail");
-    // No answer: nothing listens on the discard port of this machine.
-    QTest::newRow("refused") << QByteArray() << "";
-    QTest::newRow("error") << QByteArray("{\"success\":false,\"error\":\"Rating closed\"}") << "Rating closed";
-    // A long error is shown as a line of it.
-    QTest::newRow("long error") << "{\"success\":false,\"error\":\"" + QByteArray(60000, 'e') + "\"}"
-                                << QString(2000, 'e') + QChar(0x2026);
-    QTest::newRow("answer too large") << "{\"success\":true,\"message\":\"" + QByteArray(1 << 20, 'm') + "\"}"
-                                      << "The rating service sent an answer too large to read.";
-}
-
-void TestMapRating::failedSendingIsTold()
-{
-    QFETCH(QByteArray, answer);
-    QFETCH(QString, detail);
     AIActionMapWidget map;
     FakeDialogRoot dialogs;
     dialogs.answers = { 1 };
     XAQMLHelper::setRootObject(&dialogs);
     QTcpServer service;
     QVERIFY(service.listen(QHostAddress::LocalHost));
-    connect(&service, &QTcpServer::newConnection, &service, [&service, answer]() {
+    QObject::connect(&service, &QTcpServer::newConnection, &service, [&service, answer]() {
         QTcpSocket *client = service.nextPendingConnection();
         // Answered once the request is in, as a web server does.
-        connect(client, &QTcpSocket::readyRead, client, [client, answer]() {
+        QObject::connect(client, &QTcpSocket::readyRead, client, [client, answer]() {
             if (!client->readAll().contains("RATING=5"))
                 return;
             client->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
@@ -218,18 +206,70 @@ void TestMapRating::failedSendingIsTold()
             client->disconnectFromHost();
         });
     });
-    const QUrl url(answer.isEmpty() ? QStringLiteral("http://127.0.0.1:9/")
-                                    : QStringLiteral("http://127.0.0.1:%1/").arg(service.serverPort()));
+    const QUrl url(answer.isNull() ? QStringLiteral("http://127.0.0.1:9/")
+                                   : QStringLiteral("http://127.0.0.1:%1/").arg(service.serverPort()));
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> reply(network.post(QNetworkRequest(url), QByteArray("RATING=5")));
     QTRY_VERIFY(reply->isFinished());
-    QCOMPARE(reply->error() != QNetworkReply::NoError, answer.isEmpty());
+    QCOMPARE(reply->error() != QNetworkReply::NoError, answer.isNull());
     QVERIFY(QMetaObject::invokeMethod(&map, "_replyRatingRequestFinished", Q_ARG(QNetworkReply *, reply.release())));
     XAQMLHelper::setRootObject(nullptr);
-    QCOMPARE(dialogs.shown.size(), 1);
-    QCOMPARE(dialogs.shown.first().title, QStringLiteral("Rating Not Sent"));
+    shown = dialogs.shown;
+}
+}
+
+// A rating that does not reach the server is not passed over in silence.
+void TestMapRating::failedSendingIsTold_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("refused") << QByteArray() << "";
+    QTest::newRow("error") << QByteArray("{\"success\":false,\"error\":\"Rating closed\"}") << "Rating closed";
+    // A long error is shown as a line of it.
+    QTest::newRow("long error") << "{\"success\":false,\"error\":\"" + QByteArray(60000, 'e') + "\"}"
+                                << QString(2000, 'e') + QChar(0x2026);
+    QTest::newRow("answer too large") << "{\"success\":true,\"message\":\"" + QByteArray(1 << 20, 'm') + "\"}"
+                                      << "The rating service sent an answer too large to read.";
+    // Only the script's own answer says the rating arrived.
+    const QString unreadable = QStringLiteral("The rating service sent an answer that could not be read.");
+    QTest::newRow("proxy error page") << QByteArray("<html><body><h1>502 Bad Gateway</h1></body></html>") << unreadable;
+    QTest::newRow("empty answer") << QByteArray("") << unreadable;
+    QTest::newRow("short answer") << QByteArray("OK") << unreadable;
+    QTest::newRow("cut answer") << QByteArray("{\"success\":true,\"mess") << unreadable;
+    QTest::newRow("not an object") << QByteArray("[{\"success\":true}]") << unreadable;
+    QTest::newRow("no success") << QByteArray("{\"token\":\"a1\",\"message\":\"Thanks\"}") << unreadable;
+    QTest::newRow("refused without a reason") << QByteArray("{\"success\":false,\"error\":\"\"}")
+                                              << "The rating service did not take the rating.";
+}
+
+void TestMapRating::failedSendingIsTold()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, detail);
+    QList<FakeDialogRoot::Shown> shown;
+    ratingAnswered(answer, shown);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().title, QStringLiteral("Rating Not Sent"));
     if (!detail.isEmpty())
-        QCOMPARE(dialogs.shown.first().detailedText, detail);
+        QCOMPARE(shown.first().detailedText, detail);
+}
+
+// The service's success, however its script writes it, is taken without a word.
+void TestMapRating::sentRatingIsNotTold_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("success") << QByteArray("{\"token\":\"a1\",\"success\":true,\"error\":\"\",\"message\":\"Thanks\"}");
+    QTest::newRow("success as a number") << QByteArray("{\"success\":1}");
+    QTest::newRow("success among spaces") << QByteArray("\r\n  {\"success\": true}\n");
+}
+
+void TestMapRating::sentRatingIsNotTold()
+{
+    QFETCH(QByteArray, answer);
+    QList<FakeDialogRoot::Shown> shown { FakeDialogRoot::Shown() };
+    ratingAnswered(answer, shown);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(shown.size(), 0);
 }
 
 // A rating the server never got (refused, or taken and never answered) leaves the asking as it was,

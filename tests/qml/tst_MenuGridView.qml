@@ -366,6 +366,67 @@ Item {
             }
         }
 
+        // The scroll bar shows while the user scrolls (wheel, keys; a flick makes it active) and
+        // not when the rows change under a list that stays put: a reload that keeps the place, rows
+        // added or removed, counts that arrive.
+        function test_scrollBarShowsForScrollingOnly_data() {
+            return [
+                { tag: "reload keeps the place", change: "reset", shown: false },
+                { tag: "row added at the end", change: "append", shown: false },
+                { tag: "row added above", change: "insert", shown: false },
+                { tag: "row removed above", change: "remove", shown: false },
+                { tag: "counts arrive", change: "counts", shown: false },
+                { tag: "wheel", change: "wheel", shown: true },
+                { tag: "page down", change: "key", shown: true }
+            ]
+        }
+
+        function test_scrollBarShowsForScrollingOnly(data) {
+            var big = createTemporaryObject(bigLibraryComponent, scene)
+            var project = function(uid) {
+                return { uid: uid, name: "Project " + uid, level: 0, hasChildren: false, isOpened: true, count: 0,
+                         modeltype: "P", informonprogress: "", publish_flag: "", status: "", iconpath: "", iconpathSelected: "" }
+            }
+            for (var i = 0; i < 200; ++i)
+                big.append(project("B" + i))
+            var resettable = createTemporaryObject(resettableComponent, scene, { source: big })
+            var previous = scene.projectSelectionModel
+            scene.projectSelectionModel = resettable
+            try {
+                makeDeck()
+                deck.changeTabBarSelection("PROJECT")
+                var view = list()
+                tryVerify(function() { return view.count === 200 && view.contentHeight > view.height })
+                view.contentY = view.originY + 80 * view.cellHeight
+                var handle = findChild(findChild(deck, "listScrollBar"), "scrollBarHandle")
+                tryCompare(handle, "opacity", 0, 3000)
+                var shown = false
+                var watch = function() { shown = shown || handle.opacity > 0 }
+                handle.opacityChanged.connect(watch)
+                try {
+                    switch (data.change) {
+                    case "reset": resettable.reset(); break
+                    case "append": big.append(project("N")); break
+                    case "insert": big.insert(3, project("N")); break
+                    case "remove": big.remove(3); break
+                    case "counts":
+                        for (var k = 0; k < 200; ++k)
+                            big.setProperty(k, "count", k)
+                        break
+                    case "wheel": mouseWheel(view, 50, 50, 0, -120); break
+                    case "key": view.forceActiveFocus(); keyClick(Qt.Key_PageDown); break
+                    }
+                    wait(400)
+                    watch()
+                } finally {
+                    handle.opacityChanged.disconnect(watch)
+                }
+                compare(shown, data.shown)
+            } finally {
+                scene.projectSelectionModel = previous
+            }
+        }
+
         // A fold on the real library list inserts or removes the rows below the folded row only:
         // every other row keeps its delegate, and the selection, the place and the arrow follow.
         function test_foldKeepsTheOtherRows_data() {

@@ -465,6 +465,67 @@ private slots:
                                                 { "after", "after" }));
     }
 
+    // A template's file and its texts are bounded as the imports bound theirs: past the bound the
+    // whole template stays out and the reason is there to be shown; cut, a text would pass for the
+    // file's. A text counts as it would be stored: a blob as the text it decodes to.
+    void oversizedTemplatesAreRefused_data()
+    {
+        QTest::addColumn<QString>("change"); // run on the exported sample with value bound; empty: the file grows
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("refusal"); // empty: imported whole
+        const int bound = 1024 * 1024;
+        const QString tooLong = QStringLiteral("\"oversized.pltb\" was not used: a project or task in it holds a text of "
+                                               "more than %1 characters.")
+                                    .arg(QLocale().toString(bound));
+        QTest::newRow("long project name") << "update aiprojects set name=? where uid='pA'" << QVariant(QString(bound + 1, 'n'))
+                                           << tooLong;
+        QTest::newRow("long note") << "update aiitems set comment=? where uid='tFull'" << QVariant(QString(bound + 1, 'c'))
+                                   << tooLong;
+        QTest::newRow("long name as a blob") << "update aiitems set name=? where uid='tBare'"
+                                             << QVariant(QByteArray(bound + 1, 'b')) << tooLong;
+        QTest::newRow("long text in a number column") << "update aiitems set duration=? where uid='tBare'"
+                                                      << QVariant(QString(bound + 1, 'x')) << tooLong;
+        QTest::newRow("note just within") << "update aiitems set comment=? where uid='tFull'" << QVariant(QString(bound, 'c'))
+                                          << "";
+        QTest::newRow("blob within once decoded") << "update aiitems set name=? where uid='tBare'"
+                                                  << QVariant(QByteArray("\xc3\xa9").repeated(bound / 2 + 1)) << "";
+        QTest::newRow("file larger than a template may be")
+            << "" << QVariant() << "\"oversized.pltb\" was not used: it is larger than 64 MB, the most a template may have.";
+    }
+    void oversizedTemplatesAreRefused()
+    {
+        QFETCH(QString, change);
+        QFETCH(QVariant, value);
+        QFETCH(QString, refusal);
+        QVERIFY(buildSample());
+        const QString path = exportSample("oversized.pltb");
+        QVERIFY(!path.isEmpty());
+        if (change.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+        } else {
+            FileDatabase file(path);
+            QSqlQuery query(file.db());
+            QVERIFY(query.prepare(change));
+            query.addBindValue(value);
+            QVERIFY(query.exec());
+            QCOMPARE(query.numRowsAffected(), 1);
+        }
+        const QList<int> before = masterCounts();
+        DBHandler handler;
+        const bool imported = handler.importProjectFromTemplateFile(nullptr, QString(), path);
+        QCOMPARE(handler.templateRefusal(), refusal);
+        QCOMPARE(imported, refusal.isEmpty());
+        if (!imported) {
+            QCOMPARE(masterCounts(), before);
+            QVERIFY(!handler.templateRowsRefused());
+            QVERIFY(!QSqlDatabase::contains("IMPORT"));
+            return;
+        }
+        QCOMPARE(TestDatabase::count("aiprojects", "name='Top'"), 2);
+        QCOMPARE(TestDatabase::count("aiitems", "length(comment) = ? or length(name) = ?", { 1024 * 1024, 1024 * 512 + 1 }), 1);
+    }
+
     void importTakesPathsAndFileURLs_data()
     {
         QTest::addColumn<QString>("fileName");

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A scroll bar wide enough to see and grab: shown while its view scrolls (by wheel and keys too)
-// or while the pointer is over it, and faded out a moment after.
+// A scroll bar wide enough to see and grab: shown while the user scrolls its view (a flick or a
+// drag makes it active; the wheel and the keys go through XAWheelScroller, which calls showMoved)
+// or while the pointer is over it, and faded out a moment after. Rows that come, go or change
+// under a view that stays put move its position too, but not the user's eye: they show nothing.
 ScrollBar {
     id: bar
 
@@ -14,7 +16,7 @@ ScrollBar {
     minimumSize: 0.04
     padding: 2 * pixelScaleFactor
 
-    onPositionChanged: {
+    function showMoved() {
         recentlyMoved_ = true
         fadeTimer_.restart()
     }

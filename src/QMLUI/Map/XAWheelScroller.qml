@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 // Scrolls a Flickable as the desktop's lists do: a wheel notch moves the lines the desktop sets
 // (three) of stepSize each, a high-resolution wheel or a touchpad its fraction of that or its
@@ -29,9 +30,17 @@ MouseArea {
         if (!f)
             return
         f.cancelFlick()
+        var fromX = f.contentX
+        var fromY = f.contentY
         if (f.flickableDirection !== Flickable.VerticalFlick)
             f.contentX = Math.max(f.originX - f.leftMargin, Math.min(maxX_(), x))
         f.contentY = Math.max(f.originY - f.topMargin, Math.min(maxY_(), y))
+        // The view's bars show the move, as they do for a flick.
+        var bars = f.ScrollBar
+        if (f.contentX !== fromX && bars.horizontal && bars.horizontal.showMoved)
+            bars.horizontal.showMoved()
+        if (f.contentY !== fromY && bars.vertical && bars.vertical.showMoved)
+            bars.vertical.showMoved()
     }
     function scrollBy(dx, dy) {
         if (flickable)

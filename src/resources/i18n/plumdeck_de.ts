@@ -1048,6 +1048,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The rating service sent an answer too large to read.</source>
         <translation>Der Bewertungsdienst hat eine zu große Antwort gesendet, um sie zu lesen.</translation>
     </message>
+    <message>
+        <source>The rating service sent an answer that could not be read.</source>
+        <translation>Der Bewertungsdienst hat eine Antwort gesendet, die nicht gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>The rating service did not take the rating.</source>
+        <translation>Der Bewertungsdienst hat die Bewertung nicht angenommen.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1672,6 +1680,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>%1 cannot be written: the server lets this login only read it. Plumdeck shows its tasks, but every change is refused until the login may write to it.</source>
         <translation>%1 kann nicht beschrieben werden: Der Server lässt diese Anmeldung nur lesen. Plumdeck zeigt die Aufgaben, lehnt aber jede Änderung ab, bis die Anmeldung schreiben darf.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not used: it is larger than %2 MB, the most a template may have.</source>
+        <translation>„%1“ wurde nicht verwendet: Die Datei ist größer als %2 MB, mehr darf eine Vorlage nicht haben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not used: a project or task in it holds a text of more than %2 characters.</source>
+        <translation>„%1“ wurde nicht verwendet: Ein Projekt oder eine Aufgabe darin enthält einen Text mit mehr als %2 Zeichen.</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The rating service sent an answer too large to read.</source>
         <translation>Le service d&apos;évaluation a envoyé une réponse trop grande pour être lue.</translation>
     </message>
+    <message>
+        <source>The rating service sent an answer that could not be read.</source>
+        <translation>Le service d&apos;évaluation a envoyé une réponse illisible.</translation>
+    </message>
+    <message>
+        <source>The rating service did not take the rating.</source>
+        <translation>Le service d&apos;évaluation n&apos;a pas accepté l&apos;évaluation.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1672,6 +1680,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>%1 cannot be written: the server lets this login only read it. Plumdeck shows its tasks, but every change is refused until the login may write to it.</source>
         <translation>%1 ne peut pas être modifié : le serveur n&apos;autorise cette connexion qu&apos;en lecture. Plumdeck affiche ses tâches, mais refuse toute modification tant que la connexion ne peut pas écrire.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not used: it is larger than %2 MB, the most a template may have.</source>
+        <translation>« %1 » n&apos;a pas été utilisé : il dépasse %2 Mo, le maximum pour un modèle.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not used: a project or task in it holds a text of more than %2 characters.</source>
+        <translation>« %1 » n&apos;a pas été utilisé : un projet ou une tâche qu&apos;il contient a un texte de plus de %2 caractères.</translation>
     </message>
 </context>
 <context>
