@@ -141,6 +141,8 @@ private slots:
     void openAttachment();
     void saveAttachmentsOfSelectionStayInTheFolder();
     void saveAttachmentsOfSelectionOnAFullDisk();
+    void saveAttachmentsOfSelectionTellsWhatWasSaved_data();
+    void saveAttachmentsOfSelectionTellsWhatWasSaved();
     void openAttachmentThatCannotBeWritten_data();
     void openAttachmentThatCannotBeWritten();
     void openAttachmentThatIsGone_data();
@@ -1057,6 +1059,74 @@ void TestMainWindow::saveAttachmentsOfSelectionOnAFullDisk()
     QCOMPARE(m_asked.first().text, QString("Error saving attachments"));
     // The cut-off file does not stay to pass for the attachment.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestMainWindow::saveAttachmentsOfSelectionTellsWhatWasSaved_data()
+{
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("folder");   // "ok", or "file" for a file standing where the folder should be
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informs");  // part of the informative text; %1 is the folder
+    QTest::addColumn<QStringList>("files"); // in the folder afterwards
+
+    const QString longName = "/x/" + QString(300, 'a') + ".txt";
+    QTest::newRow("all saved, a name climbing out kept inside")
+        << QStringList { "../../escape.txt", "file:///C:/Docs/report.final.pdf" } << "ok" << "Attachments saved"
+        << "%1" << QStringList { "escape.txt", "notes.txt", "report.final.pdf" };
+    QTest::newRow("an existing file is kept, the attachment takes a free name")
+        << QStringList { "/docs/notes.txt" } << "ok" << "Attachments saved" << "%1"
+        << QStringList { "notes (0).txt", "notes.txt" };
+    QTest::newRow("some saved: a name the folder cannot take")
+        << QStringList { "/docs/notes.txt", longName } << "ok" << "Some attachments were not saved"
+        << "1 of 2 attachments were saved in %1" << QStringList { "notes (0).txt", "notes.txt" };
+    QTest::newRow("none saved: a name the folder cannot take")
+        << QStringList { longName } << "ok" << "Error saving attachments" << "No attachment could be saved in %1"
+        << QStringList { "notes.txt" };
+    // A folder that cannot be written; a file in its place refuses root too.
+    QTest::newRow("none saved: the folder cannot be written")
+        << QStringList { "/docs/notes.txt", "/docs/plan.pdf" } << "file" << "Error saving attachments"
+        << "No attachment could be saved in %1" << QStringList();
+    QTest::newRow("nothing to save") << QStringList() << "ok" << "No attachments to save"
+                                     << "nothing was saved in %1" << QStringList { "notes.txt" };
+}
+
+// The in-program folder picker's answer tells what reached the folder, naming it.
+void TestMainWindow::saveAttachmentsOfSelectionTellsWhatWasSaved()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, folder);
+    QFETCH(QString, text);
+    QFETCH(QString, informs);
+    QFETCH(QStringList, files);
+    task("T1", "P1");
+    for (int i = 0; i < links.size(); ++i)
+        QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values (?, 'T1', ?, 'FILE', ?)",
+                    { QString("A%1").arg(i), links.at(i), QString::fromLatin1(QByteArray("new").toBase64()) }));
+    m_controller->goToProject("P1");
+    select("T1");
+    QTemporaryDir base;
+    const QString dir = base.filePath("out");
+    if (folder == "file") {
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(dir));
+        QFile existing(QDir(dir).filePath("notes.txt"));
+        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("old") == 3);
+    }
+    m_controller->_saveAttachmentsForSelectionWithPath(dir);
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, text);
+    QVERIFY2(m_asked.first().informativeText.contains(informs.arg(QDir::toNativeSeparators(dir))),
+             qPrintable(m_asked.first().informativeText));
+    if (folder != "file") {
+        QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), files);
+        QFile existing(QDir(dir).filePath("notes.txt"));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("old"));
+    }
+    // Nothing lands beside the folder.
+    QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "out" });
 }
 
 void TestMainWindow::openAttachmentThatCannotBeWritten_data()
