@@ -2122,9 +2122,9 @@ void MainWindowQMLIntegrated::addItemFromOSService(const QString &title, const Q
                                                    int option, bool isFile)
 {
     goToInbox();
-    if (m_actionDockWidget)
-        m_actionDockWidget->addItemByOSService(title, text, targetUID, option, isFile);
-    AIDesktopInfoViewer::showMessage(tr("Task added to Inbox"));
+    // A task that was not stored has been explained by the refusal; no confirmation contradicts it.
+    if (m_actionDockWidget && !m_actionDockWidget->addItemByOSService(title, text, targetUID, option, isFile).isEmpty())
+        AIDesktopInfoViewer::showMessage(tr("Task added to Inbox"));
 }
 
 void MainWindowQMLIntegrated::addItemRequestedByOSService(QString title, QString note, QString targetUID, int option)

@@ -177,6 +177,8 @@ private slots:
     void quickAddRoad();
     void databaseSwitchAndBack();
     void desktopIntegrationAtStart();
+    void handOverNotStoredIsNotConfirmed_data();
+    void handOverNotStoredIsNotConfirmed();
     void reportOfTheCurrentList_data();
     void reportOfTheCurrentList();
     void noReportOfTheDashboard();
@@ -2191,6 +2193,41 @@ void TestMainWindow::desktopIntegrationAtStart()
             shown << viewer->text();
     QCOMPARE(shown, QStringList { "Task added to Inbox" });
     QVERIFY(TestDatabase::value("select count(*) from aiitems where name='Handed over'").toInt() == 1);
+}
+
+void TestMainWindow::handOverNotStoredIsNotConfirmed_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a read-only shared project") << "PRO" << false << "Read Only Access";
+    QTest::newRow("the database refuses the task") << "GLOBAL INBOX" << true << "The task could not be added.";
+}
+
+// A task handed over by the system that was not stored is not confirmed: the user sees why only.
+void TestMainWindow::handOverNotStoredIsNotConfirmed()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, refused);
+    QFETCH(QString, told);
+    const auto shownPanels = [] {
+        QStringList shown;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *viewer = qobject_cast<AIDesktopInfoViewer *>(widget); viewer && viewer->isVisible())
+                shown << viewer->text();
+        return shown;
+    };
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<AIDesktopInfoViewer *>(widget))
+            widget->hide();
+    if (refused)
+        QVERIFY(run("create trigger refuse before insert on aiitems begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger if exists refuse"); });
+    m_controller->addItemRequestedByOSService("Handed over", "a note", target);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QVERIFY2((m_asked.first().title + m_asked.first().text).contains(told), qPrintable(m_asked.first().text));
+    QCOMPARE(shownPanels(), QStringList());
+    QCOMPARE(TestDatabase::value("select count(*) from aiitems where name='Handed over'").toInt(), 0);
 }
 
 void TestMainWindow::reportOfTheCurrentList_data()
