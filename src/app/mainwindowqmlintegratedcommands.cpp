@@ -2108,10 +2108,14 @@ void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, QString targetUI
                      .addDays(1);
         label = tr("Inbox for review tomorrow");
     }
+    // The task list accepts the drop only for what it stored; only that is confirmed.
+    event->setAccepted(false);
     m_actionDockWidget->addNewDropItem(event, true, QLatin1String(kInbox), review, QString());
+    const bool added = event->isAccepted();
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    AIDesktopInfoViewer::showMessage(tr("URL added to ") + label, qRound(24 * uiScaleFactor()));
+    if (added)
+        AIDesktopInfoViewer::showMessage(tr("URL added to ") + label, qRound(24 * uiScaleFactor()));
     if (targetUID == QLatin1String("INTERNAL REVIEW TODAY") || targetUID == QLatin1String("INTERNAL REVIEW TOMORROW"))
         m_actionDockWidget->dayBreakUpdate(true);
     disableFirstRun();

@@ -87,6 +87,23 @@ private:
     void (*m_previousHandler)(int) = nullptr;
 };
 
+// The texts of the desktop info panels on screen.
+QStringList visibleInfoPanels()
+{
+    QStringList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *viewer = qobject_cast<AIDesktopInfoViewer *>(widget); viewer && viewer->isVisible())
+            shown << viewer->text();
+    return shown;
+}
+
+void hideInfoPanels()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<AIDesktopInfoViewer *>(widget))
+            widget->hide();
+}
+
 // Records the URLs handed to the system's handler.
 class UrlSink : public QObject
 {
@@ -179,6 +196,8 @@ private slots:
     void desktopIntegrationAtStart();
     void handOverNotStoredIsNotConfirmed_data();
     void handOverNotStoredIsNotConfirmed();
+    void droppedLinkConfirmedOnlyWhenStored_data();
+    void droppedLinkConfirmedOnlyWhenStored();
     void reportOfTheCurrentList_data();
     void reportOfTheCurrentList();
     void noReportOfTheDashboard();
@@ -2210,24 +2229,65 @@ void TestMainWindow::handOverNotStoredIsNotConfirmed()
     QFETCH(QString, target);
     QFETCH(bool, refused);
     QFETCH(QString, told);
-    const auto shownPanels = [] {
-        QStringList shown;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *viewer = qobject_cast<AIDesktopInfoViewer *>(widget); viewer && viewer->isVisible())
-                shown << viewer->text();
-        return shown;
-    };
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<AIDesktopInfoViewer *>(widget))
-            widget->hide();
+    hideInfoPanels();
     if (refused)
         QVERIFY(run("create trigger refuse before insert on aiitems begin select raise(abort, 'refused'); end"));
     const auto dropTrigger = qScopeGuard([] { run("drop trigger if exists refuse"); });
     m_controller->addItemRequestedByOSService("Handed over", "a note", target);
     QTRY_COMPARE(m_asked.size(), 1);
     QVERIFY2((m_asked.first().title + m_asked.first().text).contains(told), qPrintable(m_asked.first().text));
-    QCOMPARE(shownPanels(), QStringList());
+    QCOMPARE(visibleInfoPanels(), QStringList());
     QCOMPARE(TestDatabase::value("select count(*) from aiitems where name='Handed over'").toInt(), 0);
+}
+
+void TestMainWindow::droppedLinkConfirmedOnlyWhenStored_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("shown");  // the confirmation when stored
+    QTest::newRow("on the window, stored") << "window" << false << "URL added to Inbox";
+    QTest::newRow("on the window, refused by the database") << "window" << true << "URL added to Inbox";
+    QTest::newRow("on a library row, stored") << "library" << false << "Added to Inbox";
+    QTest::newRow("on a library row, refused by the database") << "library" << true << "Added to Inbox";
+    QTest::newRow("text on a library row, stored") << "library text" << false << "Added to Inbox";
+    QTest::newRow("text on a library row, refused by the database") << "library text" << true << "Added to Inbox";
+}
+
+// A dropped link or text is confirmed on screen only when its task was stored; a refused one is told instead.
+void TestMainWindow::droppedLinkConfirmedOnlyWhenStored()
+{
+    QFETCH(QString, via);
+    QFETCH(bool, refused);
+    QFETCH(QString, shown);
+    m_controller->goToInbox();
+    hideInfoPanels();
+    if (refused)
+        QVERIFY(run("create trigger refuse before insert on aiitems begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger if exists refuse"); });
+    const QString link = "https://example.org/dropped";
+    if (via == "window") {
+        QMimeData mime;
+        mime.setUrls({ QUrl(link) });
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        m_controller->addNewDropItem(&event, "GLOBAL INBOX");
+    } else if (via == "library") {
+        map()->dropURLOnMap(20, 8, link, "Example", "GLOBAL INBOX", 2, QString());
+    } else {
+        map()->dropURLOnMap(20, 8, QString(), QString(), "GLOBAL INBOX", 2, "Buy stamps");
+    }
+    if (refused) {
+        QTRY_COMPARE(m_asked.size(), 1);
+        QVERIFY2((m_asked.first().title + m_asked.first().text).contains("The task could not be added."),
+                 qPrintable(m_asked.first().text));
+        QCOMPARE(TestDatabase::count("aiitems"), 0);
+        QCOMPARE(visibleInfoPanels(), QStringList());
+    } else {
+        QTRY_COMPARE(TestDatabase::count("aiitems"), 1);
+        if (via == "library text")
+            QCOMPARE(TestDatabase::value("select name from aiitems").toString(), QString("Buy stamps"));
+        QTRY_COMPARE(visibleInfoPanels(), QStringList { shown });
+        QCOMPARE(m_asked.size(), 0);
+    }
 }
 
 void TestMainWindow::reportOfTheCurrentList_data()
