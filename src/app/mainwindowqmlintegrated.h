@@ -478,7 +478,8 @@ private:
     void countAppBadge();
     void openLocalFileWithSystem(const QString &path);
     QStringList attachmentUIDsOfSelection();
-    int saveAttachmentsOfSelectionTo(const QString &dir, int *failures);
+    // How many of the attachments uids were written into dir.
+    int saveAttachmentsTo(const QStringList &uids, const QString &dir);
     void addNewItemOfType(int type, int addAtLevel);
     void addItemFromOSService(const QString &title, const QString &text, const QString &targetUID, int option,
                               bool isFile);

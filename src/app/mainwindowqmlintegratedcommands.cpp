@@ -2108,10 +2108,14 @@ void MainWindowQMLIntegrated::addNewDropItem(QDropEvent *event, QString targetUI
                      .addDays(1);
         label = tr("Inbox for review tomorrow");
     }
+    // The task list accepts the drop only for what it stored; only that is confirmed.
+    event->setAccepted(false);
     m_actionDockWidget->addNewDropItem(event, true, QLatin1String(kInbox), review, QString());
+    const bool added = event->isAccepted();
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    AIDesktopInfoViewer::showMessage(tr("URL added to ") + label, qRound(24 * uiScaleFactor()));
+    if (added)
+        AIDesktopInfoViewer::showMessage(tr("URL added to ") + label, qRound(24 * uiScaleFactor()));
     if (targetUID == QLatin1String("INTERNAL REVIEW TODAY") || targetUID == QLatin1String("INTERNAL REVIEW TOMORROW"))
         m_actionDockWidget->dayBreakUpdate(true);
     disableFirstRun();
@@ -2122,9 +2126,9 @@ void MainWindowQMLIntegrated::addItemFromOSService(const QString &title, const Q
                                                    int option, bool isFile)
 {
     goToInbox();
-    if (m_actionDockWidget)
-        m_actionDockWidget->addItemByOSService(title, text, targetUID, option, isFile);
-    AIDesktopInfoViewer::showMessage(tr("Task added to Inbox"));
+    // A task that was not stored has been explained by the refusal; no confirmation contradicts it.
+    if (m_actionDockWidget && !m_actionDockWidget->addItemByOSService(title, text, targetUID, option, isFile).isEmpty())
+        AIDesktopInfoViewer::showMessage(tr("Task added to Inbox"));
 }
 
 void MainWindowQMLIntegrated::addItemRequestedByOSService(QString title, QString note, QString targetUID, int option)
@@ -2549,31 +2553,38 @@ QStringList MainWindowQMLIntegrated::attachmentUIDsOfSelection()
     return uids;
 }
 
-int MainWindowQMLIntegrated::saveAttachmentsOfSelectionTo(const QString &dir, int *failures)
+int MainWindowQMLIntegrated::saveAttachmentsTo(const QStringList &uids, const QString &dir)
 {
     int saved = 0;
-    *failures = 0;
     ActionModel *model = currentModel();
     if (!model)
         return 0;
-    for (const QString &uid : attachmentUIDsOfSelection()) {
-        if (model->saveAttachmentToFolderForUID(uid, dir, false).isEmpty())
-            ++*failures;
-        else
+    for (const QString &uid : uids) {
+        if (!model->saveAttachmentToFolderForUID(uid, dir, false).isEmpty())
             ++saved;
     }
     return saved;
 }
 
 namespace {
-int tellAttachmentsNotSaved()
+// Tells what did not reach dir: none of the attachments, or only some of them (those stay).
+int tellAttachmentsNotSaved(const QString &dir, int saved, int total)
 {
+    const QString folder = QDir::toNativeSeparators(dir);
+    const QString text = saved > 0 ? MainWindowQMLIntegrated::tr("Some attachments were not saved")
+                                   : MainWindowQMLIntegrated::tr("Error saving attachments");
+    const QString why = saved > 0
+        ? MainWindowQMLIntegrated::tr("%1 of %2 attachments were saved in %3. The others could not be written there. "
+                                      "Please check write privileges and available space.")
+              .arg(saved)
+              .arg(total)
+              .arg(folder)
+        : MainWindowQMLIntegrated::tr("No attachment could be saved in %1. Please check that the folder exists, "
+                                      "that you may write to it and that there is space left.")
+              .arg(folder);
     XAQMLHelper dialog;
-    return dialog.execDialogForApplication(
-        MainWindowQMLIntegrated::tr("Save attachments"), MainWindowQMLIntegrated::tr("Error saving attachments"),
-        MainWindowQMLIntegrated::tr(
-            "An error occurred while saving attachments. Please check write privileges and available space."),
-        QString(), QString(), MainWindowQMLIntegrated::tr("Close"), QString());
+    return dialog.execDialogForApplication(MainWindowQMLIntegrated::tr("Save attachments"), text, why, QString(),
+                                           QString(), MainWindowQMLIntegrated::tr("Close"), QString());
 }
 }
 
@@ -2592,12 +2603,12 @@ void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop()
     if (dir.isEmpty())
         return;
     qCDebug(lcApp) << "SAVING ALL ATTACHMENTS TO " << dir;
-    int failures = 0;
-    const int saved = saveAttachmentsOfSelectionTo(dir, &failures);
+    const QStringList uids = attachmentUIDsOfSelection();
+    const int saved = saveAttachmentsTo(uids, dir);
     if (saved > 0)
         openLocalFileWithSystem(dir);
-    if (failures > 0) {
-        const int result = tellAttachmentsNotSaved();
+    if (saved < uids.size()) {
+        const int result = tellAttachmentsNotSaved(dir, saved, uids.size());
         qCDebug(lcApp) << "result = " << result;
     }
 }
@@ -2612,10 +2623,19 @@ void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir)
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir)" << dir;
     if (dir.isEmpty())
         return;
-    int failures = 0;
-    saveAttachmentsOfSelectionTo(dir, &failures);
-    if (failures > 0) {
-        tellAttachmentsNotSaved();
+    const QStringList uids = attachmentUIDsOfSelection();
+    // The selection may have changed while the folder was being picked.
+    if (uids.isEmpty()) {
+        XAQMLHelper dialog;
+        dialog.execDialogForApplication(
+            tr("Save attachments"), tr("No attachments to save"),
+            tr("The selected tasks have no attachments, so nothing was saved in %1.").arg(QDir::toNativeSeparators(dir)),
+            QString(), QString(), tr("Close"), QString());
+        return;
+    }
+    const int saved = saveAttachmentsTo(uids, dir);
+    if (saved < uids.size()) {
+        tellAttachmentsNotSaved(dir, saved, uids.size());
     } else {
         XAQMLHelper dialog;
         dialog.execDialogForApplication(tr("Save attachments"), tr("Attachments saved"),

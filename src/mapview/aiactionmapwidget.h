@@ -247,6 +247,8 @@ public:
         int duration = 0;
         std::shared_ptr<QMimeData> mime;
         std::shared_ptr<QDropEvent> event;
+        // Shown when the drop was taken.
+        QString confirmation;
     };
     void initPickerBarList();
     void setEnabled(AIActionBarButton button, bool enabled = true);

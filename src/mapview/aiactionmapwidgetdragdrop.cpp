@@ -847,7 +847,9 @@ QMimeData *urlMime(const QList<QUrl> &urls, const QString &name, const QString &
     auto *mime = new QMimeData;
     mime->setData(QStringLiteral("application/x-brindlewax-url-name-list"), name.toUtf8());
     mime->setText(comment);
-    mime->setUrls(urls);
+    // An empty URL list would still mark the drop as links, and its text would be lost.
+    if (!urls.isEmpty())
+        mime->setUrls(urls);
     return mime;
 }
 
@@ -1564,9 +1566,9 @@ void AIActionMapWidget::dropURLOnMap(int x, int y, QString uri, QString urlname,
             shownName = m_projectModel ? m_projectModel->nameForUID(projectUID) : projectUID;
         }
     }
-    deferDrop(QPointF(x, y), Qt::LinkAction, mime, drop);
     if (!shownName.isEmpty())
-        AIDesktopInfoViewer::showMessage(tr("Added to ") + shownName, qRound(24 * uiScaleFactor()));
+        drop.confirmation = tr("Added to ") + shownName;
+    deferDrop(QPointF(x, y), Qt::LinkAction, mime, drop);
 }
 
 void AIActionMapWidget::dropOutlookMailOnMap(int x, int y, QString projectUID, int modelType)
@@ -1831,6 +1833,7 @@ void AIActionMapWidget::deferDrop(const QPointF &at, Qt::DropAction action, QMim
     PendingDrop drop = overrides;
     drop.mime.reset(mime);
     drop.event = std::make_shared<QDropEvent>(at, action, mime, Qt::LeftButton, Qt::NoModifier, QEvent::Drop);
+    drop.event->setAccepted(false);
     m_pendingDrops.append(drop);
     QTimer::singleShot(10, this, &AIActionMapWidget::processLastDropEvent);
 }
@@ -1844,6 +1847,9 @@ void AIActionMapWidget::processLastDropEvent()
     const PendingDrop &drop = m_lastDrop;
     emit newItemDropped(drop.event.get(), drop.onTopView, drop.project, drop.review,
                         drop.duration > 0 ? QString::number(drop.duration) : QString());
+    // Confirmed once the task list has accepted the drop, that is stored it.
+    if (!drop.confirmation.isEmpty() && drop.event->isAccepted())
+        AIDesktopInfoViewer::showMessage(drop.confirmation, qRound(24 * uiScaleFactor()));
     removeDropTargetMarker();
 }
 

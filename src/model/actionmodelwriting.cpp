@@ -1364,12 +1364,13 @@ QModelIndex ActionModel::processTextDropOnIndex(QDropEvent *event, const QModelI
         uid = newDropItemOnEmptySpace(lastSelectionUID, loadflag, text, QString(), QString(), reviewDropDate,
                                       reviewDuration, false, QString(), &result);
     }
-    if (result == DropResult::Refused) {
+    // Accepted only for a task that was stored: the drop's confirmation follows it.
+    if (result != DropResult::Made) {
         event->ignore();
         return QModelIndex();
     }
     acceptDrop(event);
-    return uid.isEmpty() ? QModelIndex() : indexForUID(uid, QString());
+    return indexForUID(uid, QString());
 }
 
 QModelIndex ActionModel::processURLDropOnIndex(QDropEvent *event, const QModelIndex &droptargetIndex, int dropInSegment,
@@ -1390,6 +1391,7 @@ QModelIndex ActionModel::processURLDropOnIndex(QDropEvent *event, const QModelIn
     QString lastUID;
     bool accepted = false;
     bool refused = false;
+    bool notStored = false;
     for (const QUrl &url : urls) {
         // Qt's own text of a local file URL converts back to the same path (escapes, non-ASCII).
         const QString textForm = url.toString();
@@ -1422,26 +1424,37 @@ QModelIndex ActionModel::processURLDropOnIndex(QDropEvent *event, const QModelIn
                     setCommentForUID(uid, note);
                 if (!uid.isEmpty() && targetUID != kSectionHeader)
                     accepted = true;
+                else if (uid.isEmpty() && result == DropResult::Nothing
+                         && (loadflag == LoadByContextUID || loadflag == LoadByProjectUID
+                             || loadflag == LoadBySharedProjectUID))
+                    notStored = true;
             } else {
                 uid = newDropItemOnEmptySpace(lastSelectionUID, loadflag, title, link, note, reviewDropDate,
                                               reviewDuration, true,
                                               dropped.existingFile, &result);
-                if (result != DropResult::Refused)
+                if (result == DropResult::Made)
                     accepted = true;
+                else if (result == DropResult::Nothing)
+                    notStored = true;
             }
             if (result == DropResult::Refused)
                 refused = true;
             if (!uid.isEmpty())
                 lastUID = uid;
         }
-        if (droptargetIndex.isValid() && targetUID == kSectionHeader && !refused)
+        if (droptargetIndex.isValid() && targetUID == kSectionHeader && !refused && !notStored)
             accepted = true;
     }
     if (transaction.isActive() && !transaction.commit()) {
         // The tree may show rows that were not stored.
         reloadItems();
         lastUID.clear();
+        accepted = false;
+        notStored = true;
     }
+    // The writes inside the drop's transaction leave the telling to it; a caller's transaction to the caller.
+    if (notStored && DBTransaction::depth(m_db) == 0)
+        tellTaskNotAdded();
     if (accepted)
         acceptDrop(event);
     else if (refused)

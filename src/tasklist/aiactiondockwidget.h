@@ -234,9 +234,9 @@ public slots:
     // A task from an add-URL of the program's scheme, or from any other URL.
     void addNewItem(QUrl url, QString title);
     // A task handed over by the desktop integration; with parseNoteAsFilepath the note is a file
-    // that becomes an attachment.
-    void addItemByOSService(QString title, QString note, QString targetUID = QStringLiteral("GLOBAL INBOX"),
-                            int option = 0, bool parseNoteAsFilepath = false);
+    // that becomes an attachment. Returns the new task's uid, empty when none was stored.
+    QString addItemByOSService(QString title, QString note, QString targetUID = QStringLiteral("GLOBAL INBOX"),
+                               int option = 0, bool parseNoteAsFilepath = false);
     void addNewDropItem(QDropEvent *event, bool dropOnTopView = false, QString overrideProject = QString(),
                         QDateTime overrideReview = QDateTime(), QString overrideDuration = QString());
     void addOutlookItemsDroppedOnProject(QDropEvent *event, QString uid, QString nextReview = QString(),

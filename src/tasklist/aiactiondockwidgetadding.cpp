@@ -455,18 +455,18 @@ void AIActionDockWidget::addNewItem(QUrl url, QString title)
     emit itemCountInListChanged(QString(), kInbox);
 }
 
-void AIActionDockWidget::addItemByOSService(QString title, QString note, QString targetUID, int option,
-                                            bool parseNoteAsFilepath)
+QString AIActionDockWidget::addItemByOSService(QString title, QString note, QString targetUID, int option,
+                                               bool parseNoteAsFilepath)
 {
     qCDebug(lcApp) << "void AIActionDockWidget::addItemByOSService" << title.size() << note.size() << targetUID
                    << option << parseNoteAsFilepath;
     ActionModel *model = m_actionModel;
     if (!model || XAHelper::isProjectReadOnly(model, true, targetUID))
-        return;
+        return QString();
     const bool shown = targetUID == m_lastSelectionUID;
     const QString uid = model->appendRowAsSibling(-1, QModelIndex(), -1, title, QString(), QString(), targetUID, shown);
     if (uid.isEmpty())
-        return;
+        return QString();
     const QModelIndex index = shown ? model->indexForUID(uid, QString()) : QModelIndex();
     if (parseNoteAsFilepath) {
         if (!note.isEmpty())
@@ -479,13 +479,14 @@ void AIActionDockWidget::addItemByOSService(QString title, QString note, QString
     }
     if (!shown) {
         emit itemCountInListChanged(QString(), model->getProjectUIDForUID(uid));
-        return;
+        return uid;
     }
     m_mapWidget->reload(true);
     const QModelIndex selected = model->indexForUID(uid, QString());
     m_mapWidget->selectIndex(selected);
     emit itemSelectionChanged(selected, true, false);
     emit itemCountInListChanged(QString(), targetUID);
+    return uid;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -87,6 +87,23 @@ private:
     void (*m_previousHandler)(int) = nullptr;
 };
 
+// The texts of the desktop info panels on screen.
+QStringList visibleInfoPanels()
+{
+    QStringList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *viewer = qobject_cast<AIDesktopInfoViewer *>(widget); viewer && viewer->isVisible())
+            shown << viewer->text();
+    return shown;
+}
+
+void hideInfoPanels()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<AIDesktopInfoViewer *>(widget))
+            widget->hide();
+}
+
 // Records the URLs handed to the system's handler.
 class UrlSink : public QObject
 {
@@ -141,6 +158,8 @@ private slots:
     void openAttachment();
     void saveAttachmentsOfSelectionStayInTheFolder();
     void saveAttachmentsOfSelectionOnAFullDisk();
+    void saveAttachmentsOfSelectionTellsWhatWasSaved_data();
+    void saveAttachmentsOfSelectionTellsWhatWasSaved();
     void openAttachmentThatCannotBeWritten_data();
     void openAttachmentThatCannotBeWritten();
     void openAttachmentThatIsGone_data();
@@ -175,6 +194,10 @@ private slots:
     void quickAddRoad();
     void databaseSwitchAndBack();
     void desktopIntegrationAtStart();
+    void handOverNotStoredIsNotConfirmed_data();
+    void handOverNotStoredIsNotConfirmed();
+    void droppedLinkConfirmedOnlyWhenStored_data();
+    void droppedLinkConfirmedOnlyWhenStored();
     void reportOfTheCurrentList_data();
     void reportOfTheCurrentList();
     void noReportOfTheDashboard();
@@ -1057,6 +1080,74 @@ void TestMainWindow::saveAttachmentsOfSelectionOnAFullDisk()
     QCOMPARE(m_asked.first().text, QString("Error saving attachments"));
     // The cut-off file does not stay to pass for the attachment.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestMainWindow::saveAttachmentsOfSelectionTellsWhatWasSaved_data()
+{
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("folder");   // "ok", or "file" for a file standing where the folder should be
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informs");  // part of the informative text; %1 is the folder
+    QTest::addColumn<QStringList>("files"); // in the folder afterwards
+
+    const QString longName = "/x/" + QString(300, 'a') + ".txt";
+    QTest::newRow("all saved, a name climbing out kept inside")
+        << QStringList { "../../escape.txt", "file:///C:/Docs/report.final.pdf" } << "ok" << "Attachments saved"
+        << "%1" << QStringList { "escape.txt", "notes.txt", "report.final.pdf" };
+    QTest::newRow("an existing file is kept, the attachment takes a free name")
+        << QStringList { "/docs/notes.txt" } << "ok" << "Attachments saved" << "%1"
+        << QStringList { "notes (0).txt", "notes.txt" };
+    QTest::newRow("some saved: a name the folder cannot take")
+        << QStringList { "/docs/notes.txt", longName } << "ok" << "Some attachments were not saved"
+        << "1 of 2 attachments were saved in %1" << QStringList { "notes (0).txt", "notes.txt" };
+    QTest::newRow("none saved: a name the folder cannot take")
+        << QStringList { longName } << "ok" << "Error saving attachments" << "No attachment could be saved in %1"
+        << QStringList { "notes.txt" };
+    // A folder that cannot be written; a file in its place refuses root too.
+    QTest::newRow("none saved: the folder cannot be written")
+        << QStringList { "/docs/notes.txt", "/docs/plan.pdf" } << "file" << "Error saving attachments"
+        << "No attachment could be saved in %1" << QStringList();
+    QTest::newRow("nothing to save") << QStringList() << "ok" << "No attachments to save"
+                                     << "nothing was saved in %1" << QStringList { "notes.txt" };
+}
+
+// The in-program folder picker's answer tells what reached the folder, naming it.
+void TestMainWindow::saveAttachmentsOfSelectionTellsWhatWasSaved()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, folder);
+    QFETCH(QString, text);
+    QFETCH(QString, informs);
+    QFETCH(QStringList, files);
+    task("T1", "P1");
+    for (int i = 0; i < links.size(); ++i)
+        QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values (?, 'T1', ?, 'FILE', ?)",
+                    { QString("A%1").arg(i), links.at(i), QString::fromLatin1(QByteArray("new").toBase64()) }));
+    m_controller->goToProject("P1");
+    select("T1");
+    QTemporaryDir base;
+    const QString dir = base.filePath("out");
+    if (folder == "file") {
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(dir));
+        QFile existing(QDir(dir).filePath("notes.txt"));
+        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("old") == 3);
+    }
+    m_controller->_saveAttachmentsForSelectionWithPath(dir);
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, text);
+    QVERIFY2(m_asked.first().informativeText.contains(informs.arg(QDir::toNativeSeparators(dir))),
+             qPrintable(m_asked.first().informativeText));
+    if (folder != "file") {
+        QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), files);
+        QFile existing(QDir(dir).filePath("notes.txt"));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("old"));
+    }
+    // Nothing lands beside the folder.
+    QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "out" });
 }
 
 void TestMainWindow::openAttachmentThatCannotBeWritten_data()
@@ -2121,6 +2212,82 @@ void TestMainWindow::desktopIntegrationAtStart()
             shown << viewer->text();
     QCOMPARE(shown, QStringList { "Task added to Inbox" });
     QVERIFY(TestDatabase::value("select count(*) from aiitems where name='Handed over'").toInt() == 1);
+}
+
+void TestMainWindow::handOverNotStoredIsNotConfirmed_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a read-only shared project") << "PRO" << false << "Read Only Access";
+    QTest::newRow("the database refuses the task") << "GLOBAL INBOX" << true << "The task could not be added.";
+}
+
+// A task handed over by the system that was not stored is not confirmed: the user sees why only.
+void TestMainWindow::handOverNotStoredIsNotConfirmed()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, refused);
+    QFETCH(QString, told);
+    hideInfoPanels();
+    if (refused)
+        QVERIFY(run("create trigger refuse before insert on aiitems begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger if exists refuse"); });
+    m_controller->addItemRequestedByOSService("Handed over", "a note", target);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QVERIFY2((m_asked.first().title + m_asked.first().text).contains(told), qPrintable(m_asked.first().text));
+    QCOMPARE(visibleInfoPanels(), QStringList());
+    QCOMPARE(TestDatabase::value("select count(*) from aiitems where name='Handed over'").toInt(), 0);
+}
+
+void TestMainWindow::droppedLinkConfirmedOnlyWhenStored_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("shown");  // the confirmation when stored
+    QTest::newRow("on the window, stored") << "window" << false << "URL added to Inbox";
+    QTest::newRow("on the window, refused by the database") << "window" << true << "URL added to Inbox";
+    QTest::newRow("on a library row, stored") << "library" << false << "Added to Inbox";
+    QTest::newRow("on a library row, refused by the database") << "library" << true << "Added to Inbox";
+    QTest::newRow("text on a library row, stored") << "library text" << false << "Added to Inbox";
+    QTest::newRow("text on a library row, refused by the database") << "library text" << true << "Added to Inbox";
+}
+
+// A dropped link or text is confirmed on screen only when its task was stored; a refused one is told instead.
+void TestMainWindow::droppedLinkConfirmedOnlyWhenStored()
+{
+    QFETCH(QString, via);
+    QFETCH(bool, refused);
+    QFETCH(QString, shown);
+    m_controller->goToInbox();
+    hideInfoPanels();
+    if (refused)
+        QVERIFY(run("create trigger refuse before insert on aiitems begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger if exists refuse"); });
+    const QString link = "https://example.org/dropped";
+    if (via == "window") {
+        QMimeData mime;
+        mime.setUrls({ QUrl(link) });
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        m_controller->addNewDropItem(&event, "GLOBAL INBOX");
+    } else if (via == "library") {
+        map()->dropURLOnMap(20, 8, link, "Example", "GLOBAL INBOX", 2, QString());
+    } else {
+        map()->dropURLOnMap(20, 8, QString(), QString(), "GLOBAL INBOX", 2, "Buy stamps");
+    }
+    if (refused) {
+        QTRY_COMPARE(m_asked.size(), 1);
+        QVERIFY2((m_asked.first().title + m_asked.first().text).contains("The task could not be added."),
+                 qPrintable(m_asked.first().text));
+        QCOMPARE(TestDatabase::count("aiitems"), 0);
+        QCOMPARE(visibleInfoPanels(), QStringList());
+    } else {
+        QTRY_COMPARE(TestDatabase::count("aiitems"), 1);
+        if (via == "library text")
+            QCOMPARE(TestDatabase::value("select name from aiitems").toString(), QString("Buy stamps"));
+        QTRY_COMPARE(visibleInfoPanels(), QStringList { shown });
+        QCOMPARE(m_asked.size(), 0);
+    }
 }
 
 void TestMainWindow::reportOfTheCurrentList_data()

@@ -2397,10 +2397,6 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <translation>Fehler beim Speichern der Anhänge</translation>
     </message>
     <message>
-        <source>An error occurred while saving attachments. Please check write privileges and available space.</source>
-        <translation>Beim Speichern der Anhänge ist ein Fehler aufgetreten. Bitte prüfen Sie Schreibrechte und freien Speicherplatz.</translation>
-    </message>
-    <message>
         <source>Save Attachments to</source>
         <translation>Anhänge speichern in</translation>
     </message>
@@ -2571,6 +2567,26 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>The database did not take their removal, so they stay beside the tasks that come from the Cloud. Check that the database file can be written and that the disk has room.</source>
         <translation>Die Datenbank hat ihr Entfernen nicht angenommen, daher bleiben sie neben den Aufgaben aus der Cloud erhalten. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>Some attachments were not saved</source>
+        <translation>Einige Anhänge wurden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 of %2 attachments were saved in %3. The others could not be written there. Please check write privileges and available space.</source>
+        <translation>%1 von %2 Anhängen wurden in %3 gespeichert. Die anderen konnten dort nicht geschrieben werden. Bitte prüfen Sie die Schreibrechte und den freien Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>No attachment could be saved in %1. Please check that the folder exists, that you may write to it and that there is space left.</source>
+        <translation>Kein Anhang konnte in %1 gespeichert werden. Bitte prüfen Sie, ob der Ordner existiert, ob Sie darin schreiben dürfen und ob noch Speicherplatz frei ist.</translation>
+    </message>
+    <message>
+        <source>No attachments to save</source>
+        <translation>Keine Anhänge zu speichern</translation>
+    </message>
+    <message>
+        <source>The selected tasks have no attachments, so nothing was saved in %1.</source>
+        <translation>Die ausgewählten Aufgaben haben keine Anhänge, daher wurde nichts in %1 gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -2397,10 +2397,6 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <translation>Erreur lors de l&apos;enregistrement des pièces jointes</translation>
     </message>
     <message>
-        <source>An error occurred while saving attachments. Please check write privileges and available space.</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement des pièces jointes. Vérifiez les droits d&apos;écriture et l&apos;espace disponible.</translation>
-    </message>
-    <message>
         <source>Save Attachments to</source>
         <translation>Enregistrer les pièces jointes dans</translation>
     </message>
@@ -2571,6 +2567,26 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>The database did not take their removal, so they stay beside the tasks that come from the Cloud. Check that the database file can be written and that the disk has room.</source>
         <translation>La base de données n&apos;a pas accepté leur suppression : elles restent à côté des tâches venant de la Cloud. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
+    </message>
+    <message>
+        <source>Some attachments were not saved</source>
+        <translation>Certaines pièces jointes n&apos;ont pas été enregistrées</translation>
+    </message>
+    <message>
+        <source>%1 of %2 attachments were saved in %3. The others could not be written there. Please check write privileges and available space.</source>
+        <translation>%1 pièces jointes sur %2 ont été enregistrées dans %3. Les autres n&apos;ont pas pu y être écrites. Veuillez vérifier les droits d&apos;écriture et l&apos;espace disponible.</translation>
+    </message>
+    <message>
+        <source>No attachment could be saved in %1. Please check that the folder exists, that you may write to it and that there is space left.</source>
+        <translation>Aucune pièce jointe n&apos;a pu être enregistrée dans %1. Veuillez vérifier que le dossier existe, que vous pouvez y écrire et qu&apos;il reste de l&apos;espace disponible.</translation>
+    </message>
+    <message>
+        <source>No attachments to save</source>
+        <translation>Aucune pièce jointe à enregistrer</translation>
+    </message>
+    <message>
+        <source>The selected tasks have no attachments, so nothing was saved in %1.</source>
+        <translation>Les tâches sélectionnées n&apos;ont pas de pièces jointes : rien n&apos;a été enregistré dans %1.</translation>
     </message>
 </context>
 <context>
