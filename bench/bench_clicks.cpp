@@ -13,7 +13,9 @@
 //   search       Return in it (a word of a tenth of the tasks): the result list; unsearch:
 //                Escape, the list again
 //   project, folder, context   the library deck's row of a middling project, of the largest folder,
-//                of the busiest context
+//                of the busiest context, opened from elsewhere (the deck brings its row into view)
+//   project_row, folder_row   the same project's and folder's row clicked in the deck, the row in
+//                view (the deck scrolled to it before, as the user does)
 //   today, overdue, flagged, week, priority, nextsteps   the review lists of the deck
 //   bucket       a date bucket of the filter bar of the list of next steps
 //   calendar     the calendar deck shown and hidden again
@@ -35,6 +37,7 @@
 #include "benchprogram.h"
 #include "benchsupport.h"
 #include "mainwindowqmlintegrated.h"
+#include "projectlistmodel.h"
 #include "xahelper.h"
 #include "xamydayhandler.h"
 #include "xamydaytaskmodel.h"
@@ -168,6 +171,47 @@ void measureOpen(const char *name, const std::function<void()> &open, const std:
     printFigure(std::string(name) + "_beyond_ms", median(beyond) * 1e3);
     printFigure(std::string(name) + "_rows", rows);
     printFigure(std::string(name) + "_made", made);
+}
+
+// The deck's list and its row made for a library row, if the row is made (in view or near it).
+QQuickItem *deckList()
+{
+    return namedItem("root");
+}
+
+QQuickItem *deckRowItem(const QQuickItem *item, const QString &uid)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == QLatin1String("delegateRoot") && child->property("myUID").toString() == uid)
+            return child;
+        if (QQuickItem *row = deckRowItem(child, uid))
+            return row;
+    }
+    return nullptr;
+}
+
+// The deck of projects scrolled so that the row of uid is in view, as the user scrolls to it.
+void showDeckRow(const QString &uid)
+{
+    globalMainWindowController()->selectLibraryTab(1);
+    runUntilIdle();
+    const QModelIndex index = map()->projectModel()->indexForUID(uid);
+    if (!index.isValid())
+        fail("the deck does not list the project");
+    // ListView.Contain
+    QMetaObject::invokeMethod(deckList(), "positionViewAtIndex", Q_ARG(int, index.row()), Q_ARG(int, 4));
+    runUntilIdle();
+    if (!deckRowItem(deckList(), uid))
+        fail("the deck shows no row of the project");
+}
+
+// The row clicked, as its mouse area's click runs.
+void clickDeckRow(const QString &uid)
+{
+    QQuickItem *row = deckRowItem(deckList(), uid);
+    if (!row)
+        fail("the deck shows no row of the project");
+    QMetaObject::invokeMethod(row, "selectRow_");
 }
 
 // A click and the one that takes it back, each measured apart; check tells that it was written.
@@ -323,6 +367,13 @@ void measureClicks()
 
     measureOpen("project", [&] { controller->goToProject(project); });
     measureOpen("folder", [&] { controller->goToProject(folder); });
+    const auto clickRow = [&](const QString &uid) {
+        clickDeckRow(uid);
+        if (model()->selectedProjectUID() != uid)
+            fail("the row's click did not open its list");
+    };
+    measureOpen("project_row", [&] { clickRow(project); }, [&] { showDeckRow(project); });
+    measureOpen("folder_row", [&] { clickRow(folder); }, [&] { showDeckRow(folder); });
     measureOpen("context", [&] { controller->goToContext(context); });
     measureOpen("today", [&] { controller->goToReviewNextStepsToday(); });
     measureOpen("overdue", [&] { controller->goToReviewOverdue(); });

@@ -27,6 +27,8 @@
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
 //                   timers and the frames it drew), less the same span of the program left alone
 //       ms_first, ms_second   the same for the first and the second change of each pair apart
+//       second_load_ms, second_beyond_ms   for 19 and 20, the load of the Inbox's own model within
+//                   the deletion (the list it ends on) and the deletion less that load
 //       list_rows   rows of the list shown
 //       ms_unsorted   for 17 and 18, the first drop of the run in its list (never sorted by hand
 //                   before in a fresh run: a place stored for each row), not in ms_change
@@ -577,6 +579,7 @@ void BM_Change(benchmark::State &state)
     double changeSeconds = 0;
     double idleSeconds = 0;
     double turnSeconds[2] = { 0, 0 };
+    double secondLoadSeconds = 0;
     int changes = 0;
     // The drags' reload a second after the drop, the added project's or context's list left for
     // the one measured: within the change's span.
@@ -613,6 +616,8 @@ void BM_Change(benchmark::State &state)
                 state.SkipWithError("the change was not written");
                 return;
             }
+            if ((action == 19 || action == 20) && turn == 1)
+                secondLoadSeconds += double(dock()->model()->lastLoadCpuNanoseconds()) * 1e-9;
             idleSeconds += idle;
             changeSeconds += busy;
             iteration += busy - idle;
@@ -638,6 +643,10 @@ void BM_Change(benchmark::State &state)
     state.counters["ms_first"] = turnSeconds[0] * 2e3 / changes;
     state.counters["ms_second"] = turnSeconds[1] * 2e3 / changes;
     state.counters["list_rows"] = dock()->model()->rowCount();
+    if (action == 19 || action == 20) {
+        state.counters["second_load_ms"] = secondLoadSeconds * 2e3 / changes;
+        state.counters["second_beyond_ms"] = state.counters["ms_second"] - state.counters["second_load_ms"];
+    }
     if (action == 17 || action == 18)
         state.counters["ms_unsorted"] = (unsortedSeconds - idleSeconds / changes) * 1e3;
     if (action == 17 && plainUnsortedSeconds > 0) {

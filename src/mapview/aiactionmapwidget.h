@@ -1408,6 +1408,9 @@ private:
     // Carries the kept Inbox count through one task's change under way (ProjectListModel::
     // TaskChange); false when it has to be read again.
     bool followInboxCount();
+    // A write to the library's projects or contexts alone moves no task into or out of the Inbox:
+    // the count kept beside the mark before it stands after it.
+    void keepInboxCountOver(const WriteMark &before);
     int m_pendingLibraryAuthenticationLevel = 0;
     int m_libraryUIStyle = 0;
     int m_libraryUISize = 1;

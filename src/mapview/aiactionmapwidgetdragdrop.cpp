@@ -1901,12 +1901,14 @@ void AIActionMapWidget::addProject(int category, bool createAsSubproject)
 {
     if (!m_projectModel)
         return;
+    const WriteMark before = WriteMark::of(XADBHelper::masterDatabase());
     const QString created = appendLibraryRow(m_projectModel, 1, createAsSubproject, QStringLiteral("P"), category);
     m_projectModel->reloadProjects();
     if (created.isEmpty())
         return;
     if (m_model)
         m_model->setProjectHighViewSettingsForProjectUID(created, 165);
+    keepInboxCountOver(before);
     projectSelectionChanged(created, true);
     editCurrentProject();
 }
@@ -1915,10 +1917,12 @@ void AIActionMapWidget::addContext(bool createAsSubcontext)
 {
     if (!m_contextModel)
         return;
+    const WriteMark before = WriteMark::of(XADBHelper::masterDatabase());
     const QString created = appendLibraryRow(m_contextModel, 2, createAsSubcontext, QStringLiteral("C"), 0);
     m_contextModel->reloadContexts();
     if (created.isEmpty())
         return;
+    keepInboxCountOver(before);
     setCurrentProjectUID(created, 1);
     contextSelectionChanged(created, true);
     editCurrentProject();
@@ -2004,6 +2008,7 @@ void AIActionMapWidget::_deleteProject(QString uid)
                                           "Authorize with a higher level to delete it."));
         return;
     }
+    const WriteMark before = WriteMark::of(XADBHelper::masterDatabase());
     bool deleted;
     {
         // The projects and their tasks go together or not at all: a refusal half-way left the
@@ -2022,6 +2027,8 @@ void AIActionMapWidget::_deleteProject(QString uid)
         ProjectListModel::tellWriteFailed();
         return;
     }
+    // Only the project's own tasks went: none of them is filed in the Inbox.
+    keepInboxCountOver(before);
     projectSelectionChanged(kInboxKey, false);
 }
 
@@ -2055,6 +2062,7 @@ void AIActionMapWidget::_deleteContext(QString uid)
         return;
     QStringList contexts = m_contextModel->getSubcontextUIDListForContextUID(uid);
     contexts << uid;
+    const WriteMark before = WriteMark::of(XADBHelper::masterDatabase());
     bool deleted;
     {
         // The contexts and their assignments go together or not at all.
@@ -2069,6 +2077,7 @@ void AIActionMapWidget::_deleteContext(QString uid)
         ProjectListModel::tellWriteFailed();
         return;
     }
+    keepInboxCountOver(before);
     projectSelectionChanged(kInboxKey, false);
 }
 
@@ -2370,6 +2379,14 @@ bool AIActionMapWidget::followInboxCount()
     if (delta != 0)
         m_bridge.write(m_sceneRoot.data(), "itemInboxCount", m_inboxCount.count);
     return true;
+}
+
+void AIActionMapWidget::keepInboxCountOver(const WriteMark &before)
+{
+    const WriteMark after = WriteMark::of(XADBHelper::masterDatabase());
+    if (m_inboxCount.level == m_libraryAuthenticationLevel && m_inboxCount.mark == before
+        && before.noOtherWritesUntil(after))
+        m_inboxCount.mark = after;
 }
 
 void AIActionMapWidget::reloadContextCountForContextUIDList(QStringList recountContextsList)

@@ -451,7 +451,9 @@ bool ProjectListModel::removeProject(const QString &uid)
         return false;
     // Only the row goes (tasks deleted here beforehand have the counts read again).
     keepCountsThroughTurn();
-    fullReloadFromDB();
+    // Within a caller's batch (a tree deleted row by row) the caller shows the tree once at its end.
+    if (outermost)
+        fullReloadFromDB();
     return true;
 }
 
@@ -469,7 +471,9 @@ bool ProjectListModel::removeContext(const QString &uid)
         return false;
     // Only the row goes (tasks deleted here beforehand have the counts read again).
     keepCountsThroughTurn();
-    fullReloadFromDB();
+    // Within a caller's batch (a tree deleted row by row) the caller shows the tree once at its end.
+    if (outermost)
+        fullReloadFromDB();
     return true;
 }
 

@@ -483,6 +483,57 @@ private slots:
         QVERIFY2(counted.isEmpty(), qPrintable(counted.join(QLatin1Char('\n'))));
     }
 
+    // Adding or deleting a project or a context writes no task of the Inbox: the Inbox's count
+    // stands without being read again, and a tree deleted row by row shows the library once.
+    void libraryChangeKeepsTheInboxCount_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("resets");
+        QTest::newRow("add project") << "add project" << 1;
+        QTest::newRow("add context") << "add context" << 1;
+        QTest::newRow("delete project with its tasks and sub-project") << "delete project" << 1;
+        QTest::newRow("delete context with its assignment and sub-context") << "delete context" << 1;
+    }
+    void libraryChangeKeepsTheInboxCount()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, resets);
+        Fixture::task(QStringLiteral("I1"), QStringLiteral("GLOBAL INBOX"));
+        Fixture::task(QStringLiteral("I2"), QStringLiteral("GLOBAL INBOX"));
+        context(QStringLiteral("C1a"), QStringLiteral("Anna's car"), QStringLiteral("C1"));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        QObject *layout = scene.item(QStringLiteral("mapLayoutItem"));
+        scene.map->updateInboxCounter();
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        const bool projects = command.endsWith(QLatin1String("project"));
+        ProjectListModel *library = projects ? scene.map->projectModel() : scene.map->contextModel();
+        QSignalSpy reset(library, &QAbstractItemModel::modelReset);
+        CountRecorder recorder;
+        if (command == "add project")
+            scene.map->addProject(0, false);
+        else if (command == "add context")
+            scene.map->addContext(false);
+        else if (command == "delete project")
+            scene.map->_deleteProject(QStringLiteral("P1"));
+        else
+            scene.map->_deleteContext(QStringLiteral("C1"));
+        scene.map->updateInboxCounter();
+        const QStringList counted = recorder.counts.filter(QStringLiteral("aiprojects_uid=?"));
+        QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
+        QCOMPARE(ProjectListModel::countItemsForProject(QStringLiteral("GLOBAL INBOX"), 0).toInt(), 2);
+        QVERIFY2(counted.isEmpty(), qPrintable(counted.join(QLatin1Char('\n'))));
+        QCOMPARE(reset.count(), resets);
+        if (command.startsWith(QLatin1String("delete"))) {
+            for (const char *gone : { "P1", "P1a", "C1", "C1a" }) {
+                if (QLatin1String(gone).startsWith(QLatin1Char(projects ? 'P' : 'C')))
+                    QVERIFY2(!library->indexForUID(QLatin1String(gone)).isValid(), gone);
+            }
+            QCOMPARE(value(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid='B'")),
+                     projects ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+
     void authorisation_data()
     {
         QTest::addColumn<QString>("password");

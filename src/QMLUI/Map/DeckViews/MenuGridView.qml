@@ -852,7 +852,7 @@ Item {
             id: delegateRoot
             objectName: "delegateRoot"
             width: root.cellWidth
-            height: model.level === -2 ? sectionHeaderHeight : root.cellHeight
+            height: rowLevel_ === -2 ? sectionHeaderHeight : root.cellHeight
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             propagateComposedEvents: true
             // The dragged row is drawn over the others.
@@ -860,8 +860,11 @@ Item {
 
             property var hostList: root
             property int visualIndex: DelegateModel.itemsIndex
-            property string myName: model.name === undefined || model.name === null ? "" : model.name
-            property string myUID: model.uid === undefined || model.uid === null ? "" : model.uid
+            // Each role is read once per change of the row: every read asks the library model again,
+            // and a deck brought to a far row reads a screenful of rows.
+            readonly property int rowLevel_: orValue_(model.level, 0)
+            property string myName: orValue_(model.name, "")
+            property string myUID: orValue_(model.uid, "")
             property int currentIndex: root.currentIndex
             property int accessoryButtonIndex: root.accessoryButtonIndex
             property point origin: Qt.point(0, 0)
@@ -870,7 +873,13 @@ Item {
             property int dragStartX: 0
             property int dragStartY: 0
             property alias cell: actionCell
-            readonly property bool teamMemberRow_: joinedAsTeamMember_(model.informonprogress, model.publish_flag)
+            readonly property string informOnProgress_: orValue_(model.informonprogress, "")
+            readonly property string publishFlag_: orValue_(model.publish_flag, "")
+            readonly property bool teamMemberRow_: joinedAsTeamMember_(informOnProgress_, publishFlag_)
+
+            function orValue_(value, fallback) {
+                return value === undefined || value === null ? fallback : value
+            }
 
             function dragTarget_() {
                 trace_("GET DRAG TARGET FOR " + myUID)
@@ -1141,10 +1150,10 @@ Item {
                     id: actionCell
                     objectName: "actionCell"
                     width: root.cellWidth
-                    height: model.level === -2 ? sectionHeaderHeight : icon.height
-                    y: model.level === -2 ? icon.height - sectionHeaderHeight : 0
-                    source: model.level === -2 ? "MenuGridSectionHeaderView.qml"
-                        : model.level === -1 ? "MenuGridFocusItemView.qml" : "MenuGridItemView.qml"
+                    height: delegateRoot.rowLevel_ === -2 ? sectionHeaderHeight : icon.height
+                    y: delegateRoot.rowLevel_ === -2 ? icon.height - sectionHeaderHeight : 0
+                    source: delegateRoot.rowLevel_ === -2 ? "MenuGridSectionHeaderView.qml"
+                        : delegateRoot.rowLevel_ === -1 ? "MenuGridFocusItemView.qml" : "MenuGridItemView.qml"
 
                     property real pixelScaleFactor: menu_frame_.pixelScaleFactor
                     property string hidpi: menu_frame_.hidpi
@@ -1154,23 +1163,23 @@ Item {
                     property bool itemIsEditable: delegateRoot.myUID !== "" && !isViewKey_(delegateRoot.myUID)
                                                   && !delegateRoot.teamMemberRow_
                     property string name: delegateRoot.myName
-                    property string subtitle: model.subtitle === undefined || model.subtitle === null ? "" : model.subtitle
-                    property int level: model.level === undefined ? 0 : model.level
+                    property string subtitle: delegateRoot.orValue_(model.subtitle, "")
+                    property int level: delegateRoot.rowLevel_
                     property bool hasChildren: model.hasChildren === true
                     property bool isOpened: model.isOpened === true
                     property int activeHeaderHeight: sectionHeaderHeight
                     property string itemUID: delegateRoot.myUID
                     property string itemLabel: delegateRoot.myName
-                    property int itemCount: model.count === undefined || model.count === null ? 0 : Number(model.count)
-                    property string itemIconPath: model.iconpath === undefined ? "" : model.iconpath
-                    property string itemIconPathSelected: model.iconpathSelected === undefined ? "" : model.iconpathSelected
-                    property string itemType: model.modeltype === undefined ? "" : model.modeltype
-                    property int colorMarker: model.viewsettings === undefined || model.viewsettings === null ? 0 : model.viewsettings
-                    property string trafficLight: model.status === undefined || model.status === null ? "" : model.status
-                    property string activity: model.runstatus === undefined || model.runstatus === null ? "" : model.runstatus
-                    property string sharedProjectOwner: model.informonprogress === undefined || model.informonprogress === null ? "" : model.informonprogress
-                    property string joinedProjectMemberType: model.publish_flag === undefined || model.publish_flag === null ? "" : model.publish_flag
-                    property string sharedProjectPublishedByMe: model.i_shared_it === undefined || model.i_shared_it === null ? "" : model.i_shared_it
+                    property int itemCount: Number(delegateRoot.orValue_(model.count, 0))
+                    property string itemIconPath: delegateRoot.orValue_(model.iconpath, "")
+                    property string itemIconPathSelected: delegateRoot.orValue_(model.iconpathSelected, "")
+                    property string itemType: delegateRoot.orValue_(model.modeltype, "")
+                    property int colorMarker: delegateRoot.orValue_(model.viewsettings, 0)
+                    property string trafficLight: delegateRoot.orValue_(model.status, "")
+                    property string activity: delegateRoot.orValue_(model.runstatus, "")
+                    property string sharedProjectOwner: delegateRoot.informOnProgress_
+                    property string joinedProjectMemberType: delegateRoot.publishFlag_
+                    property string sharedProjectPublishedByMe: delegateRoot.orValue_(model.i_shared_it, "")
                     property int modelType: selectedTab
                     property int index: model.index
                     property int currentIndex: root.currentIndex
