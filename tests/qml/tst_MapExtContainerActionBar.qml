@@ -39,12 +39,11 @@ Item {
             return found
         }
 
-        // The sign-in, sharing and authorisation pop-overs are made once the window is up.
+        // The sign-in, sharing and authorisation pop-overs, made as their first opening makes them.
         function latePicker(name) {
-            container.preloadPickers()
-            // The loader's item is set once the pop-over is complete; the object is found earlier.
             var loader = item(name + "Loader_")
-            tryCompare(loader, "status", Loader.Ready, 5000)
+            container.makeLatePicker_(loader)
+            compare(loader.status, Loader.Ready)
             return item(name)
         }
 
@@ -257,18 +256,10 @@ Item {
         }
 
         // A page the controller chose before the pop-over was made is the one it opens on.
-        function test_sharePageChosenBeforeItIsMade_data() {
-            return [ { tag: "not made" }, { tag: "being made in the background", preload: true } ]
-        }
-
-        function test_sharePageChosenBeforeItIsMade(data) {
+        function test_sharePageChosenBeforeItIsMade() {
             make()
             verify(!findChild(container, "cloudSharePicker"))
-            if (data.preload)
-                container.preloadPickers()
             container.showCloudSharePage("NON-SHAREABLE")
-            if (data.preload)
-                tryCompare(item("cloudSharePickerLoader_"), "status", Loader.Ready)
             container.showShareOnCloudPicker()
             var picker = item("cloudSharePicker")
             compare(picker.visible, true)

@@ -86,12 +86,12 @@ Item {
             return item(name)
         }
 
-        // The background preload the program starts once its window is up, run to its end.
+        // The inspector the program preloads once its window is up, and every pop-over made as
+        // its first opening makes it.
         function preloaded() {
             container.preloadInspector()
-            var loaders = container.latePickerLoaders_().concat([item("sbrInspectorLoader_")])
-            tryVerify(function() { return loaders.every(function(loader) { return loader.status === Loader.Ready }) },
-                      5000)
+            tryCompare(item("sbrInspectorLoader_"), "status", Loader.Ready, 5000)
+            container.latePickerLoaders_().forEach(function(loader) { container.makeLatePicker_(loader) })
         }
 
         function test_choice_data() {
@@ -178,10 +178,13 @@ Item {
             compare(marked(picker), [2])
         }
 
-        // What each picker shows, made in the background before anything opened it: hidden, with
-        // its title, its rows from the controller's list where it binds one, and its line count.
-        function test_preloadMakesEveryPicker() {
+        // The start's preload makes none of them. What each picker shows once made, before anything
+        // opened it: hidden, with its title, its rows from the controller's list where it binds
+        // one, and its line count.
+        function test_madeBeforeOpening() {
             make()
+            container.preloadInspector()
+            tryCompare(item("sbrInspectorLoader_"), "status", Loader.Ready, 5000)
             listPickers.forEach(function(name) { compare(findChild(container, name), null, name) })
             preloaded()
             var expected = {
@@ -202,13 +205,13 @@ Item {
             compare(item("pickerBackgroundOverlay").visible, false)
         }
 
-        // One opened before the preload or while it runs is made at once and shows; the preload
-        // then makes the others and leaves that one as it is, open.
-        function test_openedBeforeThePreloadEnds_data() {
-            return [ { tag: "before", preloadFirst: false }, { tag: "while it runs", preloadFirst: true } ]
+        // One opened is made at once and shows, before or after the inspector's preload; making the
+        // others then leaves that one as it is, open.
+        function test_openedAlone_data() {
+            return [ { tag: "before the preload", preloadFirst: false }, { tag: "after the preload", preloadFirst: true } ]
         }
 
-        function test_openedBeforeThePreloadEnds(data) {
+        function test_openedAlone(data) {
             make()
             Harness.setReturn("QtHandler.sortTasksPickerSelection", 1)
             if (data.preloadFirst) {

@@ -78,9 +78,9 @@ Item {
             return findChild(container, name)
         }
 
-        // The pop-overs are made in the background, as the program does once its window is up.
+        // The pop-overs, made as their first opening makes them.
         function pickersMade() {
-            container.preloadPickers()
+            container.latePickerLoaders_().forEach(function(loader) { container.makeLatePicker_(loader) })
             tryVerify(function() {
                 return ["taskReviewPicker", "taskRepeatPicker", "taskContextPicker", "taskDurationPicker",
                         "taskProtectionPicker", "taskProjectPicker"].every(function(name) { return container[name] })
@@ -363,19 +363,14 @@ Item {
 
         // The program builds the scene in the background: the pop-overs then complete before
         // their calendars' cells exist, and must not fail on them.
-        // Opened before the background preload or while it runs, a pop-over is made at once and
+        // The inspector's preload makes no pop-over; the first opening makes it at once and it
         // shows the task; an update for one not made yet changes nothing.
-        function test_openedBeforeThePreload_data() {
-            return [ { tag: "before" }, { tag: "while it runs", preload: true } ]
-        }
-
-        function test_openedBeforeThePreload(data) {
+        function test_madeWhenFirstOpened() {
             make(0, true)
+            container.preloadInspector()
             verify(!picker("taskDurationPicker"))
             inspector.updateDurationPicker(1440)
             verify(!picker("taskDurationPicker"))
-            if (data.preload)
-                container.preloadPickers()
             inspector.showDurationPicker()
             var p = picker("taskDurationPicker")
             verify(p)

@@ -328,8 +328,8 @@ Item {
             container.initSideBarRight(true)
             container.loadInspector()
             var inspector = findChild(container, "mapExtInspector")
-            container.preloadPickers()
-            tryVerify(function() { return container[data.picker] }, 5000)
+            container.makeLatePicker_(findChild(container, data.picker + "Loader_"))
+            verify(container[data.picker])
             inspector.itemReviewSQLDTS = "2017-05-04 14:35:00"
             inspector.itemRepeatPattern = "d02"
             inspector.itemRepeatReviewDTS = "Every 2 days"

@@ -126,12 +126,11 @@ Item {
             var object = component.createObject(host)
             verify(object !== null, data.url)
             // Pop-overs the scene makes after start are made here as well, so their bindings load too.
-            if (typeof object.preloadPickers === "function") {
-                object.preloadPickers()
-                var loaders = object.latePickerLoaders_()
-                tryVerify(function() { return loaders.every(function(loader) { return loader.status !== Loader.Loading }) },
-                          5000)
-                loaders.forEach(function(loader) { compare(loader.status, Loader.Ready, loader.objectName) })
+            if (typeof object.latePickerLoaders_ === "function") {
+                object.latePickerLoaders_().forEach(function(loader) {
+                    object.makeLatePicker_(loader)
+                    compare(loader.status, Loader.Ready, loader.objectName)
+                })
             }
             wait(0)
             object.destroy()

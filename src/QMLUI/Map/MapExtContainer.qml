@@ -565,9 +565,8 @@ Item {
         // The password goes into its field, never to the tasks beneath.
         picker.activateFocus()
     }
-    // The page the controller chooses for the sharing pop-over. One still being made in the
-    // background is not yet the loader's item, and would show its first page when done: the page
-    // waits for it.
+    // The page the controller chooses for the sharing pop-over. One not made yet would show its
+    // first page when made: the page waits for it.
     function showCloudSharePage(page) {
         if (cloudSharePicker)
             cloudSharePicker.showPage(page)
@@ -668,9 +667,9 @@ Item {
         return inspector ? inspector.labelLineHeight : 0
     }
 
-    // Pop-overs not on screen at start: they are made in the background with the inspector's
-    // preload, once the window is up, and one opened before that is made at once. The task
-    // pop-overs come from their own files, the others from components here.
+    // Pop-overs not on screen at start are made when first opened: one takes a few milliseconds,
+    // all of them together a good part of the start's work, and most are never opened in a
+    // session. The task pop-overs come from their own files, the others from components here.
     function latePickerLoaders_() {
         return [ribbonFullMenuPickerLoader_, ribbonTaskStylePickerLoader_, ribbonSortPickerLoader_,
                 ribbonTaskFilterPickerLoader_, ribbonAutomatePickerLoader_, ribbonImportPickerLoader_,
@@ -690,21 +689,9 @@ Item {
             loader.active = true
         }
     }
-    function preloadPickers() {
-        latePickerLoaders_().forEach(function(loader) {
-            if (loader.status === Loader.Null) {
-                loader.asynchronous = true
-                startLatePicker_(loader)
-            }
-        })
-    }
     function makeLatePicker_(loader) {
-        if (loader.status !== Loader.Ready) {
-            // Finishes one that is being made in the background, else makes it anew.
-            loader.asynchronous = false
-            if (loader.status !== Loader.Ready)
-                startLatePicker_(loader)
-        }
+        if (loader.status !== Loader.Ready)
+            startLatePicker_(loader)
         return loader.item
     }
     function pickerShown_(picker) {
@@ -771,7 +758,6 @@ Item {
             sbrInspectorLoader_.asynchronous = true
             sbrInspectorLoader_.source = "MapExtSideBarInspector.qml"
         }
-        preloadPickers()
     }
     function loadInspector() {
         trace_("MapExtContainer loadInspector()")
@@ -2994,8 +2980,8 @@ Item {
             }
         }
 
-        // The list pickers of the ribbon, scope bar, right side bar and library deck, made late like
-        // the other pop-overs of latePickerLoaders_().
+        // The list pickers of the ribbon, scope bar, right side bar and library deck, made when first
+        // opened like the other pop-overs of latePickerLoaders_().
         Loader {
             id: ribbonFullMenuPickerLoader_
             objectName: "ribbonFullMenuPickerLoader_"
