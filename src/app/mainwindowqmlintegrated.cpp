@@ -497,6 +497,11 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
             if (QObject *root = makesDialogsLate())
                 QMetaObject::invokeMethod(root, "makeDialogs");
         });
+        // The day's reminders are read on a thread of their own beside the counts', not after them.
+        steps.append([self]() {
+            if (self && self->m_reminders)
+                self->m_reminders->followChanges();
+        });
         steps.append([self]() {
             QPointer<AIActionMapWidget> map = self ? mapWidgetOf(self->m_actionDockWidget) : nullptr;
             if (!map)
