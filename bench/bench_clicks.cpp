@@ -17,6 +17,7 @@
 //   project_row, folder_row   the same project's and folder's row clicked in the deck, the row in
 //                view (the deck scrolled to it before, as the user does)
 //   today, overdue, flagged, week, priority, nextsteps   the review lists of the deck
+//   dashboard    the project dashboard with its statistics
 //   bucket       a date bucket of the filter bar of the list of next steps
 //   calendar     the calendar deck shown and hidden again
 //   tabs         the library deck's tab switched to projects, to contexts and back (per switch)
@@ -381,6 +382,7 @@ void measureClicks()
     measureOpen("week", [&] { controller->goToReviewNextStepsForCurrentWeek(); });
     measureOpen("priority", [&] { controller->goToReviewPriority(); });
     measureOpen("nextsteps", [&] { controller->goToReviewNextSteps(); });
+    measureOpen("dashboard", [&] { controller->goToProjectDashboard(); });
     // The bucket after the first of the filter bar, the list of next steps open.
     measureOpen("bucket", [&] { map()->pickerbarSelectionChanged(QString(), 2); },
                 [&] {

@@ -1422,6 +1422,12 @@ private:
     QHash<QString, QPointer<QQuickItem>> m_pillRows;
     int m_dashboardMapWidth = 460;
     int m_dashboardTop = 0;
+    // The library's totals, read once per build of the dashboard: each statistics tile shows them.
+    struct DashboardTotals
+    {
+        bool read = false;
+        int open = 0, completed = 0, deleted = 0;
+    } m_dashboardTotals;
 
     // ---- navigation and filters ----
     QString m_pendingGoToProjectUID;

@@ -414,6 +414,7 @@ void AIActionMapWidget::reloadDashboard()
     m_maxX = m_dashboardMapWidth;
     m_dashboardTop = 0;
     m_dashboardTiles = readDashboardTiles();
+    m_dashboardTotals = {};
     for (const QString &key : qAsConst(m_dashboardTiles)) {
         addDashboardPanel(key, m_dashboardTop);
         // A panel that failed still takes its place.
@@ -512,9 +513,15 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
 {
     ProjectListModel *counts = m_projectModel;
     if (counts) {
-        m_bridge.write(graph, "openTasks", counts->countOpenTasks(QDateTime(), QDateTime()));
-        m_bridge.write(graph, "completedTasks", counts->countCompletedTasks(QDateTime(), QDateTime(), false));
-        m_bridge.write(graph, "deletedTasks", counts->countDeletedTasks());
+        if (!m_dashboardTotals.read) {
+            m_dashboardTotals.open = counts->countOpenTasks(QDateTime(), QDateTime());
+            m_dashboardTotals.completed = counts->countCompletedTasks(QDateTime(), QDateTime(), false);
+            m_dashboardTotals.deleted = counts->countDeletedTasks();
+            m_dashboardTotals.read = true;
+        }
+        m_bridge.write(graph, "openTasks", m_dashboardTotals.open);
+        m_bridge.write(graph, "completedTasks", m_dashboardTotals.completed);
+        m_bridge.write(graph, "deletedTasks", m_dashboardTotals.deleted);
     }
     const bool weekly = key == kStatsWeekly;
     if (!weekly && key != kStatsDaily)

@@ -616,8 +616,10 @@ void ProjectListModel::followCompletedCount()
 
 int ProjectListModel::countOpenTasks(const QDateTime &startdts, const QDateTime &enddts) const
 {
-    QString sql = QStringLiteral("select count(*) from aiitems where (deleted_flag=0 or deleted_flag is null) "
-                                 "and (completed_dt = '' or completed_dt is null) and ")
+    // The flags as expressions: given the choice, the planner would look up every open task through
+    // their indexes instead of the few in the date range through the date's.
+    QString sql = QStringLiteral("select count(*) from aiitems where coalesce(deleted_flag, 0)=0 "
+                                 "and coalesce(completed_dt, '')='' and ")
         + protectionFilter(QString());
     QVariantList binds { m_authenticationLevel };
     if (startdts.isValid() && enddts.isValid()) {
@@ -632,11 +634,12 @@ int ProjectListModel::countOpenTasks(const QDateTime &startdts, const QDateTime 
 int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
                                     bool onlyCountActions) const
 {
-    QString sql = QStringLiteral("select count(*) from aiitems where (deleted_flag=0 or deleted_flag is null) and ")
+    // The flags as expressions, so the dates' indexes are used (see countOpenTasks).
+    QString sql = QStringLiteral("select count(*) from aiitems where coalesce(deleted_flag, 0)=0 and ")
         + protectionFilter(QString());
     QVariantList binds { m_authenticationLevel };
     if (!includeCompleted)
-        sql += QStringLiteral(" and (completed_dt = '' or completed_dt is null)");
+        sql += QStringLiteral(" and coalesce(completed_dt, '')=''");
     if (startdts.isValid() && enddts.isValid()) {
         const QString start = XAHelper::toStoredDateTimeText(startdts);
         const QString end = XAHelper::toStoredDateTimeText(enddts);
@@ -653,7 +656,8 @@ int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &
 
 int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions) const
 {
-    QString sql = QStringLiteral("select count(*) from aiitems where (deleted_flag=0 or deleted_flag is null) "
+    // The flag as an expression, so the completion date's index is used (see countOpenTasks).
+    QString sql = QStringLiteral("select count(*) from aiitems where coalesce(deleted_flag, 0)=0 "
                                  "and (completed_dt is not null) and ")
         + protectionFilter(QString());
     QVariantList binds { m_authenticationLevel };

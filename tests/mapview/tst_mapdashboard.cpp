@@ -249,6 +249,23 @@ void TestMapDashboard::statisticsPanels()
              sunday.toString("dd MMM") + "-" + sunday.addDays(6).toString("dd MMM"));
     QCOMPARE(graphs.at(1)->property("wLabel5").toString(),
              sunday.addDays(-7).toString("dd MMM") + "-" + sunday.addDays(-1).toString("dd MMM"));
+
+    // Each tile shows the library's totals, read once per build; a rebuild reads them again.
+    const auto totals = [](QQuickItem *graph) {
+        return QList<int> { graph->property("openTasks").toInt(), graph->property("completedTasks").toInt(),
+                            graph->property("deletedTasks").toInt() };
+    };
+    QCOMPARE(totals(graphs.at(1)), (QList<int> { 3, 1, 1 }));
+    task("NEW", "P1", {});
+    scene.map->reloadDashboard();
+    graphs.clear();
+    for (QQuickItem *item : scene.item("mapContainer")->findChildren<QQuickItem *>()) {
+        if (item->property("wLabel6").isValid() && item->isVisible())
+            graphs << item;
+    }
+    QCOMPARE(graphs.size(), 2);
+    for (QQuickItem *graph : qAsConst(graphs))
+        QCOMPARE(totals(graph), (QList<int> { 4, 1, 1 }));
 }
 
 void TestMapDashboard::statisticsLabelsFollowTheLanguage()
