@@ -21,6 +21,7 @@ Item {
         DashboardGraphCompletion { width: 600; height: 260 }
     }
     SignalSpy { id: painted; signalName: "painted" }
+    Component { id: spyComponent; SignalSpy {} }
 
     TestCase {
         name: "QChart"
@@ -72,13 +73,24 @@ Item {
             tryVerify(function() { return drawnPixels(chart) > 500 }, 2000)
         }
 
+        // The bars grow in frame by frame over the grid and labels, which are drawn once.
         function test_animatedBarsGrowIn() {
             var chart = createTemporaryObject(chartComponent, scene, {
                 chartType: Charts.ChartType.BAR, chartAnimated: true, chartAnimationDuration: 300,
                 chartAnimationEasing: Easing.OutBounce, chartData: barData, chartOptions: barOptions })
+            painted.target = chart
+            var scale = findChild(chart, "scaleLayer_")
+            var scalePainted = createTemporaryObject(spyComponent, scene, { target: scale, signalName: "painted" })
+            tryVerify(function() { return Harness.exposed(chart) })
+            tryVerify(function() { return scalePainted.count > 0 && painted.count > 0 })
+            scalePainted.clear()
+            painted.clear()
             chart.repaint()
             compare(chart._progress, 0)
             tryCompare(chart, "_progress", 1, 2000)
+            tryVerify(function() { return drawnPixels(chart) > 500 }, 2000)
+            verify(painted.count > 2, "frames: " + painted.count)
+            compare(scalePainted.count, 1)
         }
 
         // The dashboard's weekly panel as the controller fills it.

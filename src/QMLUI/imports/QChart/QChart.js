@@ -65,7 +65,8 @@ function labelLines(ctx, label, room) {
     return [label.substring(0, at).trim(), label.substring(at).trim()]
 }
 
-function drawBar(ctx, width, height, data, options, progress) {
+// Where a bar chart's parts go: measured from its labels, so it holds for a size, data and options.
+function barLayout(ctx, width, height, data, options) {
     options = merged(options, barDefaults)
     var labels = data && data.labels ? data.labels : []
     var sets = data && data.datasets ? data.datasets : []
@@ -73,7 +74,6 @@ function drawBar(ctx, width, height, data, options, progress) {
     var fontSize = options.scaleFontSize
     // The generic family stands in where the named one is not installed.
     ctx.font = fontSize + "px " + options.scaleFontFamily + ", sans-serif"
-    ctx.textBaseline = "middle"
 
     var labelWidth = 0
     for (var s = 0; s <= scale.steps; ++s)
@@ -99,53 +99,77 @@ function drawBar(ctx, width, height, data, options, progress) {
     var lineStep = 1.2 * labelFontSize
     var bottom = height - 1.5 * fontSize - labelFontSize - (lineCount - 1) * lineStep
     if (right <= left || bottom <= top)
-        return
-    var stepHeight = (bottom - top) / scale.steps
+        return null
+    return {
+        options: options, labels: labels, sets: sets, scale: scale, lines: lines, groups: groups,
+        left: left, top: top, right: right, bottom: bottom, width: width, groupWidth: groupWidth,
+        fontSize: fontSize, labelFontSize: labelFontSize, lineStep: lineStep,
+        stepHeight: (bottom - top) / scale.steps,
+        barWidth: Math.max(1, (groupWidth - 2 * options.barValueSpacing
+                               - (sets.length - 1) * options.barDatasetSpacing) / Math.max(sets.length, 1))
+    }
+}
 
+// layer: "scale" draws the grid and the labels, "bars" the bars, anything else both. A layout
+// from barLayout for the same chart saves measuring the labels again; the one used is returned.
+function drawBar(ctx, width, height, data, options, progress, layer, layout) {
+    var at = layout || barLayout(ctx, width, height, data, options)
+    if (!at)
+        return null
+    if (layer !== "bars")
+        drawBarScale(ctx, at)
+    if (layer === "scale")
+        return at
+
+    var range = at.scale.steps * at.scale.width
+    for (var d = 0; d < at.sets.length; ++d) {
+        ctx.fillStyle = cssColor(at.sets[d].fillColor)
+        ctx.strokeStyle = cssColor(at.sets[d].strokeColor)
+        ctx.lineWidth = at.options.barStrokeWidth
+        for (var g = 0; g < at.sets[d].data.length && g < at.groups; ++g) {
+            var value = Math.min(Math.max((Number(at.sets[d].data[g]) || 0) - at.scale.start, 0), range)
+            var h = value / range * (at.bottom - at.top) * progress
+            if (h <= 0)
+                continue
+            var x = at.left + g * at.groupWidth + at.options.barValueSpacing
+                    + d * (at.barWidth + at.options.barDatasetSpacing)
+            ctx.fillRect(x, at.bottom - h, at.barWidth, h)
+            ctx.strokeRect(x + 0.5, at.bottom - h + 0.5, at.barWidth - 1, h - 1)
+        }
+    }
+    return at
+}
+
+function drawBarScale(ctx, at) {
+    var options = at.options
+    ctx.font = at.fontSize + "px " + options.scaleFontFamily + ", sans-serif"
+    ctx.textBaseline = "middle"
     ctx.lineWidth = 1
     ctx.strokeStyle = cssColor(options.scaleLineColor)
     ctx.fillStyle = cssColor(options.scaleFontColor)
     ctx.textAlign = "right"
-    for (s = 0; s <= scale.steps; ++s) {
-        var y = Math.round(bottom - s * stepHeight) + 0.5
+    for (var s = 0; s <= at.scale.steps; ++s) {
+        var y = Math.round(at.bottom - s * at.stepHeight) + 0.5
         ctx.beginPath()
-        ctx.moveTo(left - 3, y)
-        ctx.lineTo(right, y)
+        ctx.moveTo(at.left - 3, y)
+        ctx.lineTo(at.right, y)
         ctx.stroke()
-        ctx.fillText(String(scale.start + s * scale.width), left - 5, y)
+        ctx.fillText(String(at.scale.start + s * at.scale.width), at.left - 5, y)
     }
     ctx.beginPath()
-    ctx.moveTo(Math.round(left) + 0.5, top)
-    ctx.lineTo(Math.round(left) + 0.5, bottom)
+    ctx.moveTo(Math.round(at.left) + 0.5, at.top)
+    ctx.lineTo(Math.round(at.left) + 0.5, at.bottom)
     ctx.stroke()
 
-    var barWidth = Math.max(1, (groupWidth - 2 * options.barValueSpacing
-                                - (sets.length - 1) * options.barDatasetSpacing) / Math.max(sets.length, 1))
     ctx.textAlign = "center"
     ctx.textBaseline = "top"
-    ctx.font = labelFontSize + "px " + options.scaleFontFamily + ", sans-serif"
-    for (var g = 0; g < labels.length; ++g) {
-        for (k = 0; k < lines[g].length; ++k) {
+    ctx.font = at.labelFontSize + "px " + options.scaleFontFamily + ", sans-serif"
+    for (var g = 0; g < at.labels.length; ++g) {
+        for (var k = 0; k < at.lines[g].length; ++k) {
             // Centred under its bars, but never across the canvas's edge, where it would be cut.
-            var half = ctx.measureText(lines[g][k]).width / 2
-            var at = Math.min(Math.max(left + (g + 0.5) * groupWidth, half), width - half)
-            ctx.fillText(lines[g][k], at, bottom + fontSize / 2 + k * lineStep)
-        }
-    }
-
-    var range = scale.steps * scale.width
-    for (var d = 0; d < sets.length; ++d) {
-        ctx.fillStyle = cssColor(sets[d].fillColor)
-        ctx.strokeStyle = cssColor(sets[d].strokeColor)
-        ctx.lineWidth = options.barStrokeWidth
-        for (g = 0; g < sets[d].data.length && g < groups; ++g) {
-            var value = Math.min(Math.max((Number(sets[d].data[g]) || 0) - scale.start, 0), range)
-            var h = value / range * (bottom - top) * progress
-            if (h <= 0)
-                continue
-            var x = left + g * groupWidth + options.barValueSpacing + d * (barWidth + options.barDatasetSpacing)
-            ctx.fillRect(x, bottom - h, barWidth, h)
-            ctx.strokeRect(x + 0.5, bottom - h + 0.5, barWidth - 1, h - 1)
+            var half = ctx.measureText(at.lines[g][k]).width / 2
+            var x = Math.min(Math.max(at.left + (g + 0.5) * at.groupWidth, half), at.width - half)
+            ctx.fillText(at.lines[g][k], x, at.bottom + at.fontSize / 2 + k * at.lineStep)
         }
     }
 }
@@ -184,11 +208,13 @@ function drawPie(ctx, width, height, data, options, progress) {
     }
 }
 
-function draw(ctx, type, width, height, data, options, progress) {
+// layer and layout as for drawBar, whose layout is returned; a pie has no scale and no layout.
+function draw(ctx, type, width, height, data, options, progress, layer, layout) {
     ctx.reset()
     ctx.clearRect(0, 0, width, height)
     if (type === ChartType.BAR)
-        drawBar(ctx, width, height, data, options, progress)
-    else if (type === ChartType.PIE)
+        return drawBar(ctx, width, height, data, options, progress, layer, layout)
+    if (type === ChartType.PIE && layer !== "scale")
         drawPie(ctx, width, height, data, options, progress)
+    return null
 }

@@ -13,6 +13,8 @@ Canvas {
     property int chartAnimationDuration: 500
     property int chartAnimationEasing: Easing.InOutQuad
     property real _progress: 1
+    // The bars' layout measured at the last full drawing: the animation's frames reuse it.
+    property var layout_: null
 
     function repaint() {
         growIn.stop()
@@ -22,21 +24,42 @@ Canvas {
         } else {
             _progress = 1
         }
+        redrawAll_()
+    }
+    function redrawAll_() {
+        layout_ = null
+        scaleLayer_.requestPaint()
         requestPaint()
     }
 
     on_ProgressChanged: requestPaint()
-    onChartDataChanged: requestPaint()
-    onChartOptionsChanged: requestPaint()
-    onChartTypeChanged: requestPaint()
-    onWidthChanged: requestPaint()
-    onHeightChanged: requestPaint()
+    onChartDataChanged: redrawAll_()
+    onChartOptionsChanged: redrawAll_()
+    onChartTypeChanged: redrawAll_()
+    onWidthChanged: redrawAll_()
+    onHeightChanged: redrawAll_()
 
     onPaint: {
         var ctx = getContext("2d")
         if (!ctx)
             return
-        Charts.draw(ctx, chartType, width, height, chartData, chartOptions, _progress)
+        layout_ = Charts.draw(ctx, chartType, width, height, chartData, chartOptions, _progress, "bars", layout_)
+    }
+
+    // The grid and the labels, which do not grow in, below the bars: drawn once per change, not in
+    // every frame of the animation (a label is drawn as outlines, most of a frame's work).
+    Canvas {
+        id: scaleLayer_
+        objectName: "scaleLayer_"
+        anchors.fill: parent
+        z: -1
+        onPaint: {
+            var ctx = getContext("2d")
+            if (!ctx)
+                return
+            chart.layout_ = Charts.draw(ctx, chart.chartType, width, height, chart.chartData, chart.chartOptions, 1,
+                                        "scale", chart.layout_)
+        }
     }
 
     NumberAnimation {
