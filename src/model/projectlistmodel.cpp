@@ -448,9 +448,7 @@ void ProjectListModel::loadFromDatabase()
         loadSharedProjects();
         break;
     case ProjectsModel:
-        loadProjects(keep ? &kept : nullptr);
-        if (m_searchString.isEmpty() && !m_countsPending && !keep)
-            loadFixedCounts();
+        loadProjects(keep ? &kept : nullptr, m_searchString.isEmpty());
         break;
     case ContextsModel:
         loadContexts(keep ? &kept : nullptr);
@@ -470,7 +468,7 @@ void ProjectListModel::loadFromDatabase()
     m_loadedAuthenticationLevel = m_authenticationLevel;
 }
 
-void ProjectListModel::loadProjects(const Counts *kept)
+void ProjectListModel::loadProjects(const Counts *kept, bool withFixedCounts)
 {
     qCDebug(lcModel) << "ProjectListModel::setupModelDataFromDatabase with superUID=" << m_superUID
                      << " and selectedProjectUID=" << m_selectedProjectUID;
@@ -516,7 +514,16 @@ void ProjectListModel::loadProjects(const Counts *kept)
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForProjectsFromDatabase done.";
     m_projects.loaded = true;
 
-    m_projectCounts = m_countsPending ? Counts() : kept ? *kept : loadProjectCounts();
+    if (m_countsPending) {
+        m_projectCounts = Counts();
+    } else if (kept) {
+        m_projectCounts = *kept;
+    } else {
+        const DeferredCounts read = loadCounts(ProjectsModel);
+        m_projectCounts = countsOf(read);
+        if (withFixedCounts)
+            takeFixedCounts(read);
+    }
     const QHash<QString, QString> accessTypes = loadShareCodes();
     for (Entry &entry : m_projects.entries) {
         entry.columns[CountColumn] = m_projectCounts.textFor(entry.uid);
@@ -553,7 +560,7 @@ void ProjectListModel::loadContexts(const Counts *kept)
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForContextsFromDatabase done.";
     m_contexts.loaded = true;
 
-    m_contextCounts = m_countsPending ? Counts() : kept ? *kept : loadContextCounts();
+    m_contextCounts = m_countsPending ? Counts() : kept ? *kept : countsOf(loadCounts(ContextsModel));
     for (Entry &entry : m_contexts.entries)
         entry.columns[CountColumn] = m_contextCounts.textFor(entry.uid);
 }
@@ -586,56 +593,26 @@ void ProjectListModel::loadSharedProjects()
     qCDebug(lcModel) << query.lastError().text() << "ProjectListModel::setupModelDataForSharedProjectsFromDatabase done.";
     if (m_sharedProjects.isEmpty())
         return;
-    m_projectCounts = m_countsPending ? Counts() : loadProjectCounts();
+    m_projectCounts = m_countsPending ? Counts() : countsOf(loadCounts(ProjectsModel));
     for (Entry &entry : m_sharedProjects)
         entry.columns[CountColumn] = m_projectCounts.textFor(entry.uid);
 }
 
-ProjectListModel::Counts ProjectListModel::loadProjectCounts() const
-{
-    return loadCounts(projectCountsStatement());
-}
-
-QString ProjectListModel::projectCountsStatement()
-{
-    // Grouped by an expression: SQLite then reads the table once in order and sorts, instead of
-    // visiting it row by row along the project index.
-    return QStringLiteral("select coalesce(ai.aiprojects_uid, ''), count(distinct ai.uid) from aiitems ai "
-                          "where (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null and ")
-        + protectionFilter(QStringLiteral("ai")) + QStringLiteral(" group by coalesce(ai.aiprojects_uid, '')");
-}
-
-ProjectListModel::Counts ProjectListModel::loadContextCounts() const
-{
-    return loadCounts(contextCountsStatement());
-}
-
-QString ProjectListModel::contextCountsStatement()
-{
-    // The open tasks are gathered once and the assignments matched against them, rather than one
-    // task look-up per assignment.
-    return QStringLiteral("select ac.contextuid, count(distinct ac.itemuid) from aiitemcontext ac "
-                          "where (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.itemuid in "
-                          "(select ai.uid from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null) "
-                          "and ai.completed_dt is null and ")
-        + protectionFilter(QStringLiteral("ai")) + QStringLiteral(") group by ac.contextuid");
-}
-
-ProjectListModel::Counts ProjectListModel::loadCounts(const QString &sql) const
+ProjectListModel::DeferredCounts ProjectListModel::loadCounts(int modelType) const
 {
     ++s_countReads;
-    return readCounts(m_db, sql, m_authenticationLevel);
+    QVector<DeferredCounts> read { { modelType, m_authenticationLevel, m_countsGeneration, {}, false, {}, {} } };
+    readDeferredCounts(read, m_db);
+    return read.first();
 }
 
-ProjectListModel::Counts ProjectListModel::readCounts(const QSqlDatabase &db, const QString &sql, int authenticationLevel)
+void ProjectListModel::takeFixedCounts(const DeferredCounts &read)
 {
-    Counts counts;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    counts.ok = XADBHelper::execQuery(query, sql, { authenticationLevel });
-    while (counts.ok && query.next())
-        counts.perUID.insert(text(query.value(0)), query.value(1).toString());
-    return counts;
+    if (!read.ok)
+        return;
+    m_completedTasks = read.completed;
+    m_completedCount = m_completedTasks.countText();
+    m_deletedCount = read.deleted;
 }
 
 QHash<QString, QString> ProjectListModel::loadShareCodes() const
@@ -652,31 +629,6 @@ QHash<QString, QString> ProjectListModel::loadShareCodes() const
         }
     }
     return accessTypes;
-}
-
-void ProjectListModel::loadFixedCounts()
-{
-    ++s_countReads;
-    if (readFixedCounts(m_db, m_authenticationLevel, &m_completedTasks, &m_deletedCount))
-        m_completedCount = m_completedTasks.countText();
-}
-
-bool ProjectListModel::readFixedCounts(const QSqlDatabase &db, int authenticationLevel, CompletedTasks *completed,
-                                       QString *deleted)
-{
-    // The trash's rows are counted through their indexes. The completed ones are read once (the
-    // open rows' deleted flag would lead the planner to an index that holds nearly every row) and
-    // then followed through the change log.
-    QSqlQuery query(db);
-    if (!XADBHelper::execQuery(query, trashCountStatement(), { authenticationLevel }) || !query.next())
-        return false;
-    const QString deletedCount = query.value(0).toString();
-    CompletedTasks read;
-    if (!readCompletedTasks(db, authenticationLevel, &read))
-        return false;
-    *completed = read;
-    *deleted = deletedCount;
-    return true;
 }
 
 QString ProjectListModel::shareCode(const QString &accessType, const QString &informOnProgress)

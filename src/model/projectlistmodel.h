@@ -22,8 +22,9 @@ class QSqlQuery;
 
 // The library lists: focus (0, shared projects), projects (1), contexts (2) and the project picker
 // (3), each a flat list of rows that carry their depth, whether they have children and whether
-// they are open. A load reads each table once, takes the counts from grouped queries and builds
-// the tree in memory; folding or unfolding one row inserts or removes only the rows below it.
+// they are open. A load reads each table once, takes the counts from one walk of the tasks (and of
+// their assignments, for the contexts) and builds the tree in memory; folding or unfolding one row
+// inserts or removes only the rows below it.
 class ProjectListModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -227,6 +228,8 @@ public:
     static void readDeferredCounts(DeferredCounts &counts, const QSqlDatabase &db);
     // Several models' counts from one read of the library.
     static void readDeferredCounts(QVector<DeferredCounts> &requests, const QSqlDatabase &db);
+    // Walks of the whole library read for counts so far, on any thread.
+    static quint64 libraryWalks();
     void applyDeferredCounts(const DeferredCounts &counts);
     QString sharedAccessTypeForUID(const QString &uid) const;
     int countSharedProjects() const;
@@ -358,18 +361,17 @@ private:
     void rebuild(bool fromDatabase);
     bool loadedTreeUsable() const;
     void loadFromDatabase();
-    // kept: the counts to show instead of counting them.
-    void loadProjects(const Counts *kept = nullptr);
+    // kept: the counts to show instead of counting them; withFixedCounts: the Completed and Trash
+    // rows' counts from the same read.
+    void loadProjects(const Counts *kept = nullptr, bool withFixedCounts = false);
     void loadContexts(const Counts *kept = nullptr);
     void loadSharedProjects();
-    Counts loadProjectCounts() const;
-    Counts loadContextCounts() const;
-    // Reads (uid, count) rows of a grouped statement bound to the authentication level.
-    Counts loadCounts(const QString &sql) const;
-    static Counts readCounts(const QSqlDatabase &db, const QString &sql, int authenticationLevel);
-    static QString projectCountsStatement();
-    static QString contextCountsStatement();
-    static bool readFixedCounts(const QSqlDatabase &db, int authenticationLevel, CompletedTasks *completed, QString *deleted);
+    // The counts of the projects' rows, or of the contexts', read whole on this model's connection;
+    // the projects' also carry the Completed and Trash rows'.
+    DeferredCounts loadCounts(int modelType) const;
+    static Counts countsOf(const DeferredCounts &read) { return { read.perUID, read.ok }; }
+    // The Completed and Trash rows' counts of a read that has them.
+    void takeFixedCounts(const DeferredCounts &read);
     static QString trashCountStatement();
     static bool readCompletedTasks(const QSqlDatabase &db, int authenticationLevel, CompletedTasks *completed);
     // The Completed row's count after the tasks written since it was read; read whole when they
@@ -382,7 +384,6 @@ private:
     void showProjectCounts();
     void showContextCounts();
     QHash<QString, QString> loadShareCodes() const;
-    void loadFixedCounts();
     void buildRows();
     // The rows of the tree below superUID, as the list shows them, appended to rows.
     void appendProjectRows(const QString &superUID, int depth, QSet<int> &visited, QVector<ProjectItem *> &rows);

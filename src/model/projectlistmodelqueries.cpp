@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -223,8 +224,9 @@ void ProjectListModel::recountItemsForAllProjects()
 {
     m_keepCounts = false;
     m_countsStale = false;
-    m_projectCounts = loadProjectCounts();
-    loadFixedCounts();
+    const DeferredCounts read = loadCounts(ProjectsModel);
+    m_projectCounts = countsOf(read);
+    takeFixedCounts(read);
     showProjectCounts();
 }
 
@@ -253,7 +255,7 @@ void ProjectListModel::recountItemsForAllContexts()
 {
     m_keepCounts = false;
     m_countsStale = false;
-    m_contextCounts = loadContextCounts();
+    m_contextCounts = countsOf(loadCounts(ContextsModel));
     showContextCounts();
 }
 
@@ -380,8 +382,11 @@ private:
     bool m_ok = false;
 };
 
+std::atomic<quint64> s_libraryWalks { 0 };
+
 LibraryTally readLibraryTally(const QSqlDatabase &db, int authenticationLevel)
 {
+    ++s_libraryWalks;
     LibraryTally read;
     read.completed.authenticationLevel = authenticationLevel;
     // Placed before the read: a task written meanwhile is read again at the next recount.
@@ -449,11 +454,17 @@ void readContextTally(const QSqlDatabase &db, LibraryTally &tally)
 }
 }
 
+quint64 ProjectListModel::libraryWalks()
+{
+    return s_libraryWalks;
+}
+
 void ProjectListModel::readDeferredCounts(QVector<DeferredCounts> &requests, const QSqlDatabase &db)
 {
-    // One walk of the task table serves every model's counts. Each grouped statement walked the
-    // whole table on its own and sorted what it found: at 100 000 tasks, the better part of a
-    // second. The walk keeps the statements' conditions whole, so the counts stay theirs.
+    // One walk of the task table serves every model's counts, at the start and at each load or
+    // recount: a grouped statement per list walked the whole table on its own and sorted what it
+    // found, at 100 000 tasks the better part of a second. The walk keeps the conditions of a
+    // row's own count, so a row counted again alone shows what the walk showed.
     QHash<int, LibraryTally> tallies;
     for (DeferredCounts &counts : requests) {
         auto tally = tallies.find(counts.authenticationLevel);

@@ -1894,13 +1894,16 @@ void TestMainWindow::contextCountsFollowAnAssignment()
     QTest::qWait(1);
 
     LogCapture log;
+    const quint64 walks = ProjectListModel::libraryWalks();
     if (how == "tick") {
         list->switchSelectionOnItem(row);
         map()->contextAssignmentChanged(context);
     } else {
         map()->removeContextForTypeFromItem(context, QString(), owner);
     }
-    const QStringList counted = log.lines.filter("count(distinct ai.uid) from aiitemcontext");
+    QStringList counted = log.lines.filter("count(distinct ai.uid) from aiitemcontext");
+    if (ProjectListModel::libraryWalks() != walks)
+        counted << QStringLiteral("the library's counts read whole");
     QVERIFY2(counted.isEmpty(), qPrintable(counted.join('\n')));
     QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=? and contextuid=? and coalesce(deleted_flag, 0)=0",
                                  { owner, context }),

@@ -11,6 +11,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QDateTime>
+#include <QHash>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QtTest>
 
@@ -115,6 +117,58 @@ inline QStringList rows(const QAbstractItemModel &model)
                 + index.data(ProjectListModel::CountRole).toString();
     }
     return list;
+}
+
+// Each row's count by plain SQL, apart from the model's read: per project its open undeleted
+// tasks, per context those with a live assignment to it, the completed tasks and the trash's,
+// each uid once and only within the protection level.
+inline QHash<QString, QString> countedBySQL(int level)
+{
+    const QString shown = QStringLiteral("(ai.protectionlevel is null or ai.protectionlevel <= ? or "
+                                         "cast(ai.protectionlevel as varchar(20)) = '')");
+    const QString open = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null and ") + shown;
+    QHash<QString, QString> counts;
+    for (const QString &statement :
+         { QStringLiteral("select coalesce(ai.aiprojects_uid, ''), count(distinct ai.uid) from aiitems ai where ") + open
+               + QStringLiteral(" group by coalesce(ai.aiprojects_uid, '')"),
+           QStringLiteral("select ac.contextuid, count(distinct ai.uid) from aiitemcontext ac join aiitems ai on ai.uid=ac.itemuid "
+                          "where (ac.deleted_flag=0 or ac.deleted_flag is null) and ")
+               + open + QStringLiteral(" group by ac.contextuid"),
+           QStringLiteral("select 'GLOBAL COMPLETED', count(distinct ai.uid) from aiitems ai where ai.completed_dt is not null "
+                          "and (ai.deleted_flag=0 or ai.deleted_flag is null) and ")
+               + shown,
+           QStringLiteral("select 'GLOBAL DELETED', count(distinct ai.uid) from aiitems ai where (ai.deleted_flag=1 or "
+                          "ai.super_uid='GLOBAL DELETED' or ai.aiprojects_uid='GLOBAL DELETED') and "
+                          "(ai.deleted_flag is null or ai.deleted_flag <> 2) and ")
+               + shown }) {
+        QSqlQuery query(TestDatabase::master());
+        if (!query.prepare(statement))
+            return { { QStringLiteral("unreadable"), statement } };
+        query.addBindValue(level);
+        if (!query.exec())
+            return { { QStringLiteral("unreadable"), statement } };
+        while (query.next())
+            counts.insert(query.value(0).toString(), query.value(1).toString());
+    }
+    return counts;
+}
+
+// "uid:count" of each counted row whose count differs from countedBySQL's.
+inline QStringList countsApartFromSQL(const QAbstractItemModel &model, int level)
+{
+    const QHash<QString, QString> counted = countedBySQL(level);
+    QStringList wrong;
+    if (counted.contains(QStringLiteral("unreadable")))
+        wrong << counted.value(QStringLiteral("unreadable"));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        const QString uid = index.data(ProjectListModel::UIDRole).toString();
+        const QString count = index.data(ProjectListModel::CountRole).toString();
+        // A heading counts nothing.
+        if (count != QLatin1String("-1") && count != counted.value(uid, QStringLiteral("0")))
+            wrong << uid + QLatin1Char(':') + count + QStringLiteral(" not ") + counted.value(uid, QStringLiteral("0"));
+    }
+    return wrong;
 }
 
 inline QStringList fixedRows(const QString &completed = QStringLiteral("1"), const QString &trash = QStringLiteral("2"))

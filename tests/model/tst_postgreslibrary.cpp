@@ -89,6 +89,8 @@ private slots:
             QVERIFY(!deferred.countsPending());
             QCOMPARE(rows(deferred), rows(inPlace));
             QVERIFY(!rows(inPlace).filter(QRegularExpression(":[1-9][0-9]*$")).isEmpty());
+            const QStringList wrong = countsApartFromSQL(inPlace, 0);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
         }
     }
 

@@ -372,8 +372,11 @@ private slots:
         }
         project("sharedMore", "Shared More", null(), 0, 0, null(), "x");
         StatementRecorder recorder;
+        const quint64 walks = ProjectListModel::libraryWalks();
         model->fullReloadFromDB();
         QCOMPARE(recorder.statements.size(), small);
+        // Every count of the list, the Completed and Trash rows' included, from one read.
+        QCOMPARE(ProjectListModel::libraryWalks() - walks, quint64(1));
         // Folding and unfolding are answered from the loaded rows.
         recorder.statements.clear();
         model->collapseProject("pA");
@@ -627,11 +630,14 @@ private slots:
                 projectModel->addChangeOnTableForUID("UPDATE", "aiitems", "t2");
             }
             StatementRecorder recorder;
+            const quint64 walks = ProjectListModel::libraryWalks();
             for (ProjectListModel *model : { projectModel.data(), contextModel.data() }) {
                 for (int row = 0; row < model->rowCount(); ++row)
                     model->updateCountForIndex(model->index(row, 0));
             }
             counting = recorder.statements.filter(QStringLiteral("count(distinct"));
+            if (ProjectListModel::libraryWalks() != walks)
+                counting << QStringLiteral("the library's counts read whole");
         }
         QCOMPARE(counting.isEmpty(), followed);
         for (ProjectListModel *model : { projectModel.data(), contextModel.data() }) {
@@ -826,10 +832,12 @@ private slots:
         task("tLate", "pC");
         assign("aLate", "tLate", "cWork");
         model.updateCountForIndex(model.indexForUID(type == 1 ? "pC" : "cWork"));
-        const auto countStatements = [](const QStringList &statements) {
+        // The statements that count, and the walks of the whole library's counts since walks.
+        quint64 walks = ProjectListModel::libraryWalks();
+        const auto countStatements = [&walks](const QStringList &statements) {
             return std::count_if(statements.cbegin(), statements.cend(), [](const QString &statement) {
                 return statement.contains("count(") || statement.contains("ai.completed_dt is not null");
-            });
+            }) + int(ProjectListModel::libraryWalks() - walks);
         };
         StatementRecorder recorder;
         if (change == "add") {
@@ -859,6 +867,7 @@ private slots:
         assign("aElsewhere", "tElsewhere", "cHome");
         QCoreApplication::processEvents();
         recorder.statements.clear();
+        walks = ProjectListModel::libraryWalks();
         model.fullReloadFromDB();
         QVERIFY(countStatements(recorder.statements) > 0);
         ProjectListModel later(TestDatabase::master(), QString(), QString(), 1, 0, type);
@@ -888,8 +897,11 @@ private slots:
         // The column comes from the table's own list above, never from outside.
         sql("update aicontexts set " + column + "=? where uid='cHome'", { value });
         StatementRecorder recorder;
+        const quint64 walks = ProjectListModel::libraryWalks();
         model.reloadContextFromDatabaseForUID("cHome");
-        const QStringList counting = recorder.statements.filter("count(");
+        QStringList counting = recorder.statements.filter("count(");
+        if (ProjectListModel::libraryWalks() != walks)
+            counting << QStringLiteral("the library's counts read whole");
         QVERIFY2(counting.isEmpty(), qPrintable(counting.join('\n')));
         ProjectListModel fresh(TestDatabase::master(), QString(), QString(), 1, 0, 2);
         QCOMPARE(shownRows(model), shownRows(fresh));
@@ -1005,6 +1017,14 @@ private slots:
             models.at(i)->applyDeferredCounts(requests.at(i));
             ProjectListModel inPlace(TestDatabase::master(), QString(), QString(), 1, level, i + 1);
             QCOMPARE(rows(*models.at(i)), rows(inPlace));
+            const QStringList wrong = countsApartFromSQL(inPlace, level);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+            // Counted again on the model's own thread, as a pull or an import has it.
+            if (i == 0)
+                inPlace.recountItemsForAllProjects();
+            else
+                inPlace.recountItemsForAllContexts();
+            QCOMPARE(rows(inPlace), rows(*models.at(i)));
         }
         qDeleteAll(models);
     }

@@ -348,8 +348,11 @@ void TestTaskListAdding::quickTaskIsFollowedByTheCounts()
     QStringList counted;
     const auto counting = [&counted](const std::function<void()> &step) {
         LogCapture log;
+        const quint64 walks = ProjectListModel::libraryWalks();
         step();
         counted += log.lines.filter(QStringLiteral("count(distinct"));
+        if (ProjectListModel::libraryWalks() != walks)
+            counted << QStringLiteral("the library's counts read whole");
     };
     counting([&]() {
         QVERIFY(!dock()->addNewQuickTask(target, "Quick", QString(), QString(), QString(), QString()).isEmpty());
