@@ -67,6 +67,9 @@ Item {
                 commentInput.text = ""
                 QtHandler.removeQuickAddTemps()
                 QtHandler.dateChanged("review_dt", "")
+                // The contexts just dropped must not stay ticked on screen for the next task.
+                if (tabPanelForContext_.visible)
+                    pickerContextInlinePicker_.resetFilterAndReload()
             } else if (listPage_.visible) {
                 textField.text = ""
             }

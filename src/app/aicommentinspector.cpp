@@ -129,7 +129,8 @@ void AICommentInspector::load(const QString &uid, int type, bool activate)
             m_readOnly = m_model->isTaskReadOnly(uid);
         } else if (type == 1) {
             m_comment = XADBHelper::noteAsHTML(m_model->getProjectCommentForProjectUID(uid));
-            title = m_model->getProjectNameForProjectUID(uid, true);
+            // The project's own name: the list's name for it may be "Search Results".
+            title = m_model->projectDisplayName(uid, true);
             m_readOnly = m_model->isProjectReadOnly(false, uid);
         } else {
             m_comment = XADBHelper::noteAsHTML(m_model->getContextCommentForContextUID(uid));
@@ -205,7 +206,7 @@ void AICommentInspector::show()
         QString title;
         if (m_model)
             title = m_type == 0 ? m_model->getNameForUID(m_uid)
-                : m_type == 1   ? m_model->getProjectNameForProjectUID(m_uid, true)
+                : m_type == 1   ? m_model->projectDisplayName(m_uid, true)
                                 : m_model->getContextNameForContextUID(m_uid);
         publishToView(title);
         m_loading = false;

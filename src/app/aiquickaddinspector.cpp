@@ -265,9 +265,11 @@ void AIQuickAddInspector::showForProject(const QString &projectuid, bool activat
     emit loadItemStarting();
     // The footer names where the task will land, which for a view is the inbox.
     const QString destination = AIActionDockWidget::quickTaskTarget(projectuid);
+    // The project's own name: the list's header name would be "Search Results" or "Filtered by
+    // Project" while a search or a scope filter is shown, though the task lands in the project.
     QString title;
     if (m_model)
-        title = m_model->getProjectNameForProjectUID(destination, true);
+        title = m_model->projectDisplayName(destination, true);
     if (title.isEmpty() && destination == QLatin1String("GLOBAL INBOX"))
         title = tr("Inbox");
     if (QQuickItem *root = rootObject())

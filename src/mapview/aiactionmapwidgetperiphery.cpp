@@ -799,7 +799,8 @@ QString AIActionMapWidget::templateFileName(const QString &folder, const QString
 void AIActionMapWidget::_exportSelectedProject()
 {
     const QString uid = selectedLibraryUID();
-    const QString suggested = (m_model ? m_model->getProjectNameForProjectUID(uid, true) : QString()) + QLatin1Char(' ')
+    // The project's own name, not the list's title of a search or a filter.
+    const QString suggested = (m_model ? m_model->projectDisplayName(uid, true) : QString()) + QLatin1Char(' ')
         + XABaseHelper::invariantText(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH-mm"));
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
     const int answer = dialog->execInputForApplication(tr("Save Template"), tr("Save Template"),

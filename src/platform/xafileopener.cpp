@@ -15,9 +15,30 @@ namespace {
 XAFileOpener::Check s_check;
 XAFileOpener::Launch s_launch;
 
+// The desktop's opener may still find nothing once it runs (it tries fewer types than the check
+// above on a desktop it does not know) and says so only by its exit status: the user hears it then.
+// A process still running when the program ends is left running, not killed.
 bool launchWithDesktop(const QUrl &url)
 {
-    return QProcess::startDetached(QStringLiteral("xdg-open"), { url.toLocalFile() });
+    auto *process = new QProcess;
+    process->setProgram(QStringLiteral("xdg-open"));
+    process->setArguments({ url.toLocalFile() });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     [process, url](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status == QProcess::NormalExit && code != 0) {
+                             qCWarning(lcPlatform) << "the desktop's opener took no program for a file:" << code;
+                             XAFileOpener::tellNotOpened(url.toLocalFile());
+                         }
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 }
 
@@ -55,6 +76,11 @@ void XAFileOpener::open(const QUrl &url)
         return;
     // The path names the user's folders: only the debug log has it.
     qCWarning(lcPlatform) << "no program took a file";
+    tellNotOpened(path);
+}
+
+void XAFileOpener::tellNotOpened(const QString &path)
+{
     qCDebug(lcPlatform) << "file not opened:" << path;
     const QFileInfo info(path);
     const QString folder = QDir::toNativeSeparators(info.absolutePath());

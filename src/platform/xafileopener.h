@@ -26,6 +26,8 @@ public:
     // What tells whether there is a program and what starts it; empty functions restore the
     // desktop's.
     static void setOpener(Check check, Launch launch);
+    // Tells the user that the file or folder was not opened, by its name and where it is.
+    static void tellNotOpened(const QString &path);
 
 public slots:
     void open(const QUrl &url);

@@ -254,8 +254,8 @@ void AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row
             { "##ACTIONAIDTAG##", escaped(typeText) },
             { "##ACTIONCOMMENT##", shownNote },
             { "##ADDITEMHREF##", addLink },
-            { "##ACTIONPROJECT##",
-              escaped(model->getProjectNameForProjectUID(model->getProjectUIDForUID(uid), true)) },
+            // The task's own project, also in a search or a filtered list, whose title is no project.
+            { "##ACTIONPROJECT##", escaped(model->projectDisplayName(model->getProjectUIDForUID(uid), true)) },
             { "##ACTIONRACIPILLS##", pills.isEmpty() ? QStringLiteral("&nbsp;") : pills },
         };
         for (const auto &value : values)

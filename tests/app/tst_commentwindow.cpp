@@ -28,6 +28,7 @@ private slots:
     void initTestCase();
     void init();
     void showsTheNoteInItsEditor();
+    void projectNoteIsTitledWithTheProject();
     void pendingEditIsWrittenBeforeAReload_data();
     void pendingEditIsWrittenBeforeAReload();
     void unwritableEditStaysAcrossAReloadOfItsItem();
@@ -142,6 +143,22 @@ void TestCommentWindow::showsTheNoteInItsEditor()
         QTest::qWait(200);
         window.view()->grabWindow().save(grabs + QStringLiteral("/AICommentInspector-window.png"));
     }
+}
+
+// A project's note opened while the list shows a search (or a scope filter) names the project,
+// not the list's "Search Results".
+void TestCommentWindow::projectNoteIsTitledWithTheProject()
+{
+    ModelParams view;
+    view.key = "P1";
+    view.search = "Dig";
+    view.scopeProject = "P1";
+    std::unique_ptr<ActionModel> searching = makeModel(view);
+    AICommentInspector window;
+    window.setModel(searching.get());
+    window.showForProject("P1", true);
+    QVERIFY(window.view() && window.view()->rootObject());
+    QCOMPARE(window.view()->rootObject()->property("windowTitle").toString(), QString("Garden"));
 }
 
 void TestCommentWindow::pendingEditIsWrittenBeforeAReload_data()

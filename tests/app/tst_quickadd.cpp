@@ -54,10 +54,11 @@ class TestQuickAdd : public QObject
 private:
     FakeDialogRoot m_dialogs;
 
-    static ActionModel *inboxModel(QObject *parent)
+    static ActionModel *inboxModel(QObject *parent, const QString &search = QString(),
+                                   const QString &scopeProject = QString())
     {
         return new ActionModel(XADBHelper::masterDatabase(), QStringLiteral("GLOBAL INBOX"), ActionModel::LoadByProjectUID,
-                               QString(), QDateTime(), QDateTime(), 7, 1, 1, QString(), QString(), 0, 0, 0, 7, -1, -1, 0,
+                               search, QDateTime(), QDateTime(), 7, 1, 1, scopeProject, QString(), 0, 0, 0, 7, -1, -1, 0,
                                false, parent);
     }
 
@@ -254,25 +255,33 @@ private slots:
                                      { receiver.added.first() }).toString(), QString());
     }
 
-    // The footer names where the task lands: a view's task goes to the inbox.
+    // The footer names where the task lands: a view's task goes to the inbox. The list shown may be
+    // a search or filtered by the scope bar; the task still lands in the project, not in "Search Results".
     void footerNamesTheDestination_data()
     {
         QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("scopeProject");
         QTest::addColumn<QString>("footer");
-        QTest::newRow("inbox") << "GLOBAL INBOX" << "Add to: Inbox";
-        QTest::newRow("next actions") << "INTERNAL REVIEW NEXT STEPS" << "Add to: Inbox";
-        QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << "Add to: Inbox";
-        QTest::newRow("project") << "P-FOOT" << "Add to: Garden";
+        QTest::newRow("inbox") << "GLOBAL INBOX" << "" << "" << "Add to: Inbox";
+        QTest::newRow("next actions") << "INTERNAL REVIEW NEXT STEPS" << "" << "" << "Add to: Inbox";
+        QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << "" << "" << "Add to: Inbox";
+        QTest::newRow("project") << "P-FOOT" << "" << "" << "Add to: Garden";
+        QTest::newRow("search shown") << "INTERNAL REVIEW NEXT STEPS" << "bags" << "" << "Add to: Inbox";
+        QTest::newRow("project, search shown") << "P-FOOT" << "bags" << "" << "Add to: Garden";
+        QTest::newRow("project, scope filter") << "P-FOOT" << "" << "P-FOOT" << "Add to: Garden";
     }
 
     void footerNamesTheDestination()
     {
         QFETCH(QString, target);
+        QFETCH(QString, search);
+        QFETCH(QString, scopeProject);
         QFETCH(QString, footer);
         QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiprojects (uid, name) values ('P-FOOT', 'Garden')")));
         AIQuickAddInspector window(0);
         QObject owner;
-        window.setModel(inboxModel(&owner));
+        window.setModel(inboxModel(&owner, search, scopeProject));
         window.showForProject(target, false, 0, 0, false);
         QObject *tag = XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("projectTag"));
         QVERIFY(tag);

@@ -70,6 +70,7 @@ class TemplateNamePrompt : public UserPrompt
 {
 public:
     static QString s_name;
+    static QString s_suggested;
     static QStringList s_messages;
     int execDialogForApplication(const QString &title, const QString &, const QString &informativeText,
                                  const QString &, const QString &, const QString &, const QString &) override
@@ -78,7 +79,11 @@ public:
         return CancelButton;
     }
     int execInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
-                                const QString &, const QString &, const QString &) override { return ConfirmButton; }
+                                const QString &, const QString &, const QString &suggested) override
+    {
+        s_suggested = suggested;
+        return ConfirmButton;
+    }
     int execRatingInputForApplication(const QString &, const QString &, const QString &, const QString &, const QString &,
                                       const QString &, const QString &, const QString &, const QString &, const QString &,
                                       int) override { return CancelButton; }
@@ -90,6 +95,7 @@ public:
     bool ratingInputGetLastRateOnAppStoreValue() override { return false; }
 };
 QString TemplateNamePrompt::s_name;
+QString TemplateNamePrompt::s_suggested;
 QStringList TemplateNamePrompt::s_messages;
 }
 
@@ -117,6 +123,8 @@ private slots:
     void templateFileNames();
     void savedTemplateNames_data();
     void savedTemplateNames();
+    void templateNameSuggestsTheProject_data();
+    void templateNameSuggestsTheProject();
     void failedTemplateImportsAreReported_data();
     void failedTemplateImportsAreReported();
     void oversizedTemplateFileSaysWhy();
@@ -331,6 +339,39 @@ void TestMapOverlays::savedTemplateNames()
         QCOMPARE(TemplateNamePrompt::s_messages, QStringList());
         QCOMPARE(m_opened, QList<QUrl> { QUrl::fromLocalFile(folder) });
     }
+}
+
+void TestMapOverlays::templateNameSuggestsTheProject_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("scopeProject");
+    QTest::newRow("project shown") << "" << "";
+    QTest::newRow("search shown") << "plan" << "";
+    QTest::newRow("scope filter") << "" << "P1";
+}
+
+// The name offered for a new template is the project's, also while the list shows a search or a
+// scope filter, whose list titles are no project names.
+void TestMapOverlays::templateNameSuggestsTheProject()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, scopeProject);
+    ModelParams view;
+    view.key = "P1";
+    view.search = search;
+    view.scopeProject = scopeProject;
+    std::unique_ptr<ActionModel> model = makeModel(view);
+    m_map->setModel(model.get());
+    TemplateNamePrompt::s_name = QString();
+    TemplateNamePrompt::s_suggested.clear();
+    UserPrompt::setFactory([] { return std::make_unique<TemplateNamePrompt>(); });
+    const auto restore = qScopeGuard([this] {
+        UserPrompt::setFactory([] { return std::make_unique<XAQMLHelper>(); });
+        m_map->setModel(nullptr);
+    });
+    m_map->setCurrentProjectUID("P1", 0);
+    m_map->_exportSelectedProject();
+    QVERIFY2(TemplateNamePrompt::s_suggested.startsWith("Garden "), qPrintable(TemplateNamePrompt::s_suggested));
 }
 
 void TestMapOverlays::failedTemplateImportsAreReported_data()

@@ -88,6 +88,48 @@ private slots:
         QVERIFY2(explanation.contains(QDir::toNativeSeparators(dir.path())), qPrintable(explanation));
     }
 
+    // The check can name a program that the desktop's opener then does not find (a type it
+    // derives from, on a desktop the opener does not know): it fails after it started, by its exit
+    // status, and the user hears that too.
+    void openerThatFindsNothingIsTold_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("opened") << 0 << "";
+        QTest::newRow("no method") << 3 << "No Program for This File";
+        QTest::newRow("action failed") << 4 << "No Program for This File";
+    }
+
+    void openerThatFindsNothingIsTold()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(QString, notice);
+        QTemporaryDir dir;
+        QTemporaryDir bin;
+        const QString path = dir.filePath("Report.html");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        // A desktop that names a program for every type, and an opener that ends as asked.
+        QVERIFY(writeProgram(bin.filePath("xdg-mime"), "#!/bin/sh\necho viewer.desktop\n"));
+        QVERIFY(writeProgram(bin.filePath("xdg-open"), "#!/bin/sh\nexit " + QByteArray::number(exitCode) + "\n"));
+        XAFileOpener::setOpener(nullptr, nullptr);
+        const QByteArray pathVariable = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        NoticeRecorder::s_notices.clear();
+        ExplainedNotices::s_explanations.clear();
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        qputenv("PATH", pathVariable);
+        const QStringList expected = notice.isEmpty() ? QStringList() : QStringList { notice };
+        if (notice.isEmpty())
+            QTest::qWait(300);
+        else
+            QTRY_COMPARE(NoticeRecorder::s_notices, expected);
+        QCOMPARE(NoticeRecorder::s_notices, expected);
+        if (!notice.isEmpty())
+            QVERIFY(ExplainedNotices::s_explanations.value(0).contains(QStringLiteral("\"Report.html\"")));
+    }
+
     // What the desktop's opener would find: the desktop's program for the type or a type it derives
     // from, or a web browser it falls back to.
     void desktopNamesAProgram_data()

@@ -86,6 +86,19 @@ Item {
             compare(Harness.calls("QtHandler.quickAddTaskRequested").length, 0)
         }
 
+        // After an add the native side clears the placeholder contexts; a context list on screen
+        // must show them unticked, or the next task looks as if it kept them.
+        function test_clearReloadsTheContextListOnScreen() {
+            var root = make()
+            findChild(root, "detailsPanel").selectTab(2)
+            var before = Harness.calls("QtHandler.filterDisplayContentBy").length
+            root.doOp("clear", "")
+            var calls = Harness.calls("QtHandler.filterDisplayContentBy")
+            compare(calls.length, before + 1)
+            compare(calls[before], ["pickerContextInlinePicker_", "", "", true])
+            verify(findChild(root, "tab2").isSelected)
+        }
+
         function test_selectTab_data() {
             return [
                 { tag: "note", tab: 0, selected: [true, false, false], panels: [true, false, false] },

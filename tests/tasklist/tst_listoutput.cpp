@@ -43,6 +43,7 @@ private slots:
     void reportEscapesAndSanitises();
     void reportRowValues_data();
     void reportRowValues();
+    void reportOfASearchNamesTheProjects();
     void reportFileStaysInItsFolder_data();
     void reportFileStaysInItsFolder();
     void unwritableReportFolderOpensNothing();
@@ -203,6 +204,24 @@ void TestListOutput::reportRowValues()
     QVERIFY(show("P1"));
     const QString report = dock()->composeHTMLFromTemplate(kTemplate);
     QVERIFY2(report.contains(row), qPrintable(report));
+}
+
+// A search's list is titled "Search Results"; its rows still name the project each task is in.
+void TestListOutput::reportOfASearchNamesTheProjects()
+{
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick 2.15\nItem { objectName: \"searchFieldInput\"; property string text }", QUrl());
+    std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY(field);
+    field->setParent(m_controller->rootObject());
+    map()->setSearchText(QStringLiteral("Plant"));
+    ActionModel *model = show("P1");
+    QVERIFY(model);
+    QCOMPARE(model->getProjectNameForProjectUID(QStringLiteral("P1"), true), QStringLiteral("Search Results"));
+    const QString report = dock()->composeHTMLFromTemplate(kTemplate);
+    field.reset();
+    QVERIFY2(report.contains("[Plant|Low|Information|Flagged|Garden|"), qPrintable(report));
+    QVERIFY2(!report.contains("|Search Results|"), qPrintable(report));
 }
 
 void TestListOutput::reportFileStaysInItsFolder_data()
