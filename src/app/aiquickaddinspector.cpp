@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QSurfaceFormat>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -305,11 +306,20 @@ ActionModel *AIQuickAddInspector::model() const
     return m_model.data();
 }
 
+bool AIQuickAddInspector::placeholderContextsLeft(const QString &uid)
+{
+    QSqlQuery query(XADBHelper::masterDatabase());
+    // Unread counts as left: the delete then runs as it always did.
+    return !XADBHelper::execQuery(query, QStringLiteral("select 1 from aiitemcontext where itemuid=? limit 1"), { uid })
+        || query.next();
+}
+
 void AIQuickAddInspector::removeQuickAddTemps(bool reloadContextUI)
 {
     // Only this instance's placeholder: the other instance may be holding contexts of its own.
-    // Placeholder assignments are never synchronised, so there is no change log.
-    if (XADBHelper::masterDatabase().isOpen()) {
+    // Placeholder assignments are never synchronised, so there is no change log. A new window
+    // writes only where something was left: the write would wait for a long read elsewhere.
+    if (XADBHelper::masterDatabase().isOpen() && (reloadContextUI || placeholderContextsLeft(m_placeholderUID))) {
         XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitemcontext where itemuid=?"), { m_placeholderUID });
     }
     if (reloadContextUI)

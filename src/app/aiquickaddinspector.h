@@ -56,6 +56,8 @@ public:
     // The item uid under which this instance keeps the contexts of the task being typed.
     QString placeholderUID() const { return m_placeholderUID; }
     static QString defaultPlaceholderUID() { return QString::fromLatin1(ContextModel::quickAddPlaceholderUID()); }
+    // Whether a placeholder holds contexts left from an earlier run, which a new window deletes.
+    static bool placeholderContextsLeft(const QString &uid = defaultPlaceholderUID());
     // For the receiver of quickAddTask: the placeholder of the instance that sent it
     // ("QUICK ADD TEMP" for any other sender).
     static QString placeholderUIDForSender(const QObject *sender);

@@ -545,9 +545,9 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
     // The inspector only reads: it is made while the library's counts are read on their thread.
     if (!std::exchange(m_inspectorPreloaded, true))
         invokeOnMapLayoutItem("preloadInspector");
-    // The quick add window clears its drafts from the database: that write would wait for the
-    // library's counts being read.
-    if (XAStartupCounts::reading()) {
+    // The quick add window clears drafts an earlier run left in the database: that write would
+    // wait for the library's counts being read. Without drafts it is made beside the read.
+    if (XAStartupCounts::reading() && AIQuickAddInspector::placeholderContextsLeft()) {
         XAStartupCounts::afterReading(this, [this]() { delayedStartupOptions(); });
         return;
     }

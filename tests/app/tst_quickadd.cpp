@@ -497,15 +497,19 @@ private slots:
         QCOMPARE(again.placeholderUID(), QStringLiteral("QUICK ADD TEMP"));
     }
 
-    // Left-overs of an earlier run are gone before the window shows anything.
+    // Left-overs of an earlier run are gone before the window shows anything; the start asks
+    // whether there are any before it makes the window beside a long read.
     void constructionRemovesStalePlaceholderContexts()
     {
+        QVERIFY(!AIQuickAddInspector::placeholderContextsLeft());
         const QString stale = addContext(QStringLiteral("Stale"));
         QVERIFY(XADBHelper::runSQLNoLog(
             QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values ('IC-STALE', 'QUICK ADD TEMP', ?, '')"),
             { stale }));
+        QVERIFY(AIQuickAddInspector::placeholderContextsLeft());
         AIQuickAddInspector window(0);
         QCOMPARE(TestDatabase::count(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid='QUICK ADD TEMP'")), 0);
+        QVERIFY(!AIQuickAddInspector::placeholderContextsLeft());
     }
 
     void emptyTitleIsRefused_data()
