@@ -65,6 +65,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QAction>
@@ -74,6 +75,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -771,16 +773,26 @@ void measureSpeed()
     printFigure("page_ms", pageSeconds * 1e3 / kPages);
 }
 
-// Page Down until the list stops at its end, each page drawn.
+// Page Down until the list stops at its end, each page drawn: the next page follows the frame
+// that drew this one (100 ms at most), not a fixed span. Some 12 000 pages at 100 000 tasks, twice:
+// a span of 20 ms each made the waiting alone take eight minutes.
 int scrollToEnd()
 {
+    QEventLoop drawn;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &drawn, &QEventLoop::quit);
+    QObject::connect(mainWindow(), &QQuickWindow::frameSwapped, &drawn, &QEventLoop::quit);
     int pages = 0;
     for (;;) {
         const double top = listTop();
         pressKey(Qt::Key_PageDown);
-        runFor(20);
-        if (listTop() <= top)
+        if (listTop() <= top) {
+            runFor(20);
             return pages;
+        }
+        limit.start(100);
+        drawn.exec();
         ++pages;
         if (qEnvironmentVariableIsSet("PLUMDECK_BENCH_TRACE") && pages % 200 == 0)
             std::fprintf(stderr, "page %d rss %.1f heap %.1f pictures %d\n", pages, residentMegabytes(), heapMegabytes(),

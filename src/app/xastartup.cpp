@@ -135,6 +135,10 @@ int XAStartup::run(int argc, char **argv)
 
     // Every size comes from the program's own scale factor, never from Qt's scaling.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    // No widget window holds OpenGL content. Without this each one (a reminder's pop-up, a menu)
+    // is made through GLX on X11, which loads the GL driver (with Mesa some 50 MB) even when the
+    // interface draws in software.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
 
     XASingleInstance instance;

@@ -147,6 +147,19 @@ Item {
             verify(Harness.messages().join("\n").indexOf("POPOVER UPDATELAYOUT 600") >= 0)
         }
 
+        // Pickers are made ahead, hidden: a frame that was never shown holds no picture (the canvas
+        // makes its context, and with it a buffer of its size, only when it draws). Shown, it draws.
+        function test_drawsOnlyOnceShown() {
+            var frame = createTemporaryObject(frameComponent, scene)
+            frame.width = 320
+            frame.height = 240
+            frame.requestPaint()
+            wait(100)
+            verify(!frame.context)
+            frame.visible = true
+            tryVerify(function() { return !!frame.context })
+        }
+
         function test_framesWithoutPointer_data() {
             return [
                 { tag: "centred in the target", target: true, direction: 0, x: 350, y: 300 },

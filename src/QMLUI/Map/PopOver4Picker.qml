@@ -190,6 +190,10 @@ Canvas {
     }
 
     onPaint: {
+        // A hidden frame draws nothing: the canvas would hold a picture of its size (the pickers
+        // made ahead and never opened, some 7 MB). Showing it paints it.
+        if (!visible)
+            return
         var ctx = getContext("2d")
         ctx.clearRect(0, 0, width, height)
         ctx.lineWidth = strokeWidth
