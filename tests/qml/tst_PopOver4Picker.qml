@@ -147,8 +147,8 @@ Item {
             verify(Harness.messages().join("\n").indexOf("POPOVER UPDATELAYOUT 600") >= 0)
         }
 
-        // Pickers are made ahead, hidden: a frame that was never shown holds no picture (the canvas
-        // makes its context, and with it a buffer of its size, only when it draws). Shown, it draws.
+        // A frame made hidden and never shown holds no picture (the canvas makes its context, and
+        // with it a buffer of its size, only when it draws). Shown, it draws.
         function test_drawsOnlyOnceShown() {
             var frame = createTemporaryObject(frameComponent, scene)
             frame.width = 320

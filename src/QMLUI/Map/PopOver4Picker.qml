@@ -190,8 +190,8 @@ Canvas {
     }
 
     onPaint: {
-        // A hidden frame draws nothing: the canvas would hold a picture of its size (the pickers
-        // made ahead and never opened, some 7 MB). Showing it paints it.
+        // A hidden frame draws nothing: the canvas would hold a picture of its size until it is
+        // shown (a pop-over made ahead and never opened). Showing it paints it.
         if (!visible)
             return
         var ctx = getContext("2d")
