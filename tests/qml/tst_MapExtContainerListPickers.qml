@@ -185,6 +185,7 @@ Item {
             make()
             container.preloadInspector()
             tryCompare(item("sbrInspectorLoader_"), "status", Loader.Ready, 5000)
+            container.latePickerLoaders_().forEach(function(loader) { compare(loader.status, Loader.Null, loader.objectName) })
             listPickers.forEach(function(name) { compare(findChild(container, name), null, name) })
             preloaded()
             var expected = {

@@ -368,6 +368,7 @@ Item {
         function test_madeWhenFirstOpened() {
             make(0, true)
             container.preloadInspector()
+            compare(picker("taskDurationPickerLoader_").status, Loader.Null)
             verify(!picker("taskDurationPicker"))
             inspector.updateDurationPicker(1440)
             verify(!picker("taskDurationPicker"))

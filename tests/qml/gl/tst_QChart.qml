@@ -89,7 +89,11 @@ Item {
             compare(chart._progress, 0)
             tryCompare(chart, "_progress", 1, 2000)
             tryVerify(function() { return drawnPixels(chart) > 500 }, 2000)
-            verify(painted.count > 2, "frames: " + painted.count)
+            tryCompare(scalePainted, "count", 1)
+            // A step of the growth draws the bars again, not the scale.
+            var frames = painted.count
+            chart._progress = 0.5
+            tryVerify(function() { return painted.count > frames })
             compare(scalePainted.count, 1)
         }
 
