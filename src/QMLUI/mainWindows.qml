@@ -117,9 +117,9 @@ Window {
         return windowWidth > 460 * scale
     }
 
-    // The dialogs are not on screen at start: the controller has them made once the window has drawn
-    // its first frame, and one asked for before that is made at once. Never in the background: the
-    // buttons they are built of read their parts before those exist.
+    // The dialogs are not on screen at start: each is made when it is first asked for (some tens of
+    // milliseconds, most sessions never show one), or all of them by makeDialogs(). Never in the
+    // background: the buttons they are built of read their parts before those exist.
     property bool dialogsWanted_: false
     function makeDialogs() {
         dialogsWanted_ = true

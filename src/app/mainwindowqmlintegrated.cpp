@@ -479,24 +479,6 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
             if (self && self->m_winSupport)
                 self->m_winSupport->releaseRegistration();
         });
-        // The root's dialogs, where it has them made late: each in a turn of its own, then the
-        // root is told they are wanted.
-        const auto makesDialogsLate = [self]() {
-            QObject *root = self ? self->m_rootObject.data() : nullptr;
-            return root && root->metaObject()->indexOfMethod("makeDialogs()") >= 0 ? root : nullptr;
-        };
-        for (const char *loader : { "messageDialogLoader_", "textInputDialogLoader_", "ratingInputDialogLoader_" }) {
-            steps.append([self, makesDialogsLate, loader]() {
-                if (makesDialogsLate()) {
-                    if (QObject *dialog = self->findInRoot(QLatin1String(loader)))
-                        dialog->setProperty("active", true);
-                }
-            });
-        }
-        steps.append([makesDialogsLate]() {
-            if (QObject *root = makesDialogsLate())
-                QMetaObject::invokeMethod(root, "makeDialogs");
-        });
         // The day's reminders are read on a thread of their own beside the counts', not after them.
         steps.append([self]() {
             if (self && self->m_reminders)

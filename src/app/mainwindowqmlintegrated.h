@@ -466,8 +466,8 @@ private:
     // goes, or at the next start when no window could show it.
     void makeAutomaticBackup();
     void showPendingBackupFailure();
-    // Once the window has drawn its first frame: the library and inbox counts left out at start, the
-    // desktop registration held back and the root's dialogs.
+    // Once the window has drawn its first frame: the library and inbox counts left out at start and
+    // the desktop registration held back.
     void countLibraryAfterFirstFrame();
     // Loads the library's project (tab 1) or context (tab 2) list if its load waits for the first frame.
     void loadWaitingLibraryList(int tab);

@@ -713,11 +713,18 @@ void TestStartup::startupBringsUpTheMainWindow()
             QTRY_COMPARE(model->indexForUID(QString::fromLatin1(library.uid)).data(ProjectListModel::CountRole).toString(),
                          QStringLiteral("1"));
     }
-    // The inbox counter is counted with the library, after the window's first frame, and the
-    // window's dialogs are made then.
+    // The inbox counter is counted with the library, after the window's first frame. The window's
+    // dialogs are not made by the start: the first one asked for is made at once.
     QTRY_COMPARE(map->property("itemInboxCount").toInt(), 2);
+    QTRY_VERIFY(!XAStartupCounts::reading());
+    QTest::qWait(50);
     for (const char *dialog : { "messageDialog_", "textInputDialog_", "ratingInputDialog_" })
-        QTRY_VERIFY2(XAQMLHelper::findDescendant(root, QString::fromLatin1(dialog)), dialog);
+        QVERIFY2(!XAQMLHelper::findDescendant(root, QString::fromLatin1(dialog)), dialog);
+    QVERIFY(QMetaObject::invokeMethod(root, "prepMessageDialog", Q_ARG(QVariant, QStringLiteral("T")),
+                                      Q_ARG(QVariant, QStringLiteral("Text")), Q_ARG(QVariant, QString()),
+                                      Q_ARG(QVariant, QString())));
+    QVERIFY(XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_")));
+    QVERIFY(!XAQMLHelper::findDescendant(root, QStringLiteral("textInputDialog_")));
     // The map container was incubated without pauses at start; later loads fit around the
     // window's animations again.
     QTRY_VERIFY(m_startup->engine()->incubationController()
