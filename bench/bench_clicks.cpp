@@ -37,6 +37,7 @@
 #include "benchlibrary.h"
 #include "benchprogram.h"
 #include "benchsupport.h"
+#include "localtimezone.h"
 #include "mainwindowqmlintegrated.h"
 #include "projectlistmodel.h"
 #include "xahelper.h"
@@ -530,6 +531,7 @@ BENCHMARK(BM_Clicks)->Arg(1000)->Arg(100000)->Iterations(1)->UseManualTime()->Un
 
 int main(int argc, char **argv)
 {
+    LocalTimeZone::nameSystemFile(); // as the program does at start
     QByteArray measure;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);

@@ -57,6 +57,7 @@
 #include "contextmodel.h"
 #include "controlpictures.h"
 #include "freedmemory.h"
+#include "localtimezone.h"
 #include "mainwindowqmlintegrated.h"
 #include "projectlistmodel.h"
 #include "xahelper.h"
@@ -887,6 +888,7 @@ BENCHMARK(BM_Memory)->Arg(1000)->Arg(10000)->Arg(kTasks)->Iterations(1)->UseManu
 
 int main(int argc, char **argv)
 {
+    LocalTimeZone::nameSystemFile(); // as the program does at start
     QByteArray measure;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);

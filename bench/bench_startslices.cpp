@@ -18,6 +18,7 @@
 
 #include "benchlibrary.h"
 #include "benchsupport.h"
+#include "localtimezone.h"
 #include "xastartup.h"
 
 #include <QApplication>
@@ -237,6 +238,7 @@ BENCHMARK(BM_StartSlices)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Ite
 
 int main(int argc, char **argv)
 {
+    LocalTimeZone::nameSystemFile(); // as the program does at start
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--child") == 0)
             return runChild(argc, argv, QString::fromLocal8Bit(argv[i + 1]));
