@@ -195,7 +195,8 @@ void TestStartupOnDisplay::dialogAnswersThroughItsOwnWindow()
     QFETCH(int, expected);
     QObject *root = globalMainRootObject();
     QVERIFY(root);
-    // The dialogs are made once the window has drawn its first frame.
+    // The dialogs are made when first asked for; made here ahead, to find the dialog's window.
+    QVERIFY(QMetaObject::invokeMethod(root, "makeDialogs"));
     QObject *dialog = nullptr;
     QTRY_VERIFY((dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"))));
     auto *content = dialog->property("contentItem").value<QQuickItem *>();
@@ -262,7 +263,8 @@ void TestStartupOnDisplay::emptyQuickAddTitleAnsweredByKey()
 {
     QObject *root = globalMainRootObject();
     QVERIFY(root);
-    // The dialogs are made once the window has drawn its first frame.
+    // The dialogs are made when first asked for; made here ahead, to find the dialog's window.
+    QVERIFY(QMetaObject::invokeMethod(root, "makeDialogs"));
     QObject *dialog = nullptr;
     QTRY_VERIFY((dialog = XAQMLHelper::findDescendant(root, QStringLiteral("messageDialog_"))));
     auto *content = dialog->property("contentItem").value<QQuickItem *>();
