@@ -136,8 +136,6 @@ void XALoadRemindersFromDatabase::followChanges()
         return;
     }
     m_readAll = false;
-    if (m_lastLoad.isValid())
-        showEventsDueBetween(m_lastLoad, start);
     if (!changes.tasks.isEmpty()) {
         const QSet<QString> written(changes.tasks.cbegin(), changes.tasks.cend());
         m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
@@ -148,6 +146,10 @@ void XALoadRemindersFromDatabase::followChanges()
         m_queue += m_reader->notificationEventsForRows(
             m_reader->nextStepsRows(m_day.startOfDay(), QDateTime(m_day, QTime(23, 59)), changes.tasks));
     }
+    // Shown from the tasks as they are stored now: a task renamed, given a note or ticked since
+    // the latest update shows its present texts, or nothing.
+    if (m_lastLoad.isValid())
+        showEventsDueBetween(m_lastLoad, start);
     armFromQueue(start);
 }
 
@@ -267,6 +269,12 @@ void XALoadRemindersFromDatabase::nextReminderTimerFired()
 {
     if (m_timer)
         m_timer->stop();
+    // Only changes of dates and counts update the queue as they happen; a title or a note written
+    // since is read now, so the pop-up does not show what the task said before.
+    if (!m_source && m_reader && !m_apart) {
+        followChanges();
+        return;
+    }
     const QDateTime current = now();
     if (m_lastLoad.isValid())
         showEventsDueBetween(m_lastLoad, current);

@@ -328,38 +328,39 @@ bool AIActionMapWidget::libraryRecordWritable(const QString &uid) const
 // instead of the choice it did not keep.
 void AIActionMapWidget::projectSettingWritten(const QString &projectuid, bool written)
 {
-    if (written)
+    if (written) {
         emit projectInvalidated(projectuid);
-    else
+        // The top bar shows the list's name, kind and flag: it shows what was written.
+        if (projectuid == m_currentProjectUID)
+            initTopBar();
+    } else {
         reloadValuesForProjectSettingsInspector();
+    }
 }
 
 void AIActionMapWidget::contextSettingWritten(const QString &contextuid, bool written)
 {
-    if (written)
+    if (written) {
         emit contextInvalidated(contextuid);
-    else
+        if (contextuid == m_currentProjectUID)
+            initTopBar();
+    } else {
         reloadValuesForContextSettingsInspector();
+    }
 }
 
 void AIActionMapWidget::setNameForProject(QString projectuid, QString name)
 {
     if (!projectRecordWritable(projectuid))
         return;
-    const bool written = m_model->setProjectNameForProjectUID(projectuid, name);
-    projectSettingWritten(projectuid, written);
-    if (written)
-        initTopBar();
+    projectSettingWritten(projectuid, m_model->setProjectNameForProjectUID(projectuid, name));
 }
 
 void AIActionMapWidget::setNameForContext(QString contextuid, QString name)
 {
     if (!libraryRecordWritable(contextuid))
         return;
-    const bool written = m_model->setContextNameForContextUID(contextuid, name);
-    contextSettingWritten(contextuid, written);
-    if (written)
-        initTopBar();
+    contextSettingWritten(contextuid, m_model->setContextNameForContextUID(contextuid, name));
 }
 
 void AIActionMapWidget::setFlaggedForProject(QString projectuid, bool flagged)

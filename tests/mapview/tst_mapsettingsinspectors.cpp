@@ -253,6 +253,46 @@ private slots:
                      1);
     }
 
+    // The top bar over the list shows its name, kind and flag: a change in the panel shows there at
+    // once, not only when the list is opened again.
+    void topBarFollowsTheShownListsSettings_data()
+    {
+        QTest::addColumn<bool>("isContext");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<MapCall>("write");
+        const QString p = QStringLiteral("P1");
+        const QString c = QStringLiteral("C1");
+        QTest::newRow("project name") << false << QByteArray("projectTitle") << "Orchard"
+                                      << MapCall([p](AIActionMapWidget &m) { m.setNameForProject(p, QStringLiteral("Orchard")); });
+        QTest::newRow("project kind") << false << QByteArray("projectCategory") << "2"
+                                      << MapCall([p](AIActionMapWidget &m) { m.setCategoryForProject(p, 2); });
+        QTest::newRow("project flag") << false << QByteArray("projectFlagged") << "1"
+                                      << MapCall([p](AIActionMapWidget &m) { m.setFlaggedForProject(p, true); });
+        QTest::newRow("context kind") << true << QByteArray("projectCategory") << "2"
+                                      << MapCall([c](AIActionMapWidget &m) { m.setTypeForContext(c, 2); });
+    }
+
+    void topBarFollowsTheShownListsSettings()
+    {
+        QFETCH(bool, isContext);
+        QFETCH(QByteArray, property);
+        QFETCH(QString, shown);
+        QFETCH(MapCall, write);
+        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
+        if (isContext) {
+            view.key = QStringLiteral("C1");
+            view.loadflag = ActionModel::LoadByContextUID;
+        }
+        MapScene scene;
+        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
+        QObject *topBar = scene.item(QStringLiteral("mapExtTopBar"));
+        QVERIFY(topBar);
+        QVERIFY(topBar->property(property.constData()).toString() != shown);
+        write(*scene.map);
+        QCOMPARE(topBar->property(property.constData()).toString(), shown);
+    }
+
     void contextTextFieldRefillsTheInspector_data()
     {
         QTest::addColumn<QString>("field");

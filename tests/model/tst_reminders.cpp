@@ -447,6 +447,63 @@ private slots:
         takeShown();
     }
 
+    // A title or a note is written without a word to the scheduler (only dates and counts are
+    // followed): the pop-up still shows the task as it is stored when its time comes.
+    void firingShowsTheTaskAsStoredNow_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("renamed") << "name" << "Call back Ann" << "Call back Ann" << "Old note";
+        QTest::newRow("note written") << "comment" << "Bring the forms" << "Call back" << "Bring the forms";
+        QTest::newRow("completed") << "completed" << "" << "" << "";
+    }
+
+    void firingShowsTheTaskAsStoredNow()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, title);
+        QFETCH(QString, content);
+        QVERIFY(!TestDatabase::openFreshSQLite("remindersstale").isEmpty());
+        const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiprojects (uid, name) values ('pA', 'Alpha')"));
+        QVERIFY(XADBHelper::runSQLNoLog(
+            "insert into aiitems (uid, name, aiprojects_uid, review_dt, comment) values (?, ?, ?, ?, ?)",
+            { "t1", "Call back", "pA", XAHelper::toStoredDateTimeText(noon), "Old note" }));
+        XALoadRemindersFromDatabase reminders;
+        QDateTime now(noon.date(), QTime(0, 0, 1));
+        reminders.setClock([&now] { return now; });
+        reminders.registerNotifications();
+        QCOMPARE(reminders.nextTrigger(), noon);
+
+        ActionModel writer(XADBHelper::masterDatabase(), QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0,
+                           QString(), QString(), 0, 0, 0, 7, -1, -1, 0, false);
+        if (field == QLatin1String("completed"))
+            QVERIFY(writer.completeItem("t1", QString()));
+        else if (field == QLatin1String("comment"))
+            QVERIFY(writer.setCommentForUID("t1", value));
+        else
+            QVERIFY(writer.setValueForUID("t1", field, value));
+
+        now = noon;
+        reminders.nextReminderTimerFired();
+        const QList<XAOfficePopupWindow *> shown = openPopups();
+        if (title.isEmpty()) {
+            QVERIFY(shown.isEmpty());
+            return;
+        }
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first()->title(), title);
+        QCOMPARE(shown.first()->content(), content);
+        takeShown();
+        // Shown once: the next firing finds nothing new.
+        now = noon.addSecs(60);
+        reminders.nextReminderTimerFired();
+        QVERIFY(openPopups().isEmpty());
+    }
+
     // After each change of tasks the queue holds what a whole new read of the day finds, while it
     // read only the tasks written (a project's name alone makes it read the day again).
     void followsTheWrittenTasks()

@@ -13,6 +13,14 @@ Item {
     property real radius: 0
     // The part of the bar's size the blur is worked out at: a power of two at most 1.
     property real workScale: 1
+    // Where no shader effect is drawn (the software renderer) a glass over the wallpaper shows its
+    // capture unblurred, so its bar still lies on the wallpaper and not on the rows passing under it.
+    // A glass over the rows shows nothing there: sharp rows under a bar's text would only clash.
+    property bool showsCaptureWithoutBlur: false
+
+    readonly property bool blurDrawn_: GraphicsInfo.api !== GraphicsInfo.Unknown
+                                       && GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property bool drawsNoEffects_: GraphicsInfo.api === GraphicsInfo.Software
 
     readonly property int steps_: Math.max(0, Math.round(-Math.log(Math.min(1, workScale)) / Math.LN2))
     readonly property real scale_: Math.pow(2, -steps_)
@@ -25,8 +33,7 @@ Item {
     // The blur is a chain of a dozen items: made only once the glass shows, and never with the
     // software renderer, which draws no shader effect.
     Loader {
-        active: glass_.shown_ && GraphicsInfo.api !== GraphicsInfo.Unknown
-                && GraphicsInfo.api !== GraphicsInfo.Software
+        active: glass_.shown_ && glass_.blurDrawn_
         sourceComponent: Component {
             FastBlur {
                 id: blur_
@@ -45,6 +52,18 @@ Item {
                     xScale: glass_.width / blur_.width
                     yScale: glass_.height / blur_.height
                 }
+            }
+        }
+    }
+    Loader {
+        active: glass_.shown_ && glass_.drawsNoEffects_ && glass_.showsCaptureWithoutBlur && !!glass_.source
+        anchors.fill: parent
+        sourceComponent: Component {
+            ShaderEffectSource {
+                sourceItem: glass_.source.sourceItem
+                sourceRect: glass_.source.sourceRect
+                textureSize: glass_.source.textureSize
+                smooth: true
             }
         }
     }

@@ -1342,6 +1342,7 @@ Item {
                 }
                 FrozenGlassBlur {
                     id: mapSideBarLeftEffect_
+                    showsCaptureWithoutBlur: true
                     objectName: "mapSideBarLeftEffect_"
                     source: mapSideBarLeftEffectSource_
                     radius: frozenGlassEffectRadius_
@@ -1509,6 +1510,7 @@ Item {
             }
             FrozenGlassBlur {
                 id: mapExtRibbonBarBackgroundEffect_
+                showsCaptureWithoutBlur: true
                 objectName: "mapExtRibbonBarBackgroundEffect_"
                 source: mapExtRibbonBarBackgroundEffectSource_
                 radius: frozenGlassEffectRadius_
@@ -1695,6 +1697,7 @@ Item {
             }
             FrozenGlassBlur {
                 id: actionBarBackgroundEffect_
+                showsCaptureWithoutBlur: true
                 objectName: "actionBarBackgroundEffect_"
                 source: actionBarBackgroundEffectSource_
                 radius: frozenGlassEffectRadius_
@@ -1833,6 +1836,7 @@ Item {
             }
             FrozenGlassBlur {
                 id: mapSideBarRightBackgroundEffect_
+                showsCaptureWithoutBlur: true
                 objectName: "mapSideBarRightBackgroundEffect_"
                 source: mapSideBarRightBackgroundEffectSource_
                 radius: frozenGlassEffectRadius_
@@ -2264,6 +2268,7 @@ Item {
             }
             FrozenGlassBlur {
                 id: calendarDockEffect_
+                showsCaptureWithoutBlur: true
                 objectName: "calendarDockEffect_"
                 source: calendarDockEffectSource_
                 radius: frozenGlassEffectRadius_
