@@ -183,8 +183,9 @@ QString XAHelper::readableDurationText(const QString &duration, bool compact)
                                                                    : fieldsFromMinutes(XABaseHelper::intOrZero(duration));
     QString text;
     if (compact) {
+        // The day mark is the language's own abbreviation; hours and minutes read alike.
         if (f.days >= 1)
-            text = QStringLiteral("%1d ").arg(f.days);
+            text = tr("%1d").arg(f.days) + QLatin1Char(' ');
         if (f.hours > 0 || f.minutes > 0)
             text += QStringLiteral("%1:%2h").arg(XABaseHelper::twoDigits(f.hours), XABaseHelper::twoDigits(f.minutes));
         return text;

@@ -29,6 +29,8 @@ private slots:
     void datesFollowTheChosenLanguage();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
+    void datesAndDurationsTakeTheLanguagesOrder_data();
+    void datesAndDurationsTakeTheLanguagesOrder();
 
 private:
     // Runs the start-up's language step on a system of the given locale; the translators stay
@@ -216,6 +218,33 @@ void TestTranslations::countsTakeTheLanguagesForms()
 
     start(appLanguage, QStringLiteral("en_US"));
     QCOMPARE(XAHelper::readableDurationText(minutes, false), duration);
+}
+
+void TestTranslations::datesAndDurationsTakeTheLanguagesOrder_data()
+{
+    QTest::addColumn<int>("appLanguage");
+    QTest::addColumn<QString>("pickerDate");
+    QTest::addColumn<QString>("lastBackup");
+    QTest::addColumn<QString>("compactDuration");
+
+    QTest::newRow("English") << 1 << "Mon 14 Dec" << "Wed Dec 16 11:27:32 2026" << "2d 02:05h";
+    QTest::newRow("German") << 2 << "Mo. 14. Dez." << "Mi. 16. Dez. 2026 11:27:32" << "2 T. 02:05h";
+    QTest::newRow("French") << 3 << "lun. 14 déc." << "mer. 16 déc. 2026 11:27:32" << "2 j 02:05h";
+}
+
+void TestTranslations::datesAndDurationsTakeTheLanguagesOrder()
+{
+    QFETCH(int, appLanguage);
+    QFETCH(QString, pickerDate);
+    QFETCH(QString, lastBackup);
+    QFETCH(QString, compactDuration);
+
+    start(appLanguage, QStringLiteral("en_US"));
+    LocaleHelper helper;
+    QCOMPARE(helper.pickerDate(QDate(2026, 12, 14)), pickerDate);
+    // Stored as the system's language writes it; shown in the program's.
+    QCOMPARE(helper.lastBackupText(QStringLiteral("Wed Dec 16 11:27:32 2026")), lastBackup);
+    QCOMPARE(XAHelper::readableDurationText(QStringLiteral("2:2:5"), true), compactDuration);
 }
 
 PLUMDECK_TEST_MAIN(TestTranslations)
