@@ -140,6 +140,28 @@ Item {
             compare(reports().length, 0)
         }
 
+        // In German and French the week begins on Monday: 1 July 2017, a Saturday, stands in the
+        // sixth column under "Sa", and a day picked there is still that day.
+        function test_weekBeginsOnTheLanguagesFirstDay_data() {
+            return [
+                { tag: "German", lang: "de", head: "Mo", tail: "So", saturday: "Sa" },
+                { tag: "French", lang: "fr", head: "Lu", tail: "Di", saturday: "Sa" }
+            ]
+        }
+
+        function test_weekBeginsOnTheLanguagesFirstDay(data) {
+            Harness.setLanguage(data.lang)
+            var calendar = calendarFor("2017-07-15 10:00:00")
+            var names = dayCellNames(calendar)
+            compare(names[0], "xld06=1")
+            compare(names[names.length - 1], "xld51=31")
+            compare(cell(calendar, "xlwd1").operation, data.head)
+            compare(cell(calendar, "xlwd6").operation, data.saturday)
+            compare(cell(calendar, "xlwd7").operation, data.tail)
+            clickCell(calendar, "xld11")
+            compare(calendar.sqlDTS.substring(0, 10), "2017-07-03")
+        }
+
         // A review date picked on 4 May or 10 January 2017 at 14:35 carries the offset of that
         // day, whatever today's is; start and due dates carry 09:00:00.
         function test_compose_data() {

@@ -159,7 +159,10 @@ function buildCal(m, y) {
     var names = _monthNames()
     // Days are taken at noon: where the clocks go forward at midnight, a day's midnight is the day before.
     var first = new Date(y, m - 1, 1, 12)
-    var startCell = first.getDay() + 1
+    // The week begins on the day the translation names, as LocaleHelper reads it (1 is Sunday,
+    // 2 Monday): Sunday in English, Monday in German and French.
+    var firstDay = (Math.max(1, Math.min(7, parseInt(qsTr("1"), 10) || 1)) - 1) % 7
+    var startCell = (first.getDay() - firstDay + 7) % 7 + 1
     var days = _daysInMonth(m, y)
     var now = new Date()
     var todayMark = (y === now.getFullYear() && m === now.getMonth() + 1) ? now.getDate() : 0
@@ -177,7 +180,7 @@ function buildCal(m, y) {
 
     var heads = [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
     for (var h = 1; h <= 7; ++h)
-        _headerCell(h).operation = heads[h - 1]
+        _headerCell(h).operation = heads[(firstDay + h - 1) % 7]
 
     for (var n = 1; n <= 42; ++n) {
         var cell = _dayCell(n)

@@ -871,6 +871,10 @@
         <source>Sa</source>
         <translation>Sa</translation>
     </message>
+    <message>
+        <source>1</source>
+        <translation>2</translation>
+    </message>
 </context>
 <context>
     <name>MapExtContainer</name>
@@ -2036,6 +2040,10 @@
     <message>
         <source>Due on </source>
         <translation>Échéance le </translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>2</translation>
     </message>
 </context>
 <context>
