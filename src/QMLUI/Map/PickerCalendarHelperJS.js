@@ -204,6 +204,12 @@ function buildCal(m, y) {
     }
 }
 
+// Whether the language reads the clock in twelve hours with AM and PM, as its translated time
+// pattern says: German and French read it in 24 hours.
+function twelveHourClock() {
+    return /ap/i.test(qsTr("h:mm AP"))
+}
+
 function buildClock() {
     console.debug("PickerCalendarHelperJS: buildClock")
     var h = -1
@@ -215,14 +221,15 @@ function buildClock() {
     _clockPending = !_clockCellsExist()
     if (_clockPending)
         return
+    var twelve = twelveHourClock()
     for (var i = 0; i < 24; ++i) {
         var cell = _hourCell(i)
         var label = i >= 12 ? i - 12 : i
         cell.enabled = true
         cell.framed = false
         cell.selected = i === h
-        cell.opcode = i >= 12 ? "p" : "a"
-        cell.operation = label === 0 ? 12 : label
+        cell.opcode = twelve ? (i >= 12 ? "p" : "a") : "h"
+        cell.operation = twelve ? (label === 0 ? 12 : label) : i
     }
     for (var j = 0; j < 12; ++j) {
         var minuteCell = _minuteCell(j)

@@ -2045,6 +2045,10 @@
         <source>1</source>
         <translation>2</translation>
     </message>
+    <message>
+        <source>h:mm AP</source>
+        <translation>HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>PickerCloudInvitationBrowserDelegate</name>
