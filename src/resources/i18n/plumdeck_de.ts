@@ -3371,6 +3371,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>%1d</source>
         <translation>%1 T.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>XAImportHelper</name>
