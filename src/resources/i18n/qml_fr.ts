@@ -694,14 +694,6 @@
 <context>
     <name>InfoPanelAbout</name>
     <message>
-        <source>Density </source>
-        <translation>Densité </translation>
-    </message>
-    <message>
-        <source> for scale factor </source>
-        <translation> pour le facteur d&apos;échelle </translation>
-    </message>
-    <message>
         <source>Dimensions</source>
         <translation>Dimensions</translation>
     </message>
@@ -720,6 +712,10 @@
     <message>
         <source>Device Properties</source>
         <translation>Propriétés de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Density %1 for scale factor %2</source>
+        <translation>Densité %1 pour le facteur d&apos;échelle %2</translation>
     </message>
 </context>
 <context>
