@@ -88,7 +88,8 @@ XAExportManager::XAExportManager(QWidget *parent)
     m_exportPath->setEnabled(false);
     m_exportPath->setText(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     auto *pathLabel = new QLabel(tr("Report Path:"), this);
-    pathLabel->setFixedWidth(80);
+    // As wide as its text needs: "Chemin du rapport :" lost its first word in a fixed width.
+    pathLabel->setMinimumWidth(80);
     pathLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *pathRow = new QHBoxLayout;
     pathRow->setContentsMargins(0, 0, 0, 0);

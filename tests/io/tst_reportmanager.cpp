@@ -152,6 +152,20 @@ private slots:
         }
     }
 
+    // The report path's caption has the room its text needs, in a longer translation too.
+    void pathCaptionShowsWhole()
+    {
+        QLabel *caption = nullptr;
+        for (QLabel *label : m_dialog->findChildren<QLabel *>()) {
+            if (label->text() == QLatin1String("Report Path:"))
+                caption = label;
+        }
+        QVERIFY(caption);
+        caption->setText(QStringLiteral("Chemin du rapport :"));
+        QTRY_VERIFY(caption->width() >= caption->sizeHint().width());
+        QCOMPARE(caption->text(), QStringLiteral("Chemin du rapport :"));
+    }
+
     void viewModeLabels()
     {
         QListWidget *list = m_dialog->templateList();
