@@ -86,13 +86,22 @@ Item {
     }
 
     // One tab label with its underline, its drop button at the left end and its go-to button at the right.
+    // The text stays between the buttons: a longer translation ("AUJOURD'HUI", "BOÎTE DE RÉCEPTION")
+    // goes to two lines and a smaller size there rather than under the buttons.
     component TabLabel: Text {
         id: tabLabel
         property int tabIndex: 0
         property bool inHover: false
+        readonly property real buttonRoom: height
         height: parent.height
+        leftPadding: taskPanel.showDropButtons ? buttonRoom : 0
+        rightPadding: taskPanel.showGoToButtons ? buttonRoom : 0
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.round(7 * taskPanel.pixelScaleFactor)
         font: taskPanel.tabFont
         color: taskPanel.textColor
         renderType: taskPanel._globalFontRenderType

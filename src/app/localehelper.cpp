@@ -60,7 +60,7 @@ QString LocaleHelper::pickerDate(QDate date)
 {
     if (date == QDate::currentDate())
         return tr("Today");
-    return m_locale.toString(date, QStringLiteral("ddd d MMM"));
+    return m_locale.toString(date, tr("ddd d MMM"));
 }
 
 QString LocaleHelper::localDate(QDate date, int format)
@@ -150,7 +150,6 @@ QString LocaleHelper::sqlDateToLocaleDate(QString sqlDate)
 QString LocaleHelper::lastBackupText(const QString &lastBackup)
 {
     const QDateTime time = XADBHelper::lastBackupTime(lastBackup);
-    // The stored form keeps its order; only the names follow the program's language, as the
-    // system's own language names them in the stored text.
-    return time.isValid() ? m_locale.toString(time, QStringLiteral("ddd MMM d HH:mm:ss yyyy")) : lastBackup;
+    // The order is the language's own: a German or French reader expects the day before the month.
+    return time.isValid() ? m_locale.toString(time, tr("ddd MMM d HH:mm:ss yyyy")) : lastBackup;
 }

@@ -88,7 +88,8 @@ XAExportManager::XAExportManager(QWidget *parent)
     m_exportPath->setEnabled(false);
     m_exportPath->setText(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     auto *pathLabel = new QLabel(tr("Report Path:"), this);
-    pathLabel->setFixedWidth(80);
+    // As wide as its text needs: "Chemin du rapport :" lost its first word in a fixed width.
+    pathLabel->setMinimumWidth(80);
     pathLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *pathRow = new QHBoxLayout;
     pathRow->setContentsMargins(0, 0, 0, 0);
@@ -190,6 +191,7 @@ void XAExportManager::setTemplateViewMode(int viewMode)
         list->setViewMode(QListView::ListMode);
         list->setFlow(QListView::TopToBottom);
         list->setWrapping(false);
+        list->setWordWrap(false);
         list->setIconSize(QSize(14, 16));
         list->setGridSize(QSize(list->width() - 20, 42));
         list->setContentsMargins(10, 2, 10, 2);
@@ -200,6 +202,8 @@ void XAExportManager::setTemplateViewMode(int viewMode)
         // The preview leaves room below it for the template's title.
         list->setIconSize(QSize(120, 140));
         list->setGridSize(QSize());
+        // A title longer than the preview ("Tableau des tâches (complet)") takes a second line.
+        list->setWordWrap(true);
         list->setSpacing(10);
         list->setContentsMargins(10, 10, 0, 10);
     }

@@ -1386,10 +1386,11 @@ QStringList AIActionMapWidget::dayPickerModel()
 {
     const QDate today = QDate::currentDate();
     const QLocale locale;
+    const QString pattern = tr("ddd d. MMM");
     QStringList days;
     days.reserve(1400);
     for (int delta = -700; delta < 700; ++delta)
-        days << (delta == 0 ? tr("Today") : locale.toString(today.addDays(delta), QStringLiteral("ddd d. MMM")));
+        days << (delta == 0 ? tr("Today") : locale.toString(today.addDays(delta), pattern));
     return days;
 }
 

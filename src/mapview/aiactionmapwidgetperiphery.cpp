@@ -538,11 +538,11 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
         const QDateTime start = first.startOfDay();
         const QDateTime end = last.addDays(1).startOfDay().addSecs(-1);
         const QString suffix = QString::number(n);
-        // Month names in the chosen language: QDate::toString would give English ones.
+        // Month names and their order in the chosen language: QDate::toString would give English ones.
         const QLocale locale;
-        const QString label = weekly ? locale.toString(first, QStringLiteral("dd MMM")) + QLatin1Char('-')
-                + locale.toString(last, QStringLiteral("dd MMM"))
-                                     : locale.toString(first, QStringLiteral("dd MMM"));
+        const QString pattern = tr("dd MMM");
+        const QString label = weekly ? locale.toString(first, pattern) + QLatin1Char('-') + locale.toString(last, pattern)
+                                     : locale.toString(first, pattern);
         graph->setProperty(qPrintable(QStringLiteral("wLabel") + suffix), label);
         if (counts) {
             graph->setProperty(qPrintable(QStringLiteral("wDueTasks") + suffix), counts->countDueTasks(start, end, false, true));

@@ -183,8 +183,9 @@ QString XAHelper::readableDurationText(const QString &duration, bool compact)
                                                                    : fieldsFromMinutes(XABaseHelper::intOrZero(duration));
     QString text;
     if (compact) {
+        // The day mark is the language's own abbreviation; hours and minutes read alike.
         if (f.days >= 1)
-            text = QStringLiteral("%1d ").arg(f.days);
+            text = tr("%1d").arg(f.days) + QLatin1Char(' ');
         if (f.hours > 0 || f.minutes > 0)
             text += QStringLiteral("%1:%2h").arg(XABaseHelper::twoDigits(f.hours), XABaseHelper::twoDigits(f.minutes));
         return text;
@@ -293,10 +294,14 @@ QString XAHelper::repeatPatternText(const QString &rule)
         else if (interval == 1)
             text = tr("Every week on");
         if (rule.length() == 11) {
+            // The days follow one another as the language lists them: "Montag, Mittwoch".
+            QString days;
             for (int i = 0; i < 7; ++i) {
                 if (rule.at(4 + i) == QLatin1Char('1'))
-                    text += QLatin1Char(' ') + weekdayName(i);
+                    days = days.isEmpty() ? weekdayName(i) : tr("%1 %2").arg(days, weekdayName(i));
             }
+            if (!days.isEmpty())
+                text += QLatin1Char(' ') + days;
         } else {
             logIllegalLength(rule);
         }
@@ -334,8 +339,12 @@ QString XAHelper::repeatPatternText(const QString &rule)
     if (rule.length() == 11) {
         const int month = XABaseHelper::intOrZero(rule.mid(6, 2));
         const int value = XABaseHelper::intOrZero(rule.mid(9, 2));
-        text += mode != 0 ? QStringLiteral(" %1").arg(weekdayName(value)) : ordinalDay(value);
-        text += tr(" of %1").arg(monthName(month));
+        // "the fourth Thursday of November", but "the 10th of March": German and French name a
+        // day of a month without the word ("10. März", "10 mars").
+        if (mode != 0)
+            text += QStringLiteral(" %1").arg(weekdayName(value)) + tr(" of %1").arg(monthName(month));
+        else
+            text += tr("%1 of %2").arg(ordinalDay(value), monthName(month));
     } else {
         logIllegalLength(rule);
     }

@@ -29,6 +29,10 @@ private slots:
     void datesFollowTheChosenLanguage();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
+    void datesAndDurationsTakeTheLanguagesOrder_data();
+    void datesAndDurationsTakeTheLanguagesOrder();
+    void repeatTextsReadAsTheLanguageSaysThem_data();
+    void repeatTextsReadAsTheLanguageSaysThem();
 
 private:
     // Runs the start-up's language step on a system of the given locale; the translators stay
@@ -216,6 +220,59 @@ void TestTranslations::countsTakeTheLanguagesForms()
 
     start(appLanguage, QStringLiteral("en_US"));
     QCOMPARE(XAHelper::readableDurationText(minutes, false), duration);
+}
+
+void TestTranslations::datesAndDurationsTakeTheLanguagesOrder_data()
+{
+    QTest::addColumn<int>("appLanguage");
+    QTest::addColumn<QString>("pickerDate");
+    QTest::addColumn<QString>("lastBackup");
+    QTest::addColumn<QString>("compactDuration");
+
+    QTest::newRow("English") << 1 << "Mon 14 Dec" << "Wed Dec 16 11:27:32 2026" << "2d 02:05h";
+    QTest::newRow("German") << 2 << "Mo. 14. Dez." << "Mi. 16. Dez. 2026 11:27:32" << "2 T. 02:05h";
+    QTest::newRow("French") << 3 << "lun. 14 déc." << "mer. 16 déc. 2026 11:27:32" << "2 j 02:05h";
+}
+
+void TestTranslations::datesAndDurationsTakeTheLanguagesOrder()
+{
+    QFETCH(int, appLanguage);
+    QFETCH(QString, pickerDate);
+    QFETCH(QString, lastBackup);
+    QFETCH(QString, compactDuration);
+
+    start(appLanguage, QStringLiteral("en_US"));
+    LocaleHelper helper;
+    QCOMPARE(helper.pickerDate(QDate(2026, 12, 14)), pickerDate);
+    // Stored as the system's language writes it; shown in the program's.
+    QCOMPARE(helper.lastBackupText(QStringLiteral("Wed Dec 16 11:27:32 2026")), lastBackup);
+    QCOMPARE(XAHelper::readableDurationText(QStringLiteral("2:2:5"), true), compactDuration);
+}
+
+void TestTranslations::repeatTextsReadAsTheLanguageSaysThem_data()
+{
+    QTest::addColumn<int>("appLanguage");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("English, weekdays") << 1 << "w01:0101010" << "Every week on Monday Wednesday Friday";
+    QTest::newRow("English, day of a month") << 1 << "y01:0:02:09" << "Every year on the 10th of March";
+    QTest::newRow("German, weekdays") << 2 << "w01:0101010" << "Jede Woche am Montag, Mittwoch, Freitag";
+    QTest::newRow("German, day of a month") << 2 << "y01:0:02:09" << "Jedes Jahr am 10. März";
+    QTest::newRow("German, weekday of a month") << 2 << "y01:4:10:04" << "Jedes Jahr am vierten Donnerstag im November";
+    QTest::newRow("French, weekdays") << 3 << "w02:0101010" << "Toutes les 2 semaines le lundi, mercredi, vendredi";
+    QTest::newRow("French, day of a month") << 3 << "y01:0:02:00" << "Chaque année le 1er mars";
+    QTest::newRow("French, weekday of a month") << 3 << "y01:4:10:04" << "Chaque année le quatrième jeudi de novembre";
+}
+
+void TestTranslations::repeatTextsReadAsTheLanguageSaysThem()
+{
+    QFETCH(int, appLanguage);
+    QFETCH(QString, rule);
+    QFETCH(QString, text);
+
+    start(appLanguage, QStringLiteral("en_US"));
+    QCOMPARE(XAHelper::repeatPatternText(rule), text);
 }
 
 PLUMDECK_TEST_MAIN(TestTranslations)

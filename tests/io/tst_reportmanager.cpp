@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -114,6 +116,54 @@ private slots:
                                         "##REPEAT-END##", "##ACTIONTITLE##" })
                 QVERIFY2(html.contains(QLatin1String(marker)), qPrintable(list->item(i)->text() + " " + marker));
         }
+    }
+
+    // In German and French the report manager lists the language's reports, and each page is that
+    // language's, titled as listed, without an English heading left in it.
+    void reportsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("appLanguage");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("German") << 2 << "de"
+                                << QStringList { "Aufgabenliste", "Aufgabenliste mit RACI", "Aufgabentabelle mit RACI",
+                                                 "Aufgabentabelle (alles)" };
+        QTest::newRow("French") << 3 << "fr"
+                                << QStringList { "Liste des tâches", "Liste des tâches avec RACI",
+                                                 "Tableau des tâches avec RACI", "Tableau des tâches (complet)" };
+    }
+
+    void reportsInTheLanguage()
+    {
+        QFETCH(int, appLanguage);
+        QFETCH(QString, lang);
+        QFETCH(QStringList, titles);
+        QSettings().setValue(QStringLiteral("appLanguage"), appLanguage);
+        const auto restore = qScopeGuard([] { QSettings().remove(QStringLiteral("appLanguage")); });
+        m_dialog->reloadTemplateList(-1);
+        QListWidget *list = m_dialog->templateList();
+        QCOMPARE(::titles(list), titles);
+        for (int i = 0; i < list->count(); ++i) {
+            const QString html = XADBHelper::getFileFromExportTemplateFolder(list->item(i)->data(Qt::UserRole).toString());
+            QVERIFY2(html.contains("<html lang=\"" + lang + "\">"), qPrintable(titles.at(i)));
+            QVERIFY2(html.contains("<title>##TITLE## - " + titles.at(i) + "</title>"), qPrintable(titles.at(i)));
+            for (const char *english : { "Add to my tasks", "<th>Task</th>", "Review:", "Due:", "Project:" })
+                QVERIFY2(!html.contains(QLatin1String(english)), qPrintable(titles.at(i) + ": " + english));
+        }
+    }
+
+    // The report path's caption has the room its text needs, in a longer translation too.
+    void pathCaptionShowsWhole()
+    {
+        QLabel *caption = nullptr;
+        for (QLabel *label : m_dialog->findChildren<QLabel *>()) {
+            if (label->text() == QLatin1String("Report Path:"))
+                caption = label;
+        }
+        QVERIFY(caption);
+        caption->setText(QStringLiteral("Chemin du rapport :"));
+        QTRY_VERIFY(caption->width() >= caption->sizeHint().width());
+        QCOMPARE(caption->text(), QStringLiteral("Chemin du rapport :"));
     }
 
     void viewModeLabels()

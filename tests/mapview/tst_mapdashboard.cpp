@@ -5,8 +5,10 @@
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
 #include "uiscalesetting.h"
+#include "xastartup.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSettings>
@@ -71,6 +73,8 @@ private slots:
     void resizeKeepsTheExtentOfThePanels();
     void statisticsPanels();
     void statisticsLabelsFollowTheLanguage();
+    void statisticsLabelsTakeTheLanguagesOrder_data();
+    void statisticsLabelsTakeTheLanguagesOrder();
     void statisticsBuckets_data();
     void statisticsBuckets();
     void completionPanelIsDeletedQuietly();
@@ -290,6 +294,47 @@ void TestMapDashboard::statisticsLabelsFollowTheLanguage()
     const QDate today = QDate::currentDate();
     QCOMPARE(daily->property("wLabel6").toString(),
              QLocale(QLocale::German).toString(today, QStringLiteral("dd MMM")));
+}
+
+void TestMapDashboard::statisticsLabelsTakeTheLanguagesOrder_data()
+{
+    QTest::addColumn<int>("appLanguage");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("German: day with a period") << 2 << "dd. MMM";
+    QTest::newRow("French") << 3 << "dd MMM";
+}
+
+void TestMapDashboard::statisticsLabelsTakeTheLanguagesOrder()
+{
+    QFETCH(int, appLanguage);
+    QFETCH(QString, pattern);
+
+    const QLocale before;
+    QSettings().setValue("appLanguage", appLanguage);
+    auto startup = std::make_unique<XAStartup>();
+    auto restore = qScopeGuard([&] {
+        startup.reset();
+        QLocale::setDefault(before);
+    });
+    startup->loadTranslators();
+    const QLocale chosen;
+    storeTiles({ "INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL REVIEW COMPSTATS WEEKLY" });
+    MapScene scene;
+    ProjectListModel projects(TestDatabase::master(), QString(), QString(), 1, 0, ProjectListModel::ProjectsModel);
+    scene.map->setProjectModel(&projects);
+    scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+
+    QList<QQuickItem *> graphs;
+    for (QQuickItem *item : scene.item("mapContainer")->findChildren<QQuickItem *>()) {
+        if (item->property("wLabel6").isValid())
+            graphs << item;
+    }
+    QCOMPARE(graphs.size(), 2);
+    const QDate today = QDate::currentDate();
+    const QDate sunday = today.addDays(-(today.dayOfWeek() % 7));
+    QCOMPARE(graphs.at(0)->property("wLabel6").toString(), chosen.toString(today, pattern));
+    QCOMPARE(graphs.at(1)->property("wLabel6").toString(),
+             chosen.toString(sunday, pattern) + "-" + chosen.toString(sunday.addDays(6), pattern));
 }
 
 void TestMapDashboard::statisticsBuckets_data()

@@ -5,9 +5,11 @@
 #include "aiactiondockcontextmenuproxy.h"
 #include "calendarbarlist.h"
 #include "undoredoobject.h"
+#include "xastartup.h"
 
 #include <QMenu>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSqlRecord>
 #include <QTimeZone>
 
@@ -139,6 +141,8 @@ private slots:
     void projectDatesAreStoredInUTC();
     void sectionHeaderRenameGoesToItsProject();
     void pickerLists();
+    void dayPickerTakesTheLanguagesOrder_data();
+    void dayPickerTakesTheLanguagesOrder();
     void scopeFilters();
     void deferredNavigation();
     void filterBarChoices();
@@ -1511,6 +1515,33 @@ void TestMapTaskCommands::sectionHeaderRenameGoesToItsProject()
 
 // ---------------------------------------------------------------------------------------------
 // Pickers, scope filters, navigation and the filter bar
+
+void TestMapTaskCommands::dayPickerTakesTheLanguagesOrder_data()
+{
+    QTest::addColumn<int>("appLanguage");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("German") << 2 << "ddd d. MMM";
+    QTest::newRow("French: no period after the day") << 3 << "ddd d MMM";
+}
+
+void TestMapTaskCommands::dayPickerTakesTheLanguagesOrder()
+{
+    QFETCH(int, appLanguage);
+    QFETCH(QString, pattern);
+
+    const QLocale before;
+    QSettings().setValue("appLanguage", appLanguage);
+    auto startup = std::make_unique<XAStartup>();
+    auto restore = qScopeGuard([&] {
+        startup.reset();
+        QLocale::setDefault(before);
+        QSettings().remove("appLanguage");
+    });
+    startup->loadTranslators();
+    const QStringList days = map()->dayPickerModel();
+    QCOMPARE(days.at(701), QLocale().toString(QDate::currentDate().addDays(1), pattern));
+    QCOMPARE(days.at(699), QLocale().toString(QDate::currentDate().addDays(-1), pattern));
+}
 
 void TestMapTaskCommands::pickerLists()
 {

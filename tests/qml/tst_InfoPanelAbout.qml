@@ -93,6 +93,20 @@ Item {
             compare(column.children[3].leftSpacing, 32 * data.scale)
         }
 
+        // In German and French the factor reads as the language writes numbers, in one translated text.
+        function test_densityInTheLanguage_data() {
+            return [
+                { tag: "German", lang: "de", density: "Dichte @1x für Skalierungsfaktor 1,5" },
+                { tag: "French", lang: "fr", density: "Densité @1x pour le facteur d'échelle 1,5" }
+            ]
+        }
+
+        function test_densityInTheLanguage(data) {
+            Harness.setLanguage(data.lang)
+            var panel = makePanel({ pixelScaleFactor: 1.5 })
+            compare(item(panel, "aboutDensityRow").label, data.density)
+        }
+
         function test_languageRow_data() {
             return [
                 { tag: "no translation active", globals: true, active: "", text: "Language  German" },

@@ -168,6 +168,27 @@ Item {
             compare(reported(), [])
         }
 
+        // In German and French the week begins on Monday: 1 August 2015, a Saturday, stands in the
+        // sixth column.
+        function test_weekBeginsOnTheLanguagesFirstDay_data() {
+            return [
+                { tag: "German", lang: "de", head: "Mo", tail: "So" },
+                { tag: "French", lang: "fr", head: "Lu", tail: "Di" }
+            ]
+        }
+
+        function test_weekBeginsOnTheLanguagesFirstDay(data) {
+            Harness.setLanguage(data.lang)
+            var picker = make()
+            picker.preselectDTS("2015-08-10 08:00:00 +0000")
+            var grid = days(picker)
+            compare(grid.indexOf("1"), 5)
+            compare(grid.indexOf("31"), 35)
+            compare(cell(picker, "xlwd1").operation, data.head)
+            compare(cell(picker, "xlwd7").operation, data.tail)
+            compare(selectedDays(picker), ["10"])
+        }
+
         function test_reportedTextCarriesTheZoneOffset_data() {
             return [
                 { tag: "UTC", zone: "UTC", offset: "-0000" },

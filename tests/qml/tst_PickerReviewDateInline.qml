@@ -140,6 +140,52 @@ Item {
             compare(reports().length, 0)
         }
 
+        // In German and French the week begins on Monday: 1 July 2017, a Saturday, stands in the
+        // sixth column under "Sa", and a day picked there is still that day.
+        function test_weekBeginsOnTheLanguagesFirstDay_data() {
+            return [
+                { tag: "German", lang: "de", head: "Mo", tail: "So", saturday: "Sa" },
+                { tag: "French", lang: "fr", head: "Lu", tail: "Di", saturday: "Sa" }
+            ]
+        }
+
+        function test_weekBeginsOnTheLanguagesFirstDay(data) {
+            Harness.setLanguage(data.lang)
+            var calendar = calendarFor("2017-07-15 10:00:00")
+            var names = dayCellNames(calendar)
+            compare(names[0], "xld06=1")
+            compare(names[names.length - 1], "xld51=31")
+            compare(cell(calendar, "xlwd1").operation, data.head)
+            compare(cell(calendar, "xlwd6").operation, data.saturday)
+            compare(cell(calendar, "xlwd7").operation, data.tail)
+            clickCell(calendar, "xld11")
+            compare(calendar.sqlDTS.substring(0, 10), "2017-07-03")
+        }
+
+        // German and French read the clock in 24 hours: the hours are 0 to 23 without AM and PM,
+        // and an hour picked is that hour.
+        function test_clockOfTheLanguage_data() {
+            return [
+                { tag: "English", lang: "", first: 12, last: 11, am: "AM", pm: "PM" },
+                { tag: "German", lang: "de", first: 0, last: 23, am: "", pm: "" },
+                { tag: "French", lang: "fr", first: 0, last: 23, am: "", pm: "" }
+            ]
+        }
+
+        function test_clockOfTheLanguage(data) {
+            Harness.setLanguage(data.lang)
+            var calendar = calendarFor("2017-07-15 10:00:00")
+            compare("" + cell(calendar, "xlt01").operation, "" + data.first)
+            compare("" + cell(calendar, "xlt36").operation, "" + data.last)
+            compare(findChild(calendar, "timePickerAMLabel").text, data.am)
+            compare(findChild(calendar, "timePickerPMLabel").text, data.pm)
+            clickCell(calendar, "xlt01")
+            compare(calendar.sqlDTS.substring(11, 16), "00:00")
+            clickCell(calendar, "xlt36")
+            clickCell(calendar, "xlm14")
+            compare(calendar.sqlDTS.substring(11, 16), "23:35")
+        }
+
         // A review date picked on 4 May or 10 January 2017 at 14:35 carries the offset of that
         // day, whatever today's is; start and due dates carry 09:00:00.
         function test_compose_data() {

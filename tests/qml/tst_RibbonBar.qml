@@ -323,10 +323,13 @@ Item {
             return list
         }
 
+        // Of the shown children: a hidden one takes no room in the row.
         function sum(row, what) {
             var total = 0
             for (var i = 0; i < row.children.length; ++i) {
                 var child = row.children[i]
+                if (!child.visible)
+                    continue
                 total += what === "full" ? child.fullWidth
                        : (child.iconOnlyWidth !== undefined && child.iconSource !== "" ? child.iconOnlyWidth : child.fullWidth)
             }
@@ -369,14 +372,17 @@ Item {
                 compare(labelled, data.labels)
         }
 
-        // The hidden perspective switch and its separator count: the visible buttons alone would
-        // fit, yet Automate turns icon-only.
-        function test_hiddenChildrenCount() {
+        // The hidden perspective switch and its separator take no room: a row as wide as the shown
+        // buttons' labels keeps them all, one pixel less turns Automate icon-only.
+        function test_hiddenChildrenTakeNoRoom() {
             var ribbon = make({ width: 1400 })
             var row = panelRow(ribbon, "Tasks")
             compare(row.children[0].visible, false)
             compare(row.children[1].visible, false)
-            ribbon.width = sum(row, "full") - row.children[0].fullWidth - 1
+            ribbon.width = sum(row, "full")
+            settle(ribbon)
+            compare(flags(row).indexOf(true), -1)
+            ribbon.width = sum(row, "full") - 1
             settle(ribbon)
             compare(findChild(ribbon, "ribbonButtonAutomate").showIconOnly, true)
             compare(findChild(ribbon, "ribbonButtonAIDFilter").showIconOnly, false)

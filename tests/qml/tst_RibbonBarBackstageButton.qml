@@ -173,6 +173,26 @@ Item {
             compare(scene.clicksBehind, 0)
         }
 
+        // The back bar's caption in the backstage's width shows whole: a long German or French page
+        // name takes a smaller size rather than running out of the bar.
+        function test_backCaptionShowsWhole_data() {
+            var rows = []
+            for (var s of [1, 1.5]) {
+                for (var text of ["À propos de cette application", "Paramètres du tableau de bord",
+                                  "Über diese App", "Settings"])
+                    rows.push({ tag: text + " s" + s, s: s, text: text })
+            }
+            return rows
+        }
+
+        function test_backCaptionShowsWhole(data) {
+            var button = makeButton({ width: 320 * data.s, pixelScaleFactor: data.s, backButton: true, text: data.text })
+            var caption = item(button, "ribbonTabText")
+            verify(caption.visible)
+            verify(!caption.truncated, "elided")
+            verify(caption.contentWidth <= caption.width, caption.contentWidth + " > " + caption.width)
+        }
+
         function test_arrowImage_data() {
             return [
                 { tag: "white s1", dark: false, scale: 1, source: "RibbonBackstageBackArrow2White.png" },

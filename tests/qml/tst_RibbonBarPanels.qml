@@ -166,6 +166,39 @@ Item {
             verify(share.barWidth() <= share.width, share.barWidth() + " > " + share.width)
         }
 
+        // On a 1366 wide window in German and French: a shown button loses its label only when the
+        // shown buttons' labels do not all fit; hidden buttons (the perspective switches, the
+        // calendar sidebar) take no room.
+        function test_labelsWhereThereIsRoom_data() {
+            var rows = []
+            for (var lang of ["de", "fr"]) {
+                for (var s of [1, 1.5]) {
+                    for (var tab = 1; tab <= 5; ++tab)
+                        rows.push({ tag: lang + " s" + s + " tab " + tab, lang: lang, s: s, tab: tab })
+                }
+            }
+            return rows
+        }
+
+        function test_labelsWhereThereIsRoom(data) {
+            Harness.setLanguage(data.lang)
+            var ribbon = make({ width: 1366, pixelScaleFactor: data.s })
+            show(ribbon, data.tab)
+            var panel = row(ribbon, ["", "Tasks", "Library", "Share", "View", "Help"][data.tab])
+            var full = 0
+            var iconOnly = []
+            for (var i = 0; i < panel.children.length; ++i) {
+                var child = panel.children[i]
+                if (!child.visible)
+                    continue
+                full += child.fullWidth
+                if (child.showIconOnly && child.iconSource !== undefined && child.iconSource !== "")
+                    iconOnly.push(child.label)
+            }
+            if (iconOnly.length > 0)
+                verify(full > panel.width, iconOnly.join(", ") + " without label, though all " + full + " fit in " + panel.width)
+        }
+
         // The pop-over anchors follow their buttons.
         function test_anchors_data() {
             return [

@@ -156,13 +156,14 @@ Item {
         }
 
         // The stored time names day and month in the system's language (here English); the row
-        // names them in the program's, and leaves "Never" and an unreadable text as they are.
+        // names them in the program's, in its order, and leaves "Never" and an unreadable text as
+        // they are.
         function test_lastBackupInTheProgramsLanguage_data() {
             return [
                 { tag: "German", lang: "de", stored: "Mon Dec 14 23:55:01 2026",
-                  shown: "Letzte Sicherung: Mo. Dez. 14 23:55:01 2026" },
+                  shown: "Letzte Sicherung: Mo. 14. Dez. 2026 23:55:01" },
                 { tag: "French", lang: "fr", stored: "Mon Dec 14 23:55:01 2026",
-                  shown: "Dernière sauvegarde\u00a0: lun. déc. 14 23:55:01 2026" },
+                  shown: "Dernière sauvegarde\u00a0: lun. 14 déc. 2026 23:55:01" },
                 { tag: "English", lang: "", stored: "Mon Dec 14 23:55:01 2026",
                   shown: "Last Backup: Mon Dec 14 23:55:01 2026" },
                 { tag: "never, German", lang: "de", stored: undefined, shown: "Letzte Sicherung: Nie" },

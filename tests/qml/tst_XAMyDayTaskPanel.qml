@@ -179,6 +179,35 @@ Item {
             tryCompare(drop, "opacity", 0.72)
         }
 
+        // Each tab's text stands whole between its drop and go-to buttons, in every language, at the
+        // panel's narrow and wide widths.
+        function test_tabTextsClearTheirButtons_data() {
+            var rows = []
+            for (var lang of ["", "de", "fr"]) {
+                for (var s of [1, 1.5]) {
+                    for (var w of [296, 436])
+                        rows.push({ tag: (lang || "en") + " " + w + " s" + s, lang: lang, s: s, width: w * s })
+                }
+            }
+            return rows
+        }
+
+        function test_tabTextsClearTheirButtons(data) {
+            Harness.setLanguage(data.lang)
+            var panel = make({ width: data.width, pixelScaleFactor: data.s })
+            for (var tab of [["tabLeft_", "Today"], ["tabCenter_", "Inbox"], ["tabRight_", "Overdue"]]) {
+                var label = findChild(panel, tab[0])
+                var drop = findChild(panel, "dropTo" + tab[1] + "Button_")
+                var goTo = findChild(panel, "goTo" + tab[1] + "Button_")
+                var left = label.leftPadding + (label.width - label.leftPadding - label.rightPadding - label.contentWidth) / 2
+                var what = label.text + " (" + label.contentWidth + " wide) "
+                verify(!label.truncated, what + "cut")
+                verify(left >= drop.x + drop.width, what + "under the drop button")
+                verify(left + label.contentWidth <= goTo.x, what + "under the go-to button")
+                verify(label.contentHeight <= label.height, what + "taller than the tab")
+            }
+        }
+
         function test_grab() {
             if (Harness.grabFolder === "")
                 skip("grabs are off")

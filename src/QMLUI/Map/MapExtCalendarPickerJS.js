@@ -33,7 +33,10 @@ function buildCal(m, y) {
     var weekdays = [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
 
     var first = makeDate(y, m - 1, 1)
-    var weekday = first.getDay() + 1
+    // The week begins on the day the translation names, as LocaleHelper reads it (1 is Sunday,
+    // 2 Monday): Sunday in English, Monday in German and French.
+    var firstDay = (Math.max(1, Math.min(7, parseInt(qsTr("1"), 10) || 1)) - 1) % 7
+    var weekday = (first.getDay() - firstDay + 7) % 7 + 1
     var now = new Date()
     var today = (y === now.getFullYear() && m === now.getMonth() + 1) ? now.getDate() : 0
     var selection = 0
@@ -50,7 +53,7 @@ function buildCal(m, y) {
 
     var labels = [xlwd1, xlwd2, xlwd3, xlwd4, xlwd5, xlwd6, xlwd7]
     for (var w = 0; w < 7; ++w)
-        labels[w].operation = weekdays[w]
+        labels[w].operation = weekdays[(firstDay + w) % 7]
 
     var cells = dayCells()
     var length = monthLengths[m - 1]

@@ -159,7 +159,10 @@ function buildCal(m, y) {
     var names = _monthNames()
     // Days are taken at noon: where the clocks go forward at midnight, a day's midnight is the day before.
     var first = new Date(y, m - 1, 1, 12)
-    var startCell = first.getDay() + 1
+    // The week begins on the day the translation names, as LocaleHelper reads it (1 is Sunday,
+    // 2 Monday): Sunday in English, Monday in German and French.
+    var firstDay = (Math.max(1, Math.min(7, parseInt(qsTr("1"), 10) || 1)) - 1) % 7
+    var startCell = (first.getDay() - firstDay + 7) % 7 + 1
     var days = _daysInMonth(m, y)
     var now = new Date()
     var todayMark = (y === now.getFullYear() && m === now.getMonth() + 1) ? now.getDate() : 0
@@ -177,7 +180,7 @@ function buildCal(m, y) {
 
     var heads = [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
     for (var h = 1; h <= 7; ++h)
-        _headerCell(h).operation = heads[h - 1]
+        _headerCell(h).operation = heads[(firstDay + h - 1) % 7]
 
     for (var n = 1; n <= 42; ++n) {
         var cell = _dayCell(n)
@@ -201,6 +204,12 @@ function buildCal(m, y) {
     }
 }
 
+// Whether the language reads the clock in twelve hours with AM and PM, as its translated time
+// pattern says: German and French read it in 24 hours.
+function twelveHourClock() {
+    return /ap/i.test(qsTr("h:mm AP"))
+}
+
 function buildClock() {
     console.debug("PickerCalendarHelperJS: buildClock")
     var h = -1
@@ -212,14 +221,15 @@ function buildClock() {
     _clockPending = !_clockCellsExist()
     if (_clockPending)
         return
+    var twelve = twelveHourClock()
     for (var i = 0; i < 24; ++i) {
         var cell = _hourCell(i)
         var label = i >= 12 ? i - 12 : i
         cell.enabled = true
         cell.framed = false
         cell.selected = i === h
-        cell.opcode = i >= 12 ? "p" : "a"
-        cell.operation = label === 0 ? 12 : label
+        cell.opcode = twelve ? (i >= 12 ? "p" : "a") : "h"
+        cell.operation = twelve ? (label === 0 ? 12 : label) : i
     }
     for (var j = 0; j < 12; ++j) {
         var minuteCell = _minuteCell(j)

@@ -327,7 +327,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
-                text: qsTr("AM")
+                text: XACalJS.twelveHourClock() ? qsTr("AM") : ""
                 color: pickerCalendar.timeLabelColor
                 font: pickerCalendar.timeLabelFont
                 renderType: XATheme.uiFeatureRenderStyle
@@ -379,7 +379,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
-                text: qsTr("PM")
+                text: XACalJS.twelveHourClock() ? qsTr("PM") : ""
                 color: pickerCalendar.timeLabelColor
                 font: pickerCalendar.timeLabelFont
                 renderType: XATheme.uiFeatureRenderStyle

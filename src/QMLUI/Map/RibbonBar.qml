@@ -169,7 +169,9 @@ Item {
     }
 
     // A panel's buttons and separators in one row. When the labels do not fit, buttons turn
-    // icon-only from the right end until the row fits. Hidden children count with their widths.
+    // icon-only from the right end until the row fits. Hidden children take no room in the row,
+    // so they count for nothing: a longer translation of a hidden button's label must not cost a
+    // shown button its label.
     component PanelRow: Row {
         anchors.fill: parent
 
@@ -181,14 +183,16 @@ Item {
         function barWidth() {
             var sum = 0
             for (var i = 0; i < children.length; ++i)
-                sum += children[i].width
+                if (children[i].visible)
+                    sum += children[i].width
             return sum
         }
 
         function fullbarWidth() {
             var sum = 0
             for (var i = 0; i < children.length; ++i)
-                sum += children[i].fullWidth
+                if (children[i].visible)
+                    sum += children[i].fullWidth
             return sum
         }
 
@@ -210,7 +214,8 @@ Item {
             if (available !== 0 && sum >= available) {
                 while (sum > available && firstFlagged > 0) {
                     --firstFlagged
-                    sum -= kids[firstFlagged].fullWidth - flaggedWidth(kids[firstFlagged])
+                    if (kids[firstFlagged].visible)
+                        sum -= kids[firstFlagged].fullWidth - flaggedWidth(kids[firstFlagged])
                 }
             }
             for (var i = 0; i < kids.length; ++i) {

@@ -111,6 +111,10 @@ Item {
             font: ribbonBackstageButtonLayoutItem.buttonFont
             color: ribbonBackstageButtonLayoutItem.defaultColor
             clip: true
+            // A long page name ("À propos de cette application") takes a smaller size to show whole.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(14 * ribbonBackstageButtonLayoutItem.pixelScaleFactor)
+            elide: Text.ElideRight
             anchors.left: parent.left
             anchors.leftMargin: (ribbonBackstageButtonLayoutItem.showBackButtonIcon ? 42 : 28)
                                 * ribbonBackstageButtonLayoutItem.pixelScaleFactor

@@ -1056,6 +1056,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The rating service did not take the rating.</source>
         <translation>Der Bewertungsdienst hat die Bewertung nicht angenommen.</translation>
     </message>
+    <message>
+        <source>ddd d. MMM</source>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
+        <source>dd MMM</source>
+        <translation>dd. MMM</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1764,6 +1772,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>1</source>
         <translation>2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
+        <source>ddd MMM d HH:mm:ss yyyy</source>
+        <translation>ddd d. MMM yyyy HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -3350,6 +3366,18 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 T.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -1056,6 +1056,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The rating service did not take the rating.</source>
         <translation>Le service d&apos;évaluation n&apos;a pas accepté l&apos;évaluation.</translation>
     </message>
+    <message>
+        <source>ddd d. MMM</source>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>dd MMM</source>
+        <translation>dd MMM</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1764,6 +1772,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>1</source>
         <translation>2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>ddd MMM d HH:mm:ss yyyy</source>
+        <translation>ddd d MMM yyyy HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -3350,6 +3366,18 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -694,14 +694,6 @@
 <context>
     <name>InfoPanelAbout</name>
     <message>
-        <source>Density </source>
-        <translation>Dichte </translation>
-    </message>
-    <message>
-        <source> for scale factor </source>
-        <translation> für Skalierungsfaktor </translation>
-    </message>
-    <message>
         <source>Dimensions</source>
         <translation>Abmessungen</translation>
     </message>
@@ -720,6 +712,10 @@
     <message>
         <source>Device Properties</source>
         <translation>Geräteeigenschaften</translation>
+    </message>
+    <message>
+        <source>Density %1 for scale factor %2</source>
+        <translation>Dichte %1 für Skalierungsfaktor %2</translation>
     </message>
 </context>
 <context>
@@ -870,6 +866,10 @@
     <message>
         <source>Sa</source>
         <translation>Sa</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>2</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2036,14 @@
     <message>
         <source>Due on </source>
         <translation>Fällig am </translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>h:mm AP</source>
+        <translation>HH:mm</translation>
     </message>
 </context>
 <context>

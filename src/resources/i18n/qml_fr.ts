@@ -694,14 +694,6 @@
 <context>
     <name>InfoPanelAbout</name>
     <message>
-        <source>Density </source>
-        <translation>Densité </translation>
-    </message>
-    <message>
-        <source> for scale factor </source>
-        <translation> pour le facteur d&apos;échelle </translation>
-    </message>
-    <message>
         <source>Dimensions</source>
         <translation>Dimensions</translation>
     </message>
@@ -720,6 +712,10 @@
     <message>
         <source>Device Properties</source>
         <translation>Propriétés de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Density %1 for scale factor %2</source>
+        <translation>Densité %1 pour le facteur d&apos;échelle %2</translation>
     </message>
 </context>
 <context>
@@ -870,6 +866,10 @@
     <message>
         <source>Sa</source>
         <translation>Sa</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>2</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2036,14 @@
     <message>
         <source>Due on </source>
         <translation>Échéance le </translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>h:mm AP</source>
+        <translation>HH:mm</translation>
     </message>
 </context>
 <context>
@@ -3393,7 +3401,7 @@
     </message>
     <message>
         <source>Small</source>
-        <translation>Petit</translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -3401,7 +3409,7 @@
     </message>
     <message>
         <source>Large</source>
-        <translation>Grand</translation>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
@@ -4288,7 +4296,7 @@
     </message>
     <message>
         <source>Large</source>
-        <translation>Grand</translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -4296,7 +4304,7 @@
     </message>
     <message>
         <source>Small</source>
-        <translation>Petit</translation>
+        <translation>Petite</translation>
     </message>
 </context>
 <context>
@@ -4322,7 +4330,7 @@
     </message>
     <message>
         <source>Large</source>
-        <translation>Grand</translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -4330,11 +4338,11 @@
     </message>
     <message>
         <source>Small</source>
-        <translation>Petit</translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>None</source>
-        <translation>Aucun</translation>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>

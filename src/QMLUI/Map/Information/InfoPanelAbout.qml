@@ -12,8 +12,9 @@ RibbonBackstagePage {
     property bool backButtonDarkTheme: true
     property bool showBackstageButton: true
 
-    readonly property string densityText: qsTr("Density ") + (hidpi === "" ? "@1x" : hidpi)
-                                          + qsTr(" for scale factor ") + pixelScaleFactor
+    // One text, so a translation orders its parts; the factor in the language's number form ("1,5").
+    readonly property string densityText: qsTr("Density %1 for scale factor %2").arg(hidpi === "" ? "@1x" : hidpi)
+                                          .arg(Number(pixelScaleFactor).toLocaleString(Qt.locale(), "g", 3))
     readonly property string dimensionsText: qsTr("Dimensions") + " " + Screen.height + " ("
                                              + Screen.desktopAvailableHeight + ")" + " x " + " " + Screen.width
                                              + " (" + Screen.desktopAvailableWidth + ")"
