@@ -1,4 +1,5 @@
 #include "mapscene.h"
+#include "programlanguageguard.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 
@@ -8,7 +9,6 @@
 #include "xastartup.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSettings>
@@ -309,14 +309,7 @@ void TestMapDashboard::statisticsLabelsTakeTheLanguagesOrder()
     QFETCH(int, appLanguage);
     QFETCH(QString, pattern);
 
-    const QLocale before;
-    QSettings().setValue("appLanguage", appLanguage);
-    auto startup = std::make_unique<XAStartup>();
-    auto restore = qScopeGuard([&] {
-        startup.reset();
-        QLocale::setDefault(before);
-    });
-    startup->loadTranslators();
+    const ProgramLanguageGuard language(appLanguage);
     const QLocale chosen;
     storeTiles({ "INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL REVIEW COMPSTATS WEEKLY" });
     MapScene scene;

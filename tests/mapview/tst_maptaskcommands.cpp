@@ -1,4 +1,5 @@
 #include "../common/controllerfixture.h"
+#include "programlanguageguard.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 
@@ -1529,15 +1530,7 @@ void TestMapTaskCommands::dayPickerTakesTheLanguagesOrder()
     QFETCH(int, appLanguage);
     QFETCH(QString, pattern);
 
-    const QLocale before;
-    QSettings().setValue("appLanguage", appLanguage);
-    auto startup = std::make_unique<XAStartup>();
-    auto restore = qScopeGuard([&] {
-        startup.reset();
-        QLocale::setDefault(before);
-        QSettings().remove("appLanguage");
-    });
-    startup->loadTranslators();
+    const ProgramLanguageGuard language(appLanguage);
     const QStringList days = map()->dayPickerModel();
     QCOMPARE(days.at(701), QLocale().toString(QDate::currentDate().addDays(1), pattern));
     QCOMPARE(days.at(699), QLocale().toString(QDate::currentDate().addDays(-1), pattern));
