@@ -59,11 +59,14 @@ Item {
         active: glass_.shown_ && glass_.drawsNoEffects_ && glass_.showsCaptureWithoutBlur && !!glass_.source
         anchors.fill: parent
         sourceComponent: Component {
+            // At the bar's own size and unfiltered: the software renderer draws it again in each
+            // frame of the rows scrolling by, and a stretched, smoothed copy made a page of the
+            // list cost half as much again.
             ShaderEffectSource {
                 sourceItem: glass_.source.sourceItem
                 sourceRect: glass_.source.sourceRect
-                textureSize: glass_.source.textureSize
-                smooth: true
+                textureSize: Qt.size(Math.ceil(glass_.width), Math.ceil(glass_.height))
+                smooth: false
             }
         }
     }
