@@ -119,6 +119,8 @@ private slots:
     void libraryMenuGetsTheModelOfTheSelectedTab();
     void backstageAndOverlays();
     void shortcutPage();
+    void shortcutPageNamesTheListKeys_data();
+    void shortcutPageNamesTheListKeys();
     void templateFileNames_data();
     void templateFileNames();
     void savedTemplateNames_data();
@@ -272,6 +274,35 @@ void TestMapOverlays::shortcutPage()
     const QString page = m_map->shortCutHelpText();
     QVERIFY(page.contains("<table"));
     QVERIFY(page.contains("Ctrl + A"));
+}
+
+// The page is where the keys of the views and commands can be found: each language's page names
+// every key the list answers to.
+void TestMapOverlays::shortcutPageNamesTheListKeys_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("ctrl");
+    QTest::newRow("English") << "shortcutswin.html" << "Ctrl";
+    QTest::newRow("German") << "shortcutswin_de.html" << "Strg";
+    QTest::newRow("French") << "shortcutswin_fr.html" << "Ctrl";
+}
+
+void TestMapOverlays::shortcutPageNamesTheListKeys()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, ctrl);
+    QFile file(":/QMLUI/Help/" + page);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QStringList plain { "1", "2", "3", "4", "5", "6", "7", "8", "T", "N", "D", "F", "P", "R", "," };
+    const QStringList shifted { "N", "M", "J", "C", "T", "Z" };
+    for (const QString &key : plain)
+        QVERIFY2(text.contains("<b>" + ctrl + " + " + key + "</b>"), qPrintable(key));
+    for (const QString &key : shifted)
+        QVERIFY2(text.contains("<b>" + ctrl + " + Shift + " + key + "</b>")
+                     || text.contains("<b>" + ctrl + " + Umschalt + " + key + "</b>")
+                     || text.contains("<b>" + ctrl + " + Maj + " + key + "</b>"),
+                 qPrintable("Shift + " + key));
 }
 
 void TestMapOverlays::templateFileNames_data()
