@@ -34,6 +34,17 @@ class TestMapSettingsInspectors : public QObject
             .toString();
     }
 
+    // The list of project P1, or of context C1.
+    static Fixture::ModelParams listOfP1OrC1(bool isContext)
+    {
+        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
+        if (isContext) {
+            view.key = QStringLiteral("C1");
+            view.loadflag = ActionModel::LoadByContextUID;
+        }
+        return view;
+    }
+
     // The settings panel of project P1 or context C1 with the note stored, its values read as the
     // panel's opening reads them; nullptr when the note could not be stored.
     QObject *settingsWithNote(MapScene &scene, bool isContext, const QString &note)
@@ -42,12 +53,7 @@ class TestMapSettingsInspectors : public QObject
                               : QStringLiteral("update aiprojects set comment=? where uid='P1'"),
                     { note }))
             return nullptr;
-        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
-        if (isContext) {
-            view.key = QStringLiteral("C1");
-            view.loadflag = ActionModel::LoadByContextUID;
-        }
-        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
+        scene.show(listOfP1OrC1(isContext), AIActionMapWidget::XA_MapStyle_Map);
         if (isContext)
             scene.map->reloadValuesForContextSettingsInspector();
         else
@@ -224,13 +230,8 @@ private slots:
         QVERIFY(runSQL(QStringLiteral("update aiprojects set flagged=1, runstatus=1, status=2, viewsettings=3, category=1 "
                                       "where uid='P1'")));
         QVERIFY(runSQL(QStringLiteral("update aicontexts set flagged=1, type='2', viewsettings=3, status=2 where uid='C1'")));
-        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
-        if (isContext) {
-            view.key = QStringLiteral("C1");
-            view.loadflag = ActionModel::LoadByContextUID;
-        }
         MapScene scene;
-        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
+        scene.show(listOfP1OrC1(isContext), AIActionMapWidget::XA_MapStyle_Map);
         if (isContext)
             scene.map->reloadValuesForContextSettingsInspector();
         else
@@ -279,13 +280,8 @@ private slots:
         QFETCH(QByteArray, property);
         QFETCH(QString, shown);
         QFETCH(MapCall, write);
-        Fixture::ModelParams view = projectList(QStringLiteral("P1"));
-        if (isContext) {
-            view.key = QStringLiteral("C1");
-            view.loadflag = ActionModel::LoadByContextUID;
-        }
         MapScene scene;
-        scene.show(view, AIActionMapWidget::XA_MapStyle_Map);
+        scene.show(listOfP1OrC1(isContext), AIActionMapWidget::XA_MapStyle_Map);
         QObject *topBar = scene.item(QStringLiteral("mapExtTopBar"));
         QVERIFY(topBar);
         QVERIFY(topBar->property(property.constData()).toString() != shown);
