@@ -1,5 +1,6 @@
 // Logic of the bar calendar. Evaluated in the picker's own context: plain names are the picker's
 // properties and ids (barCalendarPicker, xld01..xld57, xlwd1..xlwd7) and QtHandler.
+.import "WeekStartJS.js" as WeekStart
 
 function zeroPad(num, count) {
     var text = "" + num
@@ -33,9 +34,7 @@ function buildCal(m, y) {
     var weekdays = [qsTr("Su"), qsTr("Mo"), qsTr("Tu"), qsTr("We"), qsTr("Th"), qsTr("Fr"), qsTr("Sa")]
 
     var first = makeDate(y, m - 1, 1)
-    // The week begins on the day the translation names, as LocaleHelper reads it (1 is Sunday,
-    // 2 Monday): Sunday in English, Monday in German and French.
-    var firstDay = (Math.max(1, Math.min(7, parseInt(qsTr("1"), 10) || 1)) - 1) % 7
+    var firstDay = WeekStart.firstWeekday()
     var weekday = (first.getDay() - firstDay + 7) % 7 + 1
     var now = new Date()
     var today = (y === now.getFullYear() && m === now.getMonth() + 1) ? now.getDate() : 0

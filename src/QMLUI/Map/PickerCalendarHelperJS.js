@@ -1,6 +1,7 @@
 // The behaviour of the month calendar and its reminder clock. Imported per calendar instance: every
 // name below that is not declared here (cells, timePicker, the root pickerCalendar and its state,
 // footerLabel of the creating file, QtHandler) is found through the importing component's context.
+.import "WeekStartJS.js" as WeekStart
 
 function zeroPad(num, count) {
     var text = "" + num
@@ -159,9 +160,7 @@ function buildCal(m, y) {
     var names = _monthNames()
     // Days are taken at noon: where the clocks go forward at midnight, a day's midnight is the day before.
     var first = new Date(y, m - 1, 1, 12)
-    // The week begins on the day the translation names, as LocaleHelper reads it (1 is Sunday,
-    // 2 Monday): Sunday in English, Monday in German and French.
-    var firstDay = (Math.max(1, Math.min(7, parseInt(qsTr("1"), 10) || 1)) - 1) % 7
+    var firstDay = WeekStart.firstWeekday()
     var startCell = (first.getDay() - firstDay + 7) % 7 + 1
     var days = _daysInMonth(m, y)
     var now = new Date()

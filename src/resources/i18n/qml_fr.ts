@@ -867,10 +867,6 @@
         <source>Sa</source>
         <translation>Sa</translation>
     </message>
-    <message>
-        <source>1</source>
-        <translation>2</translation>
-    </message>
 </context>
 <context>
     <name>MapExtContainer</name>
@@ -2036,10 +2032,6 @@
     <message>
         <source>Due on </source>
         <translation>Échéance le </translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>2</translation>
     </message>
     <message>
         <source>h:mm AP</source>
@@ -4350,6 +4342,13 @@
     <message>
         <source>Print Now</source>
         <translation>Imprimer maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>WeekStartJS</name>
+    <message>
+        <source>1</source>
+        <translation>2</translation>
     </message>
 </context>
 <context>
