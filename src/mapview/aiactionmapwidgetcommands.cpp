@@ -133,10 +133,10 @@ void AIActionMapWidget::initInspector()
     qCDebug(lcMap) << "void AIActionMapWidget::initInspector()";
     QSettings settings;
     const int onStartup = XASettingDefaults::readInt(QStringLiteral("itemUIShowInspectorOnStartup"));
-    if (onStartup == 0)
-        settings.setValue(QStringLiteral("SideBarInspectorVisible"), 0);
-    else if (onStartup == 1)
-        settings.setValue(QStringLiteral("SideBarInspectorVisible"), 1);
+    // Set only when it changes: an unchanged setting would still rewrite the file at every start.
+    const QString key = QStringLiteral("SideBarInspectorVisible");
+    if ((onStartup == 0 || onStartup == 1) && !(settings.contains(key) && settings.value(key).toInt() == onStartup))
+        settings.setValue(key, onStartup);
     XADBHelper::syncSettings(settings);
     loadInspectorUIBackgroundStyle();
     loadInspectorUIStyle();

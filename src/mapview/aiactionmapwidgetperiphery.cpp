@@ -127,7 +127,11 @@ void AIActionMapWidget::setProjectDockVisible(bool visible)
 {
     m_bridge.write(m_sceneRoot, "projectDockVisible", visible);
     QSettings settings;
-    settings.setValue(QStringLiteral("MainWindow/projectDock"), visible);
+    // Set only when it changes: an unchanged setting would still rewrite the file, and the start
+    // sets the stored choice again.
+    if (!(settings.contains(QStringLiteral("MainWindow/projectDock"))
+          && settings.value(QStringLiteral("MainWindow/projectDock")).toBool() == visible))
+        settings.setValue(QStringLiteral("MainWindow/projectDock"), visible);
     XADBHelper::syncSettings(settings);
     updateQMLPerspectiveButtonState(-1);
 }
@@ -136,7 +140,11 @@ void AIActionMapWidget::setCalendarDockVisible(bool visible)
 {
     m_bridge.write(m_sceneRoot, "calendarDockVisible", visible);
     QSettings settings;
-    settings.setValue(QStringLiteral("MainWindow/calendarDock"), visible);
+    // Set only when it changes: an unchanged setting would still rewrite the file, and the start
+    // sets the stored choice again.
+    if (!(settings.contains(QStringLiteral("MainWindow/calendarDock"))
+          && settings.value(QStringLiteral("MainWindow/calendarDock")).toBool() == visible))
+        settings.setValue(QStringLiteral("MainWindow/calendarDock"), visible);
     XADBHelper::syncSettings(settings);
     updateQMLPerspectiveButtonState(-1);
 }

@@ -1675,11 +1675,14 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
 
     if (m_showRecentlyCompleted && p.loadflag != LoadByInternalUID && p.loadflag != LoadByContextUID
         && p.superUID.isEmpty() && p.key != kNextSteps) {
-        // The recently completed rows of the key and of every folder below it, 14 each.
+        // The recently completed rows of the key and of every folder below it, 14 each. The ranking
+        // carries only the ids: a folder's every completed row goes through it, and only the few
+        // kept are read whole.
         SqlText st;
         st.add(QStringLiteral("select ") + composeRowColumns(QString())
-               + QStringLiteral(", aiprojects_uid as rc_project from (select ai.*, row_number() over (partition by ai.aiprojects_uid"
-                                " order by ai.completed_dt desc, ai.id asc) as rc_rank from aiitems ai where ")
+               + QStringLiteral(", aiprojects_uid as rc_project from aiitems where id in (select rc.id from (select ai.id,"
+                                " row_number() over (partition by ai.aiprojects_uid order by ai.completed_dt desc, ai.id asc)"
+                                " as rc_rank from aiitems ai where ")
                + completionTest(false, QStringLiteral("ai")) + QStringLiteral(" and ") + liveCondition(QStringLiteral("ai")));
         if (sections) {
             st.add(QStringLiteral(" and ai.aiprojects_uid in ("));
@@ -1695,8 +1698,8 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
         }
         addTaskTypeFilter(st, p.aidflag, QStringLiteral("ai"));
         st.add(levelCondition(p.level, QStringLiteral("ai")));
-        st.add(QStringLiteral(") rc where rc_rank <= ") + QString::number(kRecentlyCompletedLimit)
-               + QStringLiteral(" order by completed_dt desc, id asc"));
+        st.add(QStringLiteral(") rc where rc.rc_rank <= ") + QString::number(kRecentlyCompletedLimit)
+               + QStringLiteral(") order by completed_dt desc, id asc"));
         const auto rows = rowsForSQL({ st.sql, st.binds }, 1);
         for (const auto &row : rows)
             state.completedByKey[row.extra.at(0).toString()].append(row);

@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
 
 namespace {
@@ -62,8 +64,20 @@ void XATheme::installFontMapping()
 
 QPair<QString, QString> XATheme::installedFace(const QString &family, const QString &style)
 {
-    const QFontDatabase database;
-    if (!database.hasFamily(family)) {
+    // Asking the font database for a family goes through the system's font matching each time,
+    // and the interface asks for every size of its faces while it is made. The program adds no
+    // fonts while it runs: each family is asked once.
+    static QMutex mutex;
+    static QHash<QString, bool> installed;
+    bool known = false;
+    {
+        QMutexLocker locker(&mutex);
+        auto it = installed.constFind(family);
+        if (it == installed.constEnd())
+            it = installed.insert(family, QFontDatabase().hasFamily(family));
+        known = *it;
+    }
+    if (!known) {
         for (const FaceMapping &face : kFaces) {
             if (family.compare(QLatin1String(face.windowsFamily), Qt::CaseInsensitive) == 0)
                 return { QLatin1String(face.family), QLatin1String(face.style) };

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 
 #include <functional>
+#include <sys/stat.h>
 #include <memory>
 
 namespace {
@@ -34,6 +35,7 @@ Item {
         property int inspectorSolidBackgroundColor_: -1
         property bool projectDockVisible: true
         property bool calendarDockVisible: true
+        function initSideBarRight(visible) {}
         Item { objectName: "mapExtButtonFilterBar"; property bool filterBarDarkUIStyle }
         Item { objectName: "mapExtInspector"; property bool useInPlacePickers; property bool inspectorDarkUIStyle }
         Item { objectName: "menu_content_"; property int uiSize: -1; property int uiStyle: -1 }
@@ -43,8 +45,11 @@ Item {
 )";
 
 using Reader = std::function<int()>;
+// Sets a dock or the inspector to be shown or hidden as the start does.
+using Apply = std::function<void(AIActionMapWidget *, bool)>;
 }
 Q_DECLARE_METATYPE(Reader)
+Q_DECLARE_METATYPE(Apply)
 
 // Every key a settings row writes reaches the code it is meant for: with nothing stored that code
 // uses the value the row shows, and after a pick and the row's notification it acts on the new
@@ -61,6 +66,8 @@ private slots:
     void keyReaches();
     void reviewPreselectionOutsideTheBuckets_data();
     void reviewPreselectionOutsideTheBuckets();
+    void unchangedChoiceLeavesTheFile_data();
+    void unchangedChoiceLeavesTheFile();
 
 private:
     QObject *sceneItem(const char *name) const { return map()->sceneBridge()->find(QLatin1String(name)); }
@@ -275,6 +282,56 @@ void TestSettingsReaders::reviewPreselectionOutsideTheBuckets()
     }
     QSettings().remove(key);
     QVERIFY(show(QStringLiteral("P1")));
+}
+
+// The start sets the docks and the inspector to their stored choices again: a choice that is
+// already stored leaves the settings file as it is (each write replaces the file and waits for the
+// disk), a new one is stored.
+void TestSettingsReaders::unchangedChoiceLeavesTheFile_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Apply>("apply");
+    const Apply library = [](AIActionMapWidget *map, bool shown) { map->setProjectDockVisible(shown); };
+    const Apply calendar = [](AIActionMapWidget *map, bool shown) { map->setCalendarDockVisible(shown); };
+    const Apply inspector = [](AIActionMapWidget *map, bool shown) {
+        // The option itself is written only when it changes, so that the file shows the start's own writes.
+        QSettings settings;
+        const QString option = QStringLiteral("itemUIShowInspectorOnStartup");
+        if (!settings.contains(option) || settings.value(option).toInt() != (shown ? 1 : 0))
+            settings.setValue(option, shown ? 1 : 0);
+        settings.sync();
+        map->initInspector();
+    };
+    QTest::newRow("library") << "MainWindow/projectDock" << library;
+    QTest::newRow("calendar") << "MainWindow/calendarDock" << calendar;
+    QTest::newRow("inspector on startup") << "SideBarInspectorVisible" << inspector;
+}
+
+void TestSettingsReaders::unchangedChoiceLeavesTheFile()
+{
+    QFETCH(QString, key);
+    QFETCH(Apply, apply);
+    const QString file = QSettings().fileName();
+    // A write replaces the file: a new file, made at a new time (an inode may come again).
+    const auto fileStamp = [file]() {
+        QSettings().sync();
+        struct stat info {};
+        if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+            return QString();
+        return QStringLiteral("%1 %2.%3").arg(info.st_ino).arg(info.st_mtim.tv_sec).arg(info.st_mtim.tv_nsec);
+    };
+    for (const bool shown : { true, false }) {
+        apply(map(), shown);
+        const QString stored = fileStamp();
+        QVERIFY(!stored.isEmpty());
+        apply(map(), shown);
+        QCOMPARE(fileStamp(), stored);
+        QCOMPARE(QSettings().value(key).toBool(), shown);
+        apply(map(), !shown);
+        QVERIFY(fileStamp() != stored);
+        QCOMPARE(QSettings().value(key).toBool(), !shown);
+    }
+    QSettings().remove(QStringLiteral("itemUIShowInspectorOnStartup"));
 }
 
 PLUMDECK_TEST_MAIN(TestSettingsReaders)

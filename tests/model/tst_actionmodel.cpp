@@ -782,6 +782,53 @@ private slots:
         QCOMPARE(model->sumDurationForIndex(QModelIndex()), minutes);
     }
 
+    // The recently completed sections take each folder's newest completions, equal times in the
+    // order the rows were made, and leave out trashed rows and rows above the level shown; a
+    // completed subtask counts as any other row. The project "P" has 18 completions, its subfolder
+    // "S" two.
+    void recentlyCompletedRows_data()
+    {
+        QTest::addColumn<int>("inPlace");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("expected");
+        const QString newest = QStringLiteral("tieB,tieA,sub,c15,c14,c13,c12,c11,c10,c09,c08,c07,c06");
+        QTest::newRow("project") << 0 << 2 << QString() << "open,RC:P[" + newest + ",c05]";
+        QTest::newRow("subfolders as sections")
+            << 1 << 2 << QString() << "open,S:S[sopen,RC:S[s2,s1]],RC:P[" + newest + ",c05]";
+        QTest::newRow("a level that shows the protected row") << 0 << 5 << QString() << "open,RC:P[secret," + newest + "]";
+        QTest::newRow("a search") << 0 << 2 << QStringLiteral("c1") << "RC:P[c15,c14,c13,c12,c11,c10]";
+    }
+
+    void recentlyCompletedRows()
+    {
+        QFETCH(int, inPlace);
+        QFETCH(int, level);
+        QFETCH(QString, search);
+        QFETCH(QString, expected);
+        project("P", "P");
+        project("S", "S", "P");
+        task("open", "P");
+        for (int i = 1; i <= 15; ++i)
+            task(QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0')), "P",
+                 { { "completed_dt", stored(at("2024-03-01 08:00").addSecs(60 * i)) } });
+        task("tieB", "P", { { "completed_dt", stored(at("2024-03-05 10:00")) } });
+        task("tieA", "P", { { "completed_dt", stored(at("2024-03-05 10:00")) } });
+        task("sub", "P", { { "super_uid", "open" }, { "completed_dt", stored(at("2024-03-04 10:00")) } });
+        task("gone", "P", { { "deleted_flag", 1 }, { "completed_dt", stored(at("2024-03-06 10:00")) } });
+        task("secret", "P", { { "protectionlevel", 5 }, { "completed_dt", stored(at("2024-03-07 10:00")) } });
+        task("sopen", "S");
+        task("s1", "S", { { "completed_dt", stored(at("2024-03-02 10:00")) } });
+        task("s2", "S", { { "completed_dt", stored(at("2024-03-03 10:00")) } });
+        ModelParams s = viewParams("P");
+        s.inPlace = inPlace;
+        s.level = level;
+        s.search = search;
+        s.recentlyCompleted = true;
+        auto model = makeModel(s);
+        QCOMPARE(dump(*model), expected);
+    }
+
     // Occurrences of one repeating task in a next-steps window: every date the rule gives, the
     // last first, each search keeping the rule's interval and weekdays.
     void repeatOccurrences_data()
