@@ -199,6 +199,19 @@ QString DBHandler::notAccessibleText(const QSqlDatabase &db) const
     }
 }
 
+bool DBHandler::reopenMasterConnection()
+{
+    bool upgradeComplete = true;
+    if (!openMasterOnce(&upgradeComplete))
+        return false;
+    const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false);
+    if (m_limit != Limit::None)
+        tellReadOnly(db);
+    else if (!upgradeComplete)
+        tellUpgradeIncomplete(db);
+    return true;
+}
+
 bool DBHandler::openMasterOnce(bool *upgradeComplete)
 {
     *upgradeComplete = true;

@@ -21,6 +21,9 @@ public:
     static constexpr int currentSchemaVersion = 7;
 
     bool createAndOpenMasterDBConnection();
+    // Opens "MASTER" again with the stored settings, as createAndOpenMasterDBConnection does, but
+    // asks nothing when it cannot: for a server connection that was lost while the program ran.
+    bool reopenMasterConnection();
 
     bool createSQLiteTablesOnConnection(QSqlDatabase db);
     bool preloadTablesOnConnection(QSqlDatabase db);

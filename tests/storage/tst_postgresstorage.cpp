@@ -1,6 +1,7 @@
 #include "dbhandler.h"
 #include "fakedialogroot.h"
 #include "schemadefinition.h"
+#include "serverconnectionwatch.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "upgradefixture.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
@@ -217,6 +219,59 @@ private slots:
         QVERIFY(DBHandler().createAndOpenMasterDBConnection());
         QCOMPARE(root.shown.size(), 1);
         QCOMPARE(contents(), before);
+        root.uninstall();
+    }
+
+    // The server ends the program's session (a restart, a stop): the change made then is lost,
+    // which is told, and the connection is made again for the next one.
+    void lostConnectionIsOpenedAgainAndTold_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("server back") << true;
+        QTest::newRow("server still refusing") << false;
+    }
+
+    void lostConnectionIsOpenedAgainAndTold()
+    {
+        QFETCH(bool, reachable);
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        const QVariant session = TestDatabase::value("select pg_backend_pid()");
+        QVERIFY(session.isValid());
+        {
+            QSqlDatabase admin = QSqlDatabase::cloneDatabase(TestDatabase::master(), QStringLiteral("ADMIN"));
+            QVERIFY(admin.open());
+            QSqlQuery end(admin);
+            end.prepare("select pg_terminate_backend(?)");
+            end.addBindValue(session);
+            QVERIFY(end.exec());
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ADMIN"));
+        if (!reachable) {
+            QSettings settings;
+            settings.setValue("prefDBLoginPassword", "wrong");
+            settings.sync();
+        }
+
+        FakeDialogRoot root;
+        root.install();
+        QSignalSpy reopened(ServerConnectionWatch::instance(), &ServerConnectionWatch::reopened);
+        QVERIFY(!XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values (?, ?)", { "t1", "Lost" }));
+        QTRY_COMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown[0].title, reachable ? QStringLiteral("Connection to the Server Restored")
+                                                : QStringLiteral("Database Server Not Reachable"));
+        QCOMPARE(reopened.count(), reachable ? 1 : 0);
+        QCOMPARE(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values (?, ?)", { "t2", "Kept" }), reachable);
+        if (!reachable) {
+            // Tried again at the next change, and opened once the login is accepted.
+            QSettings settings;
+            settings.setValue("prefDBLoginPassword", qEnvironmentVariable("PLUMDECK_PG_PASSWORD"));
+            settings.sync();
+            QTRY_COMPARE(reopened.count(), 1);
+            QCOMPARE(root.shown.size(), 2);
+            QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values (?, ?)", { "t2", "Kept" }));
+        }
+        QCOMPARE(XADBHelper::getStringListFromSQL("select uid from aiitems"), QStringList({ "t2" }));
         root.uninstall();
     }
 

@@ -2743,6 +2743,29 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     </message>
 </context>
 <context>
+    <name>ServerConnectionWatch</name>
+    <message>
+        <source>Connection to the Server Restored</source>
+        <translation>Verbindung zum Server wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was interrupted and has been made again. A change made while it was interrupted was not saved: the lists now show what the server holds.</source>
+        <translation>Die Verbindung zum Datenbankserver war unterbrochen und wurde wiederhergestellt. Eine Änderung während der Unterbrechung wurde nicht gespeichert: Die Listen zeigen jetzt, was der Server enthält.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Database Server Not Reachable</source>
+        <translation>Datenbankserver nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost and cannot be made again. Changes are not saved until the server can be reached; Plumdeck tries again at the next change.</source>
+        <translation>Die Verbindung zum Datenbankserver ist verloren und kann nicht wiederhergestellt werden. Änderungen werden nicht gespeichert, bis der Server erreichbar ist; Plumdeck versucht es bei der nächsten Änderung erneut.</translation>
+    </message>
+</context>
+<context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>

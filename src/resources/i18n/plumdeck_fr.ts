@@ -2743,6 +2743,29 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     </message>
 </context>
 <context>
+    <name>ServerConnectionWatch</name>
+    <message>
+        <source>Connection to the Server Restored</source>
+        <translation>Connexion au serveur rétablie</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was interrupted and has been made again. A change made while it was interrupted was not saved: the lists now show what the server holds.</source>
+        <translation>La connexion au serveur de base de données a été interrompue puis rétablie. Une modification faite pendant l&apos;interruption n&apos;a pas été enregistrée : les listes montrent maintenant ce que contient le serveur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Database Server Not Reachable</source>
+        <translation>Serveur de base de données injoignable</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost and cannot be made again. Changes are not saved until the server can be reached; Plumdeck tries again at the next change.</source>
+        <translation>La connexion au serveur de base de données est perdue et ne peut pas être rétablie. Les modifications ne sont pas enregistrées tant que le serveur est injoignable ; Plumdeck réessaie à la prochaine modification.</translation>
+    </message>
+</context>
+<context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>
