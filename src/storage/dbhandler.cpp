@@ -5,6 +5,7 @@
 #include "freedmemory.h"
 #include "logcategories.h"
 #include "schemadefinition.h"
+#include "serverconnectionwatch.h"
 #include "statementcache.h"
 #include "treequeries.h"
 #include "userprompt.h"
@@ -195,8 +196,19 @@ QString DBHandler::notAccessibleText(const QSqlDatabase &db) const
         return tr("%1 is damaged or is not a Plumdeck database, so it cannot be opened. It is left as it is. Select a backup from %2 or another database file, or create a new database file.")
             .arg(file, QDir::toNativeSeparators(XADBHelper::activeBackupPath(false)));
     default:
-        return tr("Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.");
+        break;
     }
+    // A server is no file to look for: its own answer says what is wrong.
+    if (isPostgres(db)) {
+        const QString where = db.databaseName() + QStringLiteral(" (") + db.hostName()
+            + (db.port() > 0 ? QLatin1Char(':') + QString::number(db.port()) : QString()) + QLatin1Char(')');
+        if (m_serverWithoutTables)
+            return tr("The server database %1 holds no Plumdeck tables. Set it up with the schema script first, or select or create a database file.")
+                .arg(where);
+        return tr("The server database %1 cannot be opened: %2 Quit and start Plumdeck again once the server can be reached, or select or create a database file.")
+            .arg(where, m_openError);
+    }
+    return tr("Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.");
 }
 
 bool DBHandler::reopenMasterConnection()
@@ -216,6 +228,10 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
 {
     *upgradeComplete = true;
     m_limit = Limit::None;
+    m_openError.clear();
+    m_serverWithoutTables = false;
+    // What fails while the connection is being opened is this opening's to tell.
+    const ServerConnectionWatch::Quiet quiet;
     qCDebug(lcStorage) << "drivers:" << QSqlDatabase::drivers()
                        << "default file:" << XADBHelper::defaultDatabaseFilePath(true);
 
@@ -286,7 +302,10 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
     db.setPassword(password);
 
     if (!db.open()) {
-        qCWarning(lcStorage) << "database not opened:" << db.lastError().text();
+        m_openError = db.lastError().databaseText().simplified();
+        if (m_openError.isEmpty())
+            m_openError = db.lastError().text().simplified();
+        qCWarning(lcStorage) << "database not opened:" << m_openError;
         return false;
     }
 
@@ -339,6 +358,7 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
         }
     } else if (isPostgres(db)) {
         qCWarning(lcStorage) << "the PostgreSQL database has no Plumdeck tables; run the shipped schema script first";
+        m_serverWithoutTables = true;
         ok = false;
     } else {
         qCInfo(lcStorage) << "creating the tables";

@@ -103,4 +103,7 @@ private:
     QString m_templateRefusal;
     Limit m_limit = Limit::None;
     int m_foundVersion = 0;
+    // Why the last opening failed on a server: the driver's text, or a database without tables.
+    QString m_openError;
+    bool m_serverWithoutTables = false;
 };

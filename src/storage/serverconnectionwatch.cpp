@@ -34,7 +34,7 @@ ServerConnectionWatch *ServerConnectionWatch::instance()
 
 void ServerConnectionWatch::noteFailure(const QSqlDriver *driver)
 {
-    if (!driver || driver->dbmsType() != QSqlDriver::PostgreSQL || !QCoreApplication::instance()
+    if (s_quiet > 0 || !driver || driver->dbmsType() != QSqlDriver::PostgreSQL || !QCoreApplication::instance()
         || QThread::currentThread() != QCoreApplication::instance()->thread())
         return;
     ServerConnectionWatch *watch = instance();

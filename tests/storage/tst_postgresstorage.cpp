@@ -278,13 +278,15 @@ private slots:
     void openingFailures_data()
     {
         QTest::addColumn<bool>("wrongPassword");
-        QTest::newRow("wrong password") << true;
-        QTest::newRow("database without tables") << false;
+        QTest::addColumn<QString>("told");
+        QTest::newRow("wrong password") << true << "password authentication failed";
+        QTest::newRow("database without tables") << false << "holds no Plumdeck tables";
     }
 
     void openingFailures()
     {
         QFETCH(bool, wrongPassword);
+        QFETCH(QString, told);
         const QString name = TestDatabase::openFreshPostgres(wrongPassword);
         QCOMPARE(name.isEmpty(), !wrongPassword);
         if (wrongPassword) {
@@ -294,8 +296,17 @@ private slots:
         } else {
             TestDatabase::closeMaster();
         }
+        // Quit: told why the server database did not open, not sent to look for a moved file.
+        FakeDialogRoot root;
+        root.install();
         QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
         QVERIFY(!QSqlDatabase::database(QStringLiteral("MASTER"), false).isOpen());
+        QCOMPARE(root.shown.size(), 1);
+        const QString text = root.shown[0].informativeText;
+        QVERIFY2(text.contains(told), qPrintable(text));
+        QVERIFY2(text.contains(QSettings().value("prefDBDatabaseName").toString()), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("wrong")));
+        root.uninstall();
     }
 };
 

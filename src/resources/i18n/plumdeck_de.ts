@@ -1697,6 +1697,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>&quot;%1&quot; was not used: a project or task in it holds a text of more than %2 characters.</source>
         <translation>„%1“ wurde nicht verwendet: Ein Projekt oder eine Aufgabe darin enthält einen Text mit mehr als %2 Zeichen.</translation>
     </message>
+    <message>
+        <source>The server database %1 holds no Plumdeck tables. Set it up with the schema script first, or select or create a database file.</source>
+        <translation>Die Serverdatenbank %1 enthält keine Plumdeck-Tabellen. Richten Sie sie zuerst mit dem Schema-Skript ein, oder wählen oder erstellen Sie eine Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>The server database %1 cannot be opened: %2 Quit and start Plumdeck again once the server can be reached, or select or create a database file.</source>
+        <translation>Die Serverdatenbank %1 kann nicht geöffnet werden: %2 Beenden Sie Plumdeck und starten Sie es erneut, sobald der Server erreichbar ist, oder wählen oder erstellen Sie eine Datenbankdatei.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardTiles</name>

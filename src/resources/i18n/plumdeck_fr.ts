@@ -1697,6 +1697,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>&quot;%1&quot; was not used: a project or task in it holds a text of more than %2 characters.</source>
         <translation>« %1 » n&apos;a pas été utilisé : un projet ou une tâche qu&apos;il contient a un texte de plus de %2 caractères.</translation>
     </message>
+    <message>
+        <source>The server database %1 holds no Plumdeck tables. Set it up with the schema script first, or select or create a database file.</source>
+        <translation>La base de données du serveur %1 ne contient aucune table Plumdeck. Installez-la d&apos;abord avec le script de schéma, ou choisissez ou créez un fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>The server database %1 cannot be opened: %2 Quit and start Plumdeck again once the server can be reached, or select or create a database file.</source>
+        <translation>La base de données du serveur %1 ne peut pas être ouverte : %2 Quittez Plumdeck et relancez-le dès que le serveur est joignable, ou choisissez ou créez un fichier de base de données.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardTiles</name>
