@@ -393,7 +393,10 @@ bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
     qCInfo(lcStorage).noquote() << "BACKUP" << plan->source << "TO" << plan->target;
 
     QString why;
-    if (!QFileInfo::exists(plan->source))
+    // On a server the file found here is not the library: a copy of it would be told as its backup.
+    if (QSettings().value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() != 0)
+        why = tr("The library is on a database server, so there is no database file here to copy. Back it up on the server.");
+    else if (!QFileInfo::exists(plan->source))
         why = tr("The database file %1 does not exist.").arg(QDir::toNativeSeparators(plan->source));
     else if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
         why = tr("The backup folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));

@@ -2906,6 +2906,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>&quot;%1&quot; was not used: it is larger than %2 MB, the most a template may have.</source>
         <translation>„%1“ wurde nicht verwendet: Die Datei ist größer als %2 MB, mehr darf eine Vorlage nicht haben.</translation>
     </message>
+    <message>
+        <source>The library is on a database server, so there is no database file here to copy. Back it up on the server.</source>
+        <translation>Die Bibliothek liegt auf einem Datenbankserver, daher gibt es hier keine Datenbankdatei zum Kopieren. Sichern Sie sie auf dem Server.</translation>
+    </message>
 </context>
 <context>
     <name>XAExportManager</name>

@@ -2906,6 +2906,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>&quot;%1&quot; was not used: it is larger than %2 MB, the most a template may have.</source>
         <translation>« %1 » n&apos;a pas été utilisé : il dépasse %2 Mo, le maximum pour un modèle.</translation>
     </message>
+    <message>
+        <source>The library is on a database server, so there is no database file here to copy. Back it up on the server.</source>
+        <translation>La bibliothèque se trouve sur un serveur de base de données : il n&apos;y a donc ici aucun fichier de base de données à copier. Sauvegardez-la sur le serveur.</translation>
+    </message>
 </context>
 <context>
     <name>XAExportManager</name>
