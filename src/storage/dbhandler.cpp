@@ -293,6 +293,9 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
         // The server is "host[:port]"; the database name is the PostgreSQL database.
         XADBHelper::applyServerAddress(db, settings.value(QStringLiteral("prefDBServerAddress")).toString());
         db.setDatabaseName(settings.value(QStringLiteral("prefDBDatabaseName")).toString());
+        // A server that takes the connection but never answers would hold the start (or the
+        // reconnection) for good: it is given up like one that cannot be reached.
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
         qCInfo(lcStorage) << "opening PostgreSQL database" << db.databaseName() << "on" << db.hostName() << "as" << user;
     } else {
         qCWarning(lcStorage) << "no database driver for selection" << selection;

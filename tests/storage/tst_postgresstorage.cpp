@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
@@ -272,6 +274,30 @@ private slots:
             QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values (?, ?)", { "t2", "Kept" }));
         }
         QCOMPARE(XADBHelper::getStringListFromSQL("select uid from aiitems"), QStringList({ "t2" }));
+        root.uninstall();
+    }
+
+    // A server that takes the connection and never answers: the opening gives up and says so
+    // instead of holding the program on its splash for good.
+    void silentServerIsGivenUp()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        TestDatabase::closeMaster();
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 1);
+        settings.setValue("prefDBServerAddress", QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+        settings.setValue("prefDBDatabaseName", "plumdeck_silent");
+        settings.setValue("prefDBLoginPassword", "unused");
+        settings.sync();
+        FakeDialogRoot root;
+        root.install();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(root.shown.size(), 1);
+        QVERIFY2(root.shown[0].informativeText.contains("plumdeck_silent"), qPrintable(root.shown[0].informativeText));
         root.uninstall();
     }
 
