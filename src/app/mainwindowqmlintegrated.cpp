@@ -21,6 +21,7 @@
 #include "jumplistsmenuexporter.h"
 #include "logcategories.h"
 #include "preferenceshandler.h"
+#include "serverconnectionwatch.h"
 #include "syncserver.h"
 #include "uiscalefactor.h"
 #include "windowstaskbar.h"
@@ -143,6 +144,11 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     connect(prefs, &PreferencesHandler::displaySettingsChanged, this, &MainWindowQMLIntegrated::displaySettingsChanged);
     connect(prefs, &PreferencesHandler::databasePreferencesChanged, this,
             &MainWindowQMLIntegrated::databasePreferencesChanged);
+    // The lists show what the server holds once its lost connection is made again.
+    connect(ServerConnectionWatch::instance(), &ServerConnectionWatch::reopened, this, [this] {
+        masterConnectionReplaced();
+        reloadAfterSync();
+    });
     connect(prefs, &PreferencesHandler::resetAllTablesRequested, this,
             &MainWindowQMLIntegrated::resetAllTablesRequested);
     connect(prefs, &PreferencesHandler::reloadPrivateSyncConnectionRequested, this,

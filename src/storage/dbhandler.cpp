@@ -5,6 +5,7 @@
 #include "freedmemory.h"
 #include "logcategories.h"
 #include "schemadefinition.h"
+#include "serverconnectionwatch.h"
 #include "statementcache.h"
 #include "treequeries.h"
 #include "userprompt.h"
@@ -195,14 +196,42 @@ QString DBHandler::notAccessibleText(const QSqlDatabase &db) const
         return tr("%1 is damaged or is not a Plumdeck database, so it cannot be opened. It is left as it is. Select a backup from %2 or another database file, or create a new database file.")
             .arg(file, QDir::toNativeSeparators(XADBHelper::activeBackupPath(false)));
     default:
-        return tr("Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.");
+        break;
     }
+    // A server is no file to look for: its own answer says what is wrong.
+    if (isPostgres(db)) {
+        const QString where = db.databaseName() + QStringLiteral(" (") + db.hostName()
+            + (db.port() > 0 ? QLatin1Char(':') + QString::number(db.port()) : QString()) + QLatin1Char(')');
+        if (m_serverWithoutTables)
+            return tr("The server database %1 holds no Plumdeck tables. Set it up with the schema script first, or select or create a database file.")
+                .arg(where);
+        return tr("The server database %1 cannot be opened: %2 Quit and start Plumdeck again once the server can be reached, or select or create a database file.")
+            .arg(where, m_openError);
+    }
+    return tr("Your previously selected database file cannot be accessed. Please select the file location (if you moved the file) or create a new database file.");
+}
+
+bool DBHandler::reopenMasterConnection()
+{
+    bool upgradeComplete = true;
+    if (!openMasterOnce(&upgradeComplete))
+        return false;
+    const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false);
+    if (m_limit != Limit::None)
+        tellReadOnly(db);
+    else if (!upgradeComplete)
+        tellUpgradeIncomplete(db);
+    return true;
 }
 
 bool DBHandler::openMasterOnce(bool *upgradeComplete)
 {
     *upgradeComplete = true;
     m_limit = Limit::None;
+    m_openError.clear();
+    m_serverWithoutTables = false;
+    // What fails while the connection is being opened is this opening's to tell.
+    const ServerConnectionWatch::Quiet quiet;
     qCDebug(lcStorage) << "drivers:" << QSqlDatabase::drivers()
                        << "default file:" << XADBHelper::defaultDatabaseFilePath(true);
 
@@ -264,6 +293,9 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
         // The server is "host[:port]"; the database name is the PostgreSQL database.
         XADBHelper::applyServerAddress(db, settings.value(QStringLiteral("prefDBServerAddress")).toString());
         db.setDatabaseName(settings.value(QStringLiteral("prefDBDatabaseName")).toString());
+        // A server that takes the connection but never answers would hold the start (or the
+        // reconnection) for good: it is given up like one that cannot be reached.
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
         qCInfo(lcStorage) << "opening PostgreSQL database" << db.databaseName() << "on" << db.hostName() << "as" << user;
     } else {
         qCWarning(lcStorage) << "no database driver for selection" << selection;
@@ -273,7 +305,10 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
     db.setPassword(password);
 
     if (!db.open()) {
-        qCWarning(lcStorage) << "database not opened:" << db.lastError().text();
+        m_openError = db.lastError().databaseText().simplified();
+        if (m_openError.isEmpty())
+            m_openError = db.lastError().text().simplified();
+        qCWarning(lcStorage) << "database not opened:" << m_openError;
         return false;
     }
 
@@ -326,6 +361,7 @@ bool DBHandler::openMasterOnce(bool *upgradeComplete)
         }
     } else if (isPostgres(db)) {
         qCWarning(lcStorage) << "the PostgreSQL database has no Plumdeck tables; run the shipped schema script first";
+        m_serverWithoutTables = true;
         ok = false;
     } else {
         qCInfo(lcStorage) << "creating the tables";

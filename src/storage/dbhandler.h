@@ -21,6 +21,9 @@ public:
     static constexpr int currentSchemaVersion = 7;
 
     bool createAndOpenMasterDBConnection();
+    // Opens "MASTER" again with the stored settings, as createAndOpenMasterDBConnection does, but
+    // asks nothing when it cannot: for a server connection that was lost while the program ran.
+    bool reopenMasterConnection();
 
     bool createSQLiteTablesOnConnection(QSqlDatabase db);
     bool preloadTablesOnConnection(QSqlDatabase db);
@@ -100,4 +103,7 @@ private:
     QString m_templateRefusal;
     Limit m_limit = Limit::None;
     int m_foundVersion = 0;
+    // Why the last opening failed on a server: the driver's text, or a database without tables.
+    QString m_openError;
+    bool m_serverWithoutTables = false;
 };

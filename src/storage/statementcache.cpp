@@ -2,6 +2,7 @@
 
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "serverconnectionwatch.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -130,8 +131,10 @@ CachedStatement::~CachedStatement()
 bool CachedStatement::exec(const QVariantList &binds)
 {
     qCDebug(lcSql).noquote() << "SQL: " + m_sql;
-    if (!m_prepared)
+    if (!m_prepared) {
+        ServerConnectionWatch::noteFailure(m_db.driver());
         return false;
+    }
     if (DBTransaction::endedByDatabase(m_db.driver())) {
         qCWarning(lcSql).noquote() << "refused, the transaction it belongs to was ended by the database:" << m_sql;
         return false;
@@ -141,6 +144,7 @@ bool CachedStatement::exec(const QVariantList &binds)
     if (m_query.exec())
         return true;
     qCWarning(lcSql).noquote() << "failed:" << m_sql << "-" << m_query.lastError().text();
+    ServerConnectionWatch::noteFailure(m_db.driver());
     return false;
 }
 

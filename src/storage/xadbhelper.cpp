@@ -3,6 +3,7 @@
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "preferencesdbhandlerlocal.h"
+#include "serverconnectionwatch.h"
 #include "statementcache.h"
 #include "tablemarkupscanner.h"
 #include "userprompt.h"
@@ -120,8 +121,10 @@ bool XADBHelper::execQuery(QSqlQuery &query, const QString &sql, const QVariantL
             ok = query.exec();
         }
     }
-    if (!ok)
+    if (!ok) {
         qCWarning(lcSql).noquote() << "failed:" << sql << "-" << query.lastError().text();
+        ServerConnectionWatch::noteFailure(query.driver());
+    }
     return ok;
 }
 
@@ -133,8 +136,10 @@ bool XADBHelper::runSQLNoLog(const QString &sql, const QVariantList &binds)
 bool XADBHelper::runOnDatabase(QSqlDatabase db, const QString &sql, const QVariantList &binds,
                                const std::function<void(QSqlQuery &)> &readRows)
 {
-    if (!db.isOpen())
+    if (!db.isOpen()) {
+        ServerConnectionWatch::noteFailure(db.driver());
         return false;
+    }
     // A statement with bound values runs again with other values: it stays prepared. One without
     // may be of a kind that PostgreSQL cannot prepare (schema changes).
     if (!binds.isEmpty()) {
@@ -388,7 +393,10 @@ bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
     qCInfo(lcStorage).noquote() << "BACKUP" << plan->source << "TO" << plan->target;
 
     QString why;
-    if (!QFileInfo::exists(plan->source))
+    // On a server the file found here is not the library: a copy of it would be told as its backup.
+    if (QSettings().value(QStringLiteral("prefDBDatabaseSelection"), 0).toInt() != 0)
+        why = tr("The library is on a database server, so there is no database file here to copy. Back it up on the server.");
+    else if (!QFileInfo::exists(plan->source))
         why = tr("The database file %1 does not exist.").arg(QDir::toNativeSeparators(plan->source));
     else if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
         why = tr("The backup folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));

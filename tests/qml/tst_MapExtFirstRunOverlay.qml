@@ -48,7 +48,8 @@ Item {
         // As the container does: loaded, then scale, then the layout mode. The row is laid out at
         // the next polish; tiles counts the tiles the platform shows.
         function make(scale, wide, width, tiles) {
-            var host = createTemporaryObject(hostComponent, scene, { width: width, height: 760 })
+            // Tall enough for the row at this scale: a shorter map draws it smaller.
+            var host = createTemporaryObject(hostComponent, scene, { width: width, height: Math.max(760, 520 * scale) })
             host.overlay.pixelScaleFactor = scale
             host.overlay.wideLayoutMode = wide
             var n = tiles || 7
@@ -96,6 +97,42 @@ Item {
                 compare(v.contentX, (1996 - 1000) / 2 * s)
             verify(findChild(host.overlay, "scrollArrowLeft").visible)
             verify(findChild(host.overlay, "scrollArrowRight").visible)
+        }
+
+        // A map shorter than the row needs at the program's scale (1366 x 768 at Qt's scale 1.5 on
+        // top of the program's 1.5): the overlay is drawn smaller, so the Close button stays below
+        // the tiles, the titles read whole and the descriptions end inside the row.
+        function test_fitsAShortMap_data() {
+            return [
+                { tag: "s1.5 in 430", scale: 1.5, height: 430 },
+                { tag: "s2 in 600", scale: 2, height: 600 },
+                { tag: "s1 in 760", scale: 1, height: 760 }
+            ]
+        }
+
+        function test_fitsAShortMap(data) {
+            var oldHeight = mapLayoutItem.height
+            mapLayoutItem.height = data.height
+            var host = createTemporaryObject(hostComponent, scene, { width: 911, height: data.height })
+            host.overlay.pixelScaleFactor = data.scale
+            tryVerify(function() { return Harness.settled(host.overlay) })
+            var area = findChild(host.overlay, "firstRunScrollArea")
+            var close = findChild(host.overlay, "firstRunOverlayCloseButton_")
+            var hint = findChild(host.overlay, "firstRunHintText")
+            var areaBottom = area.mapToItem(host, 0, area.height).y
+            verify(areaBottom <= close.mapToItem(host, 0, 0).y, "the Close button stands over the tiles")
+            verify(areaBottom <= hint.mapToItem(host, 0, 0).y, "the hint stands over the tiles")
+            verify(close.mapToItem(host, 0, close.height).y <= host.height)
+            for (var i = 1; i <= 7; ++i) {
+                var tile = findChild(host.overlay, "introTag" + i)
+                var title = findChild(tile, "tagFrameTitle_")
+                verify(!title.truncated, title.text + " is cut")
+                var description = findChild(tile, "tagFrameDescription")
+                verify(description.lineCount > 0, description.text + " is not shown")
+                for (var text of [title, description])
+                    verify(text.mapToItem(host, 0, text.height).y <= areaBottom + 1, text.text + " runs below the row")
+            }
+            mapLayoutItem.height = oldHeight
         }
 
         function test_arrows_data() {

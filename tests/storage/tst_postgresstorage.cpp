@@ -1,6 +1,7 @@
 #include "dbhandler.h"
 #include "fakedialogroot.h"
 #include "schemadefinition.h"
+#include "serverconnectionwatch.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "upgradefixture.h"
@@ -9,6 +10,9 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
@@ -220,16 +224,95 @@ private slots:
         root.uninstall();
     }
 
+    // The server ends the program's session (a restart, a stop): the change made then is lost,
+    // which is told, and the connection is made again for the next one.
+    void lostConnectionIsOpenedAgainAndTold_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("server back") << true;
+        QTest::newRow("server still refusing") << false;
+    }
+
+    void lostConnectionIsOpenedAgainAndTold()
+    {
+        QFETCH(bool, reachable);
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        const QVariant session = TestDatabase::value("select pg_backend_pid()");
+        QVERIFY(session.isValid());
+        {
+            QSqlDatabase admin = QSqlDatabase::cloneDatabase(TestDatabase::master(), QStringLiteral("ADMIN"));
+            QVERIFY(admin.open());
+            QSqlQuery end(admin);
+            end.prepare("select pg_terminate_backend(?)");
+            end.addBindValue(session);
+            QVERIFY(end.exec());
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ADMIN"));
+        if (!reachable) {
+            QSettings settings;
+            settings.setValue("prefDBLoginPassword", "wrong");
+            settings.sync();
+        }
+
+        FakeDialogRoot root;
+        root.install();
+        QSignalSpy reopened(ServerConnectionWatch::instance(), &ServerConnectionWatch::reopened);
+        QVERIFY(!XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values (?, ?)", { "t1", "Lost" }));
+        QTRY_COMPARE(root.shown.size(), 1);
+        QCOMPARE(root.shown[0].title, reachable ? QStringLiteral("Connection to the Server Restored")
+                                                : QStringLiteral("Database Server Not Reachable"));
+        QCOMPARE(reopened.count(), reachable ? 1 : 0);
+        QCOMPARE(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values (?, ?)", { "t2", "Kept" }), reachable);
+        if (!reachable) {
+            // Tried again at the next change, and opened once the login is accepted.
+            QSettings settings;
+            settings.setValue("prefDBLoginPassword", qEnvironmentVariable("PLUMDECK_PG_PASSWORD"));
+            settings.sync();
+            QTRY_COMPARE(reopened.count(), 1);
+            QCOMPARE(root.shown.size(), 2);
+            QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name) values (?, ?)", { "t2", "Kept" }));
+        }
+        QCOMPARE(XADBHelper::getStringListFromSQL("select uid from aiitems"), QStringList({ "t2" }));
+        root.uninstall();
+    }
+
+    // A server that takes the connection and never answers: the opening gives up and says so
+    // instead of holding the program on its splash for good.
+    void silentServerIsGivenUp()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        TestDatabase::closeMaster();
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 1);
+        settings.setValue("prefDBServerAddress", QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()));
+        settings.setValue("prefDBDatabaseName", "plumdeck_silent");
+        settings.setValue("prefDBLoginPassword", "unused");
+        settings.sync();
+        FakeDialogRoot root;
+        root.install();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(root.shown.size(), 1);
+        QVERIFY2(root.shown[0].informativeText.contains("plumdeck_silent"), qPrintable(root.shown[0].informativeText));
+        root.uninstall();
+    }
+
     void openingFailures_data()
     {
         QTest::addColumn<bool>("wrongPassword");
-        QTest::newRow("wrong password") << true;
-        QTest::newRow("database without tables") << false;
+        QTest::addColumn<QString>("told");
+        QTest::newRow("wrong password") << true << "password authentication failed";
+        QTest::newRow("database without tables") << false << "holds no Plumdeck tables";
     }
 
     void openingFailures()
     {
         QFETCH(bool, wrongPassword);
+        QFETCH(QString, told);
         const QString name = TestDatabase::openFreshPostgres(wrongPassword);
         QCOMPARE(name.isEmpty(), !wrongPassword);
         if (wrongPassword) {
@@ -239,8 +322,17 @@ private slots:
         } else {
             TestDatabase::closeMaster();
         }
+        // Quit: told why the server database did not open, not sent to look for a moved file.
+        FakeDialogRoot root;
+        root.install();
         QVERIFY(!DBHandler().createAndOpenMasterDBConnection());
         QVERIFY(!QSqlDatabase::database(QStringLiteral("MASTER"), false).isOpen());
+        QCOMPARE(root.shown.size(), 1);
+        const QString text = root.shown[0].informativeText;
+        QVERIFY2(text.contains(told), qPrintable(text));
+        QVERIFY2(text.contains(QSettings().value("prefDBDatabaseName").toString()), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("wrong")));
+        root.uninstall();
     }
 };
 

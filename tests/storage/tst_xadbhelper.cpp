@@ -475,6 +475,26 @@ private slots:
         QCOMPARE(QSettings().value("lastBackup").toString(), QStringLiteral("before"));
     }
 
+    // With the library on a server the database file still found here is not the library: nothing
+    // is copied and no backup time is recorded, and the reason is given.
+    void backupOfALibraryOnAServerIsRefused()
+    {
+        QDir backups(XADBHelper::activeBackupPath(true));
+        QVERIFY(backups.removeRecursively());
+        QSettings settings;
+        settings.setValue("lastBackup", "before");
+        settings.setValue("prefDBDatabaseSelection", 1);
+        settings.sync();
+        QString error;
+        const bool made = XADBHelper::backupDatabase(&error);
+        settings.setValue("prefDBDatabaseSelection", 0);
+        settings.sync();
+        QVERIFY(!made);
+        QVERIFY2(error.contains("database server"), qPrintable(error));
+        QVERIFY(QDir(XADBHelper::activeBackupPath(false)).entryList(QDir::Files).isEmpty());
+        QCOMPARE(QSettings().value("lastBackup").toString(), QStringLiteral("before"));
+    }
+
     // Two backups planned in one second before either is written (the settings page's in the
     // background and the shutdown's): the second is refused and never removes the first one's file.
     void backupsPlannedInOneSecond()

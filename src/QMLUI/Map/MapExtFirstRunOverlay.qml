@@ -13,9 +13,16 @@ Item {
     property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
     property bool wideLayoutMode: false
     property bool transparentBackgroundMode: true
-    property font titleFont: XATheme.thinFont(16 * pixelScaleFactor)
-    property font descriptionFont: XATheme.thinFont(13 * pixelScaleFactor)
-    property font buttonFont: XATheme.lightFont(13 * pixelScaleFactor)
+    // The tile row's height, and all the overlay needs from top to bottom with it: its top margin,
+    // the row, and the hint and Close button with their margins below it.
+    readonly property int _rowUnits: _os === "windows" ? 402 : _os === "winrt" ? 412 : 388
+    // The scale the overlay is drawn at: the program's, but never more than its height holds, or on
+    // a small screen at a large scale the Close button stood over the tiles and cut their texts.
+    readonly property real fitScale: height > 0 ? Math.min(pixelScaleFactor, height / (36 + _rowUnits + 56))
+                                                : pixelScaleFactor
+    property font titleFont: XATheme.thinFont(16 * fitScale)
+    property font descriptionFont: XATheme.thinFont(13 * fitScale)
+    property font buttonFont: XATheme.lightFont(13 * fitScale)
     property color firstRunShadeOverlayColor: "#cc000000"
     property int _globalFontRenderType: XATheme.uiFeatureRenderStyle
 
@@ -59,7 +66,7 @@ Item {
 
             property color stripeColor: floatingActionButtonLightColor
             property int stripeWidth: 1
-            property int stripeSpacing: 8 * firstRunOverlay_.pixelScaleFactor
+            property int stripeSpacing: 8 * firstRunOverlay_.fitScale
 
             Component.onCompleted: requestPaint()
 
@@ -98,10 +105,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.topMargin: (mapLayoutItem.height > 560 * firstRunOverlay_.pixelScaleFactor ? 84 : 36)
-                           * firstRunOverlay_.pixelScaleFactor
-        height: (firstRunOverlay_._os === "windows" ? 402 : firstRunOverlay_._os === "winrt" ? 412 : 388)
-                * firstRunOverlay_.pixelScaleFactor
+        anchors.topMargin: (mapLayoutItem.height > 560 * firstRunOverlay_.fitScale ? 84 : 36)
+                           * firstRunOverlay_.fitScale
+        height: firstRunOverlay_._rowUnits * firstRunOverlay_.fitScale
 
         property color regularColor: firstRunOverlay_._touch
                                      ? (firstRunOverlay_.transparentBackgroundMode ? "#42000000" : "#20ffffff")
@@ -113,7 +119,7 @@ Item {
             id: firstRunScrollView
             objectName: "firstRunScrollView"
             anchors.fill: parent
-            anchors.topMargin: 12 * firstRunOverlay_.pixelScaleFactor
+            anchors.topMargin: 12 * firstRunOverlay_.fitScale
             flickableDirection: Flickable.HorizontalFlick
             clip: true
             pixelAligned: true
@@ -138,10 +144,10 @@ Item {
             Row {
                 id: firtRunContentRow_
                 objectName: "firtRunContentRow_"
-                spacing: 12 * firstRunOverlay_.pixelScaleFactor
+                spacing: 12 * firstRunOverlay_.fitScale
 
                 Item {
-                    width: (firstRunOverlay_.wideLayoutMode ? 48 : 12) * firstRunOverlay_.pixelScaleFactor
+                    width: (firstRunOverlay_.wideLayoutMode ? 48 : 12) * firstRunOverlay_.fitScale
                     height: width
                 }
                 MapExtIntroTagFrame {
@@ -152,7 +158,7 @@ Item {
                                                             : qsTr("Double Click a task to display and edit task details")
                     titleFont: firstRunOverlay_.titleFont
                     descriptionFont: firstRunOverlay_.descriptionFont
-                    pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
+                    pixelScaleFactor: firstRunOverlay_.fitScale
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
                     height: firstRunScrollView.height
                 }
@@ -165,7 +171,7 @@ Item {
                                     : qsTr("Drop any task on another task to make it a subtask")
                     titleFont: firstRunOverlay_.titleFont
                     descriptionFont: firstRunOverlay_.descriptionFont
-                    pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
+                    pixelScaleFactor: firstRunOverlay_.fitScale
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
                     height: firstRunScrollView.height
                 }
@@ -176,7 +182,7 @@ Item {
                     tagDescription: qsTr("Add formatted notes to your tasks or attach files")
                     titleFont: firstRunOverlay_.titleFont
                     descriptionFont: firstRunOverlay_.descriptionFont
-                    pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
+                    pixelScaleFactor: firstRunOverlay_.fitScale
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
                     height: firstRunScrollView.height
                 }
@@ -187,7 +193,7 @@ Item {
                     tagDescription: qsTr("Assign GTD-style contexts to your tasks (related people, locations or events)")
                     titleFont: firstRunOverlay_.titleFont
                     descriptionFont: firstRunOverlay_.descriptionFont
-                    pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
+                    pixelScaleFactor: firstRunOverlay_.fitScale
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
                     height: firstRunScrollView.height
                 }
@@ -200,7 +206,7 @@ Item {
                     tagDescription: qsTr("Quick access to task related actions and to set review dates")
                     titleFont: firstRunOverlay_.titleFont
                     descriptionFont: firstRunOverlay_.descriptionFont
-                    pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
+                    pixelScaleFactor: firstRunOverlay_.fitScale
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
                     height: firstRunScrollView.height
                 }
@@ -211,7 +217,7 @@ Item {
                     tagDescription: qsTr("Display any project as list, mind map or work breakdown structure")
                     titleFont: firstRunOverlay_.titleFont
                     descriptionFont: firstRunOverlay_.descriptionFont
-                    pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
+                    pixelScaleFactor: firstRunOverlay_.fitScale
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
                     height: firstRunScrollView.height
                 }
@@ -223,12 +229,12 @@ Item {
                     tagDescription: qsTr("Start with an empty project, use pre-defined templates, or re-use your own projects as templates")
                     titleFont: firstRunOverlay_.titleFont
                     descriptionFont: firstRunOverlay_.descriptionFont
-                    pixelScaleFactor: firstRunOverlay_.pixelScaleFactor
+                    pixelScaleFactor: firstRunOverlay_.fitScale
                     _globalFontRenderType: firstRunOverlay_._globalFontRenderType
                     height: firstRunScrollView.height
                 }
                 Item {
-                    width: (firstRunOverlay_.wideLayoutMode ? 48 : 12) * firstRunOverlay_.pixelScaleFactor
+                    width: (firstRunOverlay_.wideLayoutMode ? 48 : 12) * firstRunOverlay_.fitScale
                     height: width
                 }
             }
@@ -240,14 +246,14 @@ Item {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.left: parent.left
-            width: (firstRunOverlay_.wideLayoutMode ? 48 : 32) * firstRunOverlay_.pixelScaleFactor
+            width: (firstRunOverlay_.wideLayoutMode ? 48 : 32) * firstRunOverlay_.fitScale
             color: firstRunScrollArea.regularColor
             visible: firstRunScrollView.contentX > 0
 
             Image {
                 anchors.centerIn: parent
-                width: (firstRunOverlay_.wideLayoutMode ? 35 : 17) * firstRunOverlay_.pixelScaleFactor
-                height: (firstRunOverlay_.wideLayoutMode ? 65 : 32) * firstRunOverlay_.pixelScaleFactor
+                width: (firstRunOverlay_.wideLayoutMode ? 35 : 17) * firstRunOverlay_.fitScale
+                height: (firstRunOverlay_.wideLayoutMode ? 65 : 32) * firstRunOverlay_.fitScale
                 smooth: true
                 source: "qrc:/QMLUI/Intro/arrowLeft" + firstRunOverlay_.hidpi + ".png"
             }
@@ -264,7 +270,7 @@ Item {
                     console.debug("MapExtFirstRunOverlay: left arrow pressed")
                 }
                 onReleased: scrollArrowLeft.color = inHover ? firstRunScrollArea.hoverColor : firstRunScrollArea.regularColor
-                onClicked: firstRunScrollView.contentX = Math.max(0, firstRunScrollView.contentX - 120 * firstRunOverlay_.pixelScaleFactor)
+                onClicked: firstRunScrollView.contentX = Math.max(0, firstRunScrollView.contentX - 120 * firstRunOverlay_.fitScale)
             }
         }
 
@@ -274,14 +280,14 @@ Item {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.right: parent.right
-            width: (firstRunOverlay_.wideLayoutMode ? 48 : 32) * firstRunOverlay_.pixelScaleFactor
+            width: (firstRunOverlay_.wideLayoutMode ? 48 : 32) * firstRunOverlay_.fitScale
             color: firstRunScrollArea.regularColor
             visible: firstRunScrollView.contentWidth - firstRunScrollView.width > firstRunScrollView.contentX
 
             Image {
                 anchors.centerIn: parent
-                width: (firstRunOverlay_.wideLayoutMode ? 35 : 17) * firstRunOverlay_.pixelScaleFactor
-                height: (firstRunOverlay_.wideLayoutMode ? 65 : 32) * firstRunOverlay_.pixelScaleFactor
+                width: (firstRunOverlay_.wideLayoutMode ? 35 : 17) * firstRunOverlay_.fitScale
+                height: (firstRunOverlay_.wideLayoutMode ? 65 : 32) * firstRunOverlay_.fitScale
                 smooth: true
                 source: "qrc:/QMLUI/Intro/arrowRight" + firstRunOverlay_.hidpi + ".png"
             }
@@ -301,7 +307,7 @@ Item {
                 onClicked: {
                     var view = firstRunScrollView
                     view.contentX = Math.min(view.contentWidth - view.width,
-                                             view.contentX + 282 * firstRunOverlay_.pixelScaleFactor)
+                                             view.contentX + 282 * firstRunOverlay_.fitScale)
                 }
             }
         }
@@ -310,10 +316,10 @@ Item {
     Text {
         objectName: "firstRunHintText"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12 * firstRunOverlay_.pixelScaleFactor
+        anchors.bottomMargin: 12 * firstRunOverlay_.fitScale
         anchors.right: firstRunOverlayCloseButton_.left
-        anchors.rightMargin: 12 * firstRunOverlay_.pixelScaleFactor
-        height: 32 * firstRunOverlay_.pixelScaleFactor
+        anchors.rightMargin: 12 * firstRunOverlay_.fitScale
+        height: 32 * firstRunOverlay_.fitScale
         text: qsTr("Show again from Help > Assistant")
         color: "white"
         font: firstRunOverlay_.descriptionFont
@@ -326,11 +332,11 @@ Item {
         id: firstRunOverlayCloseButton_
         objectName: "firstRunOverlayCloseButton_"
         anchors.right: parent.right
-        anchors.rightMargin: 12 * firstRunOverlay_.pixelScaleFactor
+        anchors.rightMargin: 12 * firstRunOverlay_.fitScale
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12 * firstRunOverlay_.pixelScaleFactor
-        width: 92 * firstRunOverlay_.pixelScaleFactor
-        height: 32 * firstRunOverlay_.pixelScaleFactor
+        anchors.bottomMargin: 12 * firstRunOverlay_.fitScale
+        width: 92 * firstRunOverlay_.fitScale
+        height: 32 * firstRunOverlay_.fitScale
         color: "#1370d9"
         radius: firstRunOverlay_._os === "osx" || firstRunOverlay_._os === "ios" ? 2 : 0
 

@@ -1697,6 +1697,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>&quot;%1&quot; was not used: a project or task in it holds a text of more than %2 characters.</source>
         <translation>„%1“ wurde nicht verwendet: Ein Projekt oder eine Aufgabe darin enthält einen Text mit mehr als %2 Zeichen.</translation>
     </message>
+    <message>
+        <source>The server database %1 holds no Plumdeck tables. Set it up with the schema script first, or select or create a database file.</source>
+        <translation>Die Serverdatenbank %1 enthält keine Plumdeck-Tabellen. Richten Sie sie zuerst mit dem Schema-Skript ein, oder wählen oder erstellen Sie eine Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>The server database %1 cannot be opened: %2 Quit and start Plumdeck again once the server can be reached, or select or create a database file.</source>
+        <translation>Die Serverdatenbank %1 kann nicht geöffnet werden: %2 Beenden Sie Plumdeck und starten Sie es erneut, sobald der Server erreichbar ist, oder wählen oder erstellen Sie eine Datenbankdatei.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardTiles</name>
@@ -2743,6 +2751,29 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     </message>
 </context>
 <context>
+    <name>ServerConnectionWatch</name>
+    <message>
+        <source>Connection to the Server Restored</source>
+        <translation>Verbindung zum Server wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was interrupted and has been made again. A change made while it was interrupted was not saved: the lists now show what the server holds.</source>
+        <translation>Die Verbindung zum Datenbankserver war unterbrochen und wurde wiederhergestellt. Eine Änderung während der Unterbrechung wurde nicht gespeichert: Die Listen zeigen jetzt, was der Server enthält.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Database Server Not Reachable</source>
+        <translation>Datenbankserver nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost and cannot be made again. Changes are not saved until the server can be reached; Plumdeck tries again at the next change.</source>
+        <translation>Die Verbindung zum Datenbankserver ist verloren und kann nicht wiederhergestellt werden. Änderungen werden nicht gespeichert, bis der Server erreichbar ist; Plumdeck versucht es bei der nächsten Änderung erneut.</translation>
+    </message>
+</context>
+<context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>
@@ -2874,6 +2905,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>&quot;%1&quot; was not used: it is larger than %2 MB, the most a template may have.</source>
         <translation>„%1“ wurde nicht verwendet: Die Datei ist größer als %2 MB, mehr darf eine Vorlage nicht haben.</translation>
+    </message>
+    <message>
+        <source>The library is on a database server, so there is no database file here to copy. Back it up on the server.</source>
+        <translation>Die Bibliothek liegt auf einem Datenbankserver, daher gibt es hier keine Datenbankdatei zum Kopieren. Sichern Sie sie auf dem Server.</translation>
     </message>
 </context>
 <context>

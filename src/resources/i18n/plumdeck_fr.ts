@@ -1697,6 +1697,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>&quot;%1&quot; was not used: a project or task in it holds a text of more than %2 characters.</source>
         <translation>« %1 » n&apos;a pas été utilisé : un projet ou une tâche qu&apos;il contient a un texte de plus de %2 caractères.</translation>
     </message>
+    <message>
+        <source>The server database %1 holds no Plumdeck tables. Set it up with the schema script first, or select or create a database file.</source>
+        <translation>La base de données du serveur %1 ne contient aucune table Plumdeck. Installez-la d&apos;abord avec le script de schéma, ou choisissez ou créez un fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>The server database %1 cannot be opened: %2 Quit and start Plumdeck again once the server can be reached, or select or create a database file.</source>
+        <translation>La base de données du serveur %1 ne peut pas être ouverte : %2 Quittez Plumdeck et relancez-le dès que le serveur est joignable, ou choisissez ou créez un fichier de base de données.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardTiles</name>
@@ -2743,6 +2751,29 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     </message>
 </context>
 <context>
+    <name>ServerConnectionWatch</name>
+    <message>
+        <source>Connection to the Server Restored</source>
+        <translation>Connexion au serveur rétablie</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was interrupted and has been made again. A change made while it was interrupted was not saved: the lists now show what the server holds.</source>
+        <translation>La connexion au serveur de base de données a été interrompue puis rétablie. Une modification faite pendant l&apos;interruption n&apos;a pas été enregistrée : les listes montrent maintenant ce que contient le serveur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Database Server Not Reachable</source>
+        <translation>Serveur de base de données injoignable</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost and cannot be made again. Changes are not saved until the server can be reached; Plumdeck tries again at the next change.</source>
+        <translation>La connexion au serveur de base de données est perdue et ne peut pas être rétablie. Les modifications ne sont pas enregistrées tant que le serveur est injoignable ; Plumdeck réessaie à la prochaine modification.</translation>
+    </message>
+</context>
+<context>
     <name>SyncServer</name>
     <message>
         <source>New Sync Partner</source>
@@ -2874,6 +2905,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>&quot;%1&quot; was not used: it is larger than %2 MB, the most a template may have.</source>
         <translation>« %1 » n&apos;a pas été utilisé : il dépasse %2 Mo, le maximum pour un modèle.</translation>
+    </message>
+    <message>
+        <source>The library is on a database server, so there is no database file here to copy. Back it up on the server.</source>
+        <translation>La bibliothèque se trouve sur un serveur de base de données : il n&apos;y a donc ici aucun fichier de base de données à copier. Sauvegardez-la sur le serveur.</translation>
     </message>
 </context>
 <context>
