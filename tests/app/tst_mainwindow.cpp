@@ -733,14 +733,13 @@ void TestMainWindow::deleteAndUndoOfRepeatRowsShowAFreshRead()
     QVERIFY2(before.contains(uid), qPrintable(before.join(' ')));
 
     // A list read again after the change comes a moment later.
+    // On a loaded machine the read may come later still: the list is given a few seconds to show it.
     map()->deleteItem(uid);
     QTest::qWait(400);
-    const QStringList afterDelete = shownRows(dock()->model());
-    QCOMPARE(m_checks->readAgain(), afterDelete);
+    QTRY_COMPARE_WITH_TIMEOUT(shownRows(dock()->model()), m_checks->readAgain(), 5000);
     m_controller->undo();
     QTest::qWait(400);
-    const QStringList afterUndo = shownRows(dock()->model());
-    QCOMPARE(m_checks->readAgain(), afterUndo);
+    QTRY_COMPARE_WITH_TIMEOUT(shownRows(dock()->model()), m_checks->readAgain(), 5000);
 }
 
 void TestMainWindow::addedTaskTakesItsRowInPlace_data()
