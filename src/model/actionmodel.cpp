@@ -615,6 +615,11 @@ struct ActionModel::LoadState
     QHash<QString, QVector<LoadedRow>> completedByKey;
     QSet<QString> visitedKeys;
     bool completedPrefetched = false;
+    // A dashboard panel's repeating tasks, expanded before its own rows: when their rows fill the
+    // panel, its own rows are not read at all.
+    bool expanded = false;
+    bool ownRowsHidden = false;
+    QVector<RepeatExpansion> expansions;
 };
 
 // ---- construction ----
@@ -1703,6 +1708,15 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
         state.completedPrefetched = true;
     }
 
+    if (p.loadflag == LoadByInternalUID) {
+        QDateTime from;
+        QDateTime till;
+        if (repeatWindowForView(p, &from, &till)) {
+            state.expansions = expandRepeatingTasks(p, from, till, kDashboardRowLimit, &state.ownRowsHidden);
+            state.expanded = true;
+        }
+    }
+
     loadKey(state, parent, p, true);
 
     if (p.loadflag == LoadByInternalUID) {
@@ -1779,7 +1793,8 @@ void ActionModel::loadKey(LoadState &state, ActionItem *parent, const ViewParams
             // With nesting, the key's rows of every level come in one statement; the tree is built here.
             if (nest)
                 q.structure = 1;
-            appendRows(node, rowsForSQL(composeViewSQL(q, false)), nest);
+            if (!state.ownRowsHidden)
+                appendRows(node, rowsForSQL(composeViewSQL(q, false)), nest);
         } else {
             appendRows(node, state.rowsByKey.take(params.key), nest);
         }
@@ -1869,9 +1884,12 @@ bool ActionModel::repeatWindowForView(const ViewParams &p, QDateTime *from, QDat
 }
 
 QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const ViewParams &p, const QDateTime &from,
-                                                                        const QDateTime &till)
+                                                                        const QDateTime &till, int topRowsWanted,
+                                                                        bool *filled)
 {
     QVector<RepeatExpansion> result;
+    if (filled)
+        *filled = false;
     const QString f = utcText(from);
     const QString t = utcText(till);
 
@@ -1983,6 +2001,44 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     // an "order by id" would make a file without statistics read every task in id order instead.
     // Only a task that shows in the view is read whole.
     SQLiteRows direct(m_db, st.sql, st.binds);
+    if (topRowsWanted > 0) {
+        // Rows at the top come from the tasks of the highest ids, the last task's last occurrence
+        // first: the tasks are expanded from there until the rows wanted are found.
+        struct Candidate
+        {
+            ActionItemValues values;
+            qlonglong id;
+        };
+        QVector<Candidate> candidates;
+        if (direct.usable()) {
+            SharedTexts texts;
+            while (direct.next())
+                candidates.append({ ActionItemValues(rowValues(direct, texts, QVector<QVariant>(CreatedDateValue + 1))),
+                                    direct.value(CreatedDateValue + 1).toLongLong() });
+        } else {
+            const QVector<LoadedRow> rows = rowsForSQL({ st.sql, st.binds }, 1);
+            for (const LoadedRow &row : rows)
+                candidates.append({ row.values, row.extra.at(0).toLongLong() });
+        }
+        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) { return a.id < b.id; });
+        int topRows = 0;
+        for (int i = candidates.size() - 1; i >= 0 && topRows < topRowsWanted; --i) {
+            RepeatExpansion e;
+            const ActionItemValues &v = candidates.at(i).values;
+            if (!expand(e, v.at(ColUID).toString(), v.at(ColProject).toString(), v.at(ColStart).toString(),
+                        v.at(ColReview).toString(), v.at(ColEnd).toString(), v.at(ColRepeat).toString()))
+                continue;
+            // A task shows its new occurrences, or else its own row when its review date is in the window.
+            topRows += !e.newOccurrences.isEmpty() ? e.newOccurrences.size() : (e.reviewInWindow ? 1 : 0);
+            e.values = v;
+            e.id = candidates.at(i).id;
+            result.append(std::move(e));
+        }
+        std::reverse(result.begin(), result.end());
+        if (filled)
+            *filled = topRows >= topRowsWanted;
+        return result;
+    }
     if (direct.usable()) {
         SharedTexts texts;
         const auto text = [&direct](int column) { return direct.text(kResultColumnForNodeColumn[column]); };
@@ -2073,12 +2129,11 @@ QString ActionModel::firstOccurrenceFrom(const QString &start, const QString &re
 
 void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, const ViewParams &p)
 {
-    Q_UNUSED(state)
     QDateTime from;
     QDateTime till;
     if (!repeatWindowForView(p, &from, &till))
         return;
-    QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
+    QVector<RepeatExpansion> expansions = state.expanded ? std::move(state.expansions) : expandRepeatingTasks(p, from, till);
 
     // The rows go in at the top of the view and at its end; the child list is rebuilt once at the
     // end instead of shifting it for every row.

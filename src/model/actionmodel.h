@@ -619,8 +619,11 @@ private:
     void setupModelDataFromDatabase(ActionItem *parent);
     void loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top);
     void appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest);
+    // With topRowsWanted, only the tasks that give the first rows of the view's top, enough of them
+    // for that many rows; filled tells whether they did.
     QVector<RepeatExpansion> expandRepeatingTasks(const ViewParams &p, const QDateTime &from,
-                                                  const QDateTime &till);
+                                                  const QDateTime &till, int topRowsWanted = 0,
+                                                  bool *filled = nullptr);
     bool repeatWindowForView(const ViewParams &p, QDateTime *from, QDateTime *till) const;
     void placeRepeatingTasks(LoadState &state, ActionItem *parent, const ViewParams &p);
     void addRecentlyCompletedSection(LoadState &state, ActionItem *parent, const ViewParams &p);
