@@ -514,9 +514,10 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
     ProjectListModel *counts = m_projectModel;
     if (counts) {
         if (!m_dashboardTotals.read) {
-            m_dashboardTotals.open = counts->countOpenTasks(QDateTime(), QDateTime());
-            m_dashboardTotals.completed = counts->countCompletedTasks(QDateTime(), QDateTime(), false);
-            m_dashboardTotals.deleted = counts->countDeletedTasks();
+            const ProjectListModel::LibraryTotals totals = counts->countLibraryTotals();
+            m_dashboardTotals.open = totals.open;
+            m_dashboardTotals.completed = totals.completed;
+            m_dashboardTotals.deleted = totals.deleted;
             m_dashboardTotals.read = true;
         }
         m_bridge.write(graph, "openTasks", m_dashboardTotals.open);

@@ -684,6 +684,25 @@ int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDate
     return value;
 }
 
+ProjectListModel::LibraryTotals ProjectListModel::countLibraryTotals() const
+{
+    // The three counts above in one pass over the library instead of a pass each.
+    LibraryTotals totals;
+    QSqlQuery query(m_db);
+    if (!exec(query,
+              QStringLiteral("select sum(case when coalesce(deleted_flag, 0)=0 and coalesce(completed_dt, '')='' then 1 else 0 end), "
+                             "sum(case when coalesce(deleted_flag, 0)=0 and completed_dt is not null then 1 else 0 end), "
+                             "sum(case when deleted_flag=1 then 1 else 0 end) from aiitems where ")
+                  + protectionFilter(QString()),
+              { m_authenticationLevel })
+        || !query.next())
+        return totals;
+    totals.open = query.value(0).toInt();
+    totals.completed = query.value(1).toInt();
+    totals.deleted = query.value(2).toInt();
+    return totals;
+}
+
 int ProjectListModel::countDeletedTasks() const
 {
     return valueForQuery(QStringLiteral("select count(*) from aiitems where deleted_flag=1 and ") + protectionFilter(QString()),
