@@ -415,10 +415,14 @@ void AIActionMapWidget::reloadDashboard()
     m_dashboardTop = 0;
     m_dashboardTiles = readDashboardTiles();
     m_dashboardTotals = {};
-    for (const QString &key : qAsConst(m_dashboardTiles)) {
-        addDashboardPanel(key, m_dashboardTop);
-        // A panel that failed still takes its place.
-        m_dashboardTop = int(m_dashboardTop + 363.0 * m_scale);
+    {
+        // The date panels expand the library's repeating tasks from one read.
+        const ActionModel::RepeatingTasksShared sharedRepeats;
+        for (const QString &key : qAsConst(m_dashboardTiles)) {
+            addDashboardPanel(key, m_dashboardTop);
+            // A panel that failed still takes its place.
+            m_dashboardTop = int(m_dashboardTop + 363.0 * m_scale);
+        }
     }
     m_building = false;
     // Later resizes size the map from this extent, not from the list shown before.

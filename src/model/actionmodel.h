@@ -196,6 +196,30 @@ public:
                          const QString &scopebarProjectUID, const QString &scopebarContextUID, int durationMin,
                          int durationMax);
 
+    // While one lives, the dashboard's date panels made on this thread share one read of the
+    // repeating tasks instead of a read each. Made around a build of the dashboard: nothing is
+    // written meanwhile.
+    class RepeatingTasksShared
+    {
+    public:
+        RepeatingTasksShared();
+        ~RepeatingTasksShared();
+        RepeatingTasksShared(const RepeatingTasksShared &) = delete;
+        RepeatingTasksShared &operator=(const RepeatingTasksShared &) = delete;
+
+    private:
+        friend class ActionModel;
+        struct Row
+        {
+            ActionItemValues values;
+            qlonglong id = 0;
+            QVector<bool> inWindow; // per panel
+        };
+        RepeatingTasksShared *m_outer = nullptr;
+        QString m_key; // connection, statement and bound values of the read
+        QVector<Row> m_rows;
+    };
+
     // "Now" of the review windows; tests set a fixed clock (an invalid value restores the real one).
     static QDateTime currentDateTime();
     static void setCurrentDateTimeForTesting(const QDateTime &now);

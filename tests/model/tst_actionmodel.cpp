@@ -1037,6 +1037,15 @@ private slots:
         auto model = makeModel(s);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(dump(*model), rows);
+
+        // Made with the other date panels from one read of the repeating tasks, as the dashboard
+        // makes them: the same rows, with one statement less than alone.
+        const int alone = statementsToLoad(s);
+        const ActionModel::RepeatingTasksShared shared;
+        for (const char *other : { "INTERNAL REVIEW OVERDUE", "INTERNAL REVIEW TODAY", "INTERNAL REVIEW THIS WEEK" })
+            makeModel(viewParams(QString::fromLatin1(other), ActionModel::LoadByInternalUID));
+        QCOMPARE(statementsToLoad(s), alone - 1);
+        QCOMPARE(dump(*makeModel(s)), rows);
     }
 
     // Counts equal the rows a review view loads, also when a task in the view is shown by its
