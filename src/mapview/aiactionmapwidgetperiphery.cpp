@@ -423,10 +423,14 @@ void AIActionMapWidget::reloadDashboard()
     m_dashboardTop = 0;
     m_dashboardTiles = readDashboardTiles();
     m_dashboardTotals = {};
-    for (const QString &key : qAsConst(m_dashboardTiles)) {
-        addDashboardPanel(key, m_dashboardTop);
-        // A panel that failed still takes its place.
-        m_dashboardTop = int(m_dashboardTop + 363.0 * m_scale);
+    {
+        // The date panels expand the library's repeating tasks from one read.
+        const ActionModel::RepeatingTasksShared sharedRepeats;
+        for (const QString &key : qAsConst(m_dashboardTiles)) {
+            addDashboardPanel(key, m_dashboardTop);
+            // A panel that failed still takes its place.
+            m_dashboardTop = int(m_dashboardTop + 363.0 * m_scale);
+        }
     }
     m_building = false;
     // Later resizes size the map from this extent, not from the list shown before.
@@ -522,9 +526,10 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
     ProjectListModel *counts = m_projectModel;
     if (counts) {
         if (!m_dashboardTotals.read) {
-            m_dashboardTotals.open = counts->countOpenTasks(QDateTime(), QDateTime());
-            m_dashboardTotals.completed = counts->countCompletedTasks(QDateTime(), QDateTime(), false);
-            m_dashboardTotals.deleted = counts->countDeletedTasks();
+            const ProjectListModel::LibraryTotals totals = counts->countLibraryTotals();
+            m_dashboardTotals.open = totals.open;
+            m_dashboardTotals.completed = totals.completed;
+            m_dashboardTotals.deleted = totals.deleted;
             m_dashboardTotals.read = true;
         }
         m_bridge.write(graph, "openTasks", m_dashboardTotals.open);

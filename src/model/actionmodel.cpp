@@ -615,6 +615,11 @@ struct ActionModel::LoadState
     QHash<QString, QVector<LoadedRow>> completedByKey;
     QSet<QString> visitedKeys;
     bool completedPrefetched = false;
+    // A dashboard panel's repeating tasks, expanded before its own rows: when their rows fill the
+    // panel, its own rows are not read at all.
+    bool expanded = false;
+    bool ownRowsHidden = false;
+    QVector<RepeatExpansion> expansions;
 };
 
 // ---- construction ----
@@ -1706,6 +1711,15 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
         state.completedPrefetched = true;
     }
 
+    if (p.loadflag == LoadByInternalUID) {
+        QDateTime from;
+        QDateTime till;
+        if (repeatWindowForView(p, &from, &till)) {
+            state.expansions = expandRepeatingTasks(p, from, till, kDashboardRowLimit, &state.ownRowsHidden);
+            state.expanded = true;
+        }
+    }
+
     loadKey(state, parent, p, true);
 
     if (p.loadflag == LoadByInternalUID) {
@@ -1782,7 +1796,8 @@ void ActionModel::loadKey(LoadState &state, ActionItem *parent, const ViewParams
             // With nesting, the key's rows of every level come in one statement; the tree is built here.
             if (nest)
                 q.structure = 1;
-            appendRows(node, rowsForSQL(composeViewSQL(q, false)), nest);
+            if (!state.ownRowsHidden)
+                appendRows(node, rowsForSQL(composeViewSQL(q, false)), nest);
         } else {
             appendRows(node, state.rowsByKey.take(params.key), nest);
         }
@@ -1871,22 +1886,46 @@ bool ActionModel::repeatWindowForView(const ViewParams &p, QDateTime *from, QDat
     return false;
 }
 
+namespace {
+// The innermost sharing of repeating tasks on this thread, if any.
+thread_local ActionModel::RepeatingTasksShared *t_sharedRepeats = nullptr;
+}
+
+ActionModel::RepeatingTasksShared::RepeatingTasksShared()
+    : m_outer(t_sharedRepeats)
+{
+    t_sharedRepeats = this;
+}
+
+ActionModel::RepeatingTasksShared::~RepeatingTasksShared()
+{
+    t_sharedRepeats = m_outer;
+}
+
 QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const ViewParams &p, const QDateTime &from,
-                                                                        const QDateTime &till)
+                                                                        const QDateTime &till, int topRowsWanted,
+                                                                        bool *filled)
 {
     QVector<RepeatExpansion> result;
+    if (filled)
+        *filled = false;
     const QString f = utcText(from);
     const QString t = utcText(till);
 
+    // The tasks that may show in a window: those whose rule runs in it, or whose review date lies in it.
+    const auto windowCondition = [](const QString &windowFrom, const QString &windowTill) {
+        SqlText w;
+        w.add(QStringLiteral("((start_dt <= ?"), windowTill);
+        w.add(QStringLiteral(" and (end_dt is null or end_dt = '' or end_dt >= ?))"), windowFrom);
+        w.add(QStringLiteral(" or (review_dt >= ?"), windowFrom);
+        w.add(QStringLiteral(" and review_dt <= ?)"), windowTill);
+        // Without a start the rule follows the review or due date (repeatBasis).
+        w.add(QStringLiteral(" or ((start_dt is null or start_dt = '') and (review_dt <= ?"), windowTill);
+        w.add(QStringLiteral(" or end_dt <= ?)))"), windowTill);
+        return w;
+    };
+    // The conditions besides the window.
     SqlText st;
-    st.add(QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(", id from aiitems ai where repeat > ''"));
-    st.add(QStringLiteral(" and ((start_dt <= ?"), t);
-    st.add(QStringLiteral(" and (end_dt is null or end_dt = '' or end_dt >= ?))"), f);
-    st.add(QStringLiteral(" or (review_dt >= ?"), f);
-    st.add(QStringLiteral(" and review_dt <= ?)"), t);
-    // Without a start the rule follows the review or due date (repeatBasis).
-    st.add(QStringLiteral(" or ((start_dt is null or start_dt = '') and (review_dt <= ?"), t);
-    st.add(QStringLiteral(" or end_dt <= ?)))"), t);
     st.add(completionPart(p.completedflag));
     st.add(QStringLiteral(" and ") + liveCondition());
     st.add(levelCondition(p.level));
@@ -1910,6 +1949,11 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
         st.add(QStringLiteral(" and uid"));
         st.add(onlyTasks);
     }
+    const SqlText conditions = st;
+    st = SqlText();
+    st.add(QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(", id from aiitems ai where repeat > '' and "));
+    st.add(windowCondition(f, t));
+    st.add(conditions);
 
     // Stored instances of the window, in one statement (an occurrence with one is not offered).
     QSet<QString> instances;
@@ -1985,6 +2029,96 @@ QVector<ActionModel::RepeatExpansion> ActionModel::expandRepeatingTasks(const Vi
     // The few repeating tasks come through the repeat index; they are put in id order here, since
     // an "order by id" would make a file without statistics read every task in id order instead.
     // Only a task that shows in the view is read whole.
+    if (topRowsWanted > 0) {
+        // Rows at the top come from the tasks of the highest ids, the last task's last occurrence
+        // first: the tasks are expanded from there until the rows wanted are found.
+        using Candidate = RepeatingTasksShared::Row;
+        QVector<Candidate> candidates;
+        // The dashboard's date panels read the repeating tasks once, with a column per panel's window.
+        static const QStringList panelKeys { kOverdue, kToday, kTomorrow, kThisWeek };
+        int panel = -1;
+        SqlText read = st;
+        if (t_sharedRepeats) {
+            SqlText columns;
+            for (int i = 0; i < panelKeys.size(); ++i) {
+                const QString panelFrom = utcText(getStartDateForReviewView(panelKeys.at(i)));
+                const QString panelTill = utcText(getEndDateForReviewView(panelKeys.at(i)));
+                if (panelFrom == f && panelTill == t)
+                    panel = i;
+                columns.add(QStringLiteral(", "));
+                columns.add(windowCondition(panelFrom, panelTill));
+            }
+            if (panel >= 0) {
+                read = SqlText();
+                read.add(QStringLiteral("select ") + composeRowColumns(QString()) + QStringLiteral(", id"));
+                read.add(columns);
+                read.add(QStringLiteral(" from aiitems ai where repeat > ''"));
+                read.add(conditions);
+            }
+        }
+        const int windows = panel >= 0 ? panelKeys.size() : 0;
+        QString key;
+        if (panel >= 0) {
+            key = m_db.connectionName() + QLatin1Char('\n') + read.sql;
+            for (const QVariant &value : qAsConst(read.binds))
+                key += QLatin1Char('\n') + value.toString();
+        }
+        if (panel >= 0 && t_sharedRepeats->m_key == key) {
+            for (const Candidate &row : qAsConst(t_sharedRepeats->m_rows)) {
+                if (row.inWindow.at(panel))
+                    candidates.append(row);
+            }
+        } else {
+            QVector<Candidate> rows;
+            SQLiteRows direct(m_db, read.sql, read.binds);
+            if (direct.usable()) {
+                SharedTexts texts;
+                while (direct.next()) {
+                    Candidate row { ActionItemValues(rowValues(direct, texts, QVector<QVariant>(CreatedDateValue + 1))),
+                                    direct.value(CreatedDateValue + 1).toLongLong(), QVector<bool>(windows) };
+                    for (int i = 0; i < windows; ++i)
+                        row.inWindow[i] = direct.value(CreatedDateValue + 2 + i).toInt() == 1;
+                    rows.append(std::move(row));
+                }
+            } else {
+                const QVector<LoadedRow> loaded = rowsForSQL({ read.sql, read.binds }, 1 + windows);
+                for (const LoadedRow &row : loaded) {
+                    Candidate candidate { row.values, row.extra.at(0).toLongLong(), QVector<bool>(windows) };
+                    for (int i = 0; i < windows; ++i)
+                        candidate.inWindow[i] = row.extra.at(1 + i).toInt() == 1;
+                    rows.append(std::move(candidate));
+                }
+            }
+            if (panel >= 0) {
+                for (const Candidate &row : qAsConst(rows)) {
+                    if (row.inWindow.at(panel))
+                        candidates.append(row);
+                }
+                t_sharedRepeats->m_key = key;
+                t_sharedRepeats->m_rows = std::move(rows);
+            } else {
+                candidates = std::move(rows);
+            }
+        }
+        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) { return a.id < b.id; });
+        int topRows = 0;
+        for (int i = candidates.size() - 1; i >= 0 && topRows < topRowsWanted; --i) {
+            RepeatExpansion e;
+            const ActionItemValues &v = candidates.at(i).values;
+            if (!expand(e, v.at(ColUID).toString(), v.at(ColProject).toString(), v.at(ColStart).toString(),
+                        v.at(ColReview).toString(), v.at(ColEnd).toString(), v.at(ColRepeat).toString()))
+                continue;
+            // A task shows its new occurrences, or else its own row when its review date is in the window.
+            topRows += !e.newOccurrences.isEmpty() ? e.newOccurrences.size() : (e.reviewInWindow ? 1 : 0);
+            e.values = v;
+            e.id = candidates.at(i).id;
+            result.append(std::move(e));
+        }
+        std::reverse(result.begin(), result.end());
+        if (filled)
+            *filled = topRows >= topRowsWanted;
+        return result;
+    }
     SQLiteRows direct(m_db, st.sql, st.binds);
     if (direct.usable()) {
         SharedTexts texts;
@@ -2076,12 +2210,11 @@ QString ActionModel::firstOccurrenceFrom(const QString &start, const QString &re
 
 void ActionModel::placeRepeatingTasks(LoadState &state, ActionItem *parent, const ViewParams &p)
 {
-    Q_UNUSED(state)
     QDateTime from;
     QDateTime till;
     if (!repeatWindowForView(p, &from, &till))
         return;
-    QVector<RepeatExpansion> expansions = expandRepeatingTasks(p, from, till);
+    QVector<RepeatExpansion> expansions = state.expanded ? std::move(state.expansions) : expandRepeatingTasks(p, from, till);
 
     // The rows go in at the top of the view and at its end; the child list is rebuilt once at the
     // end instead of shifting it for every row.

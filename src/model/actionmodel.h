@@ -196,6 +196,30 @@ public:
                          const QString &scopebarProjectUID, const QString &scopebarContextUID, int durationMin,
                          int durationMax);
 
+    // While one lives, the dashboard's date panels made on this thread share one read of the
+    // repeating tasks instead of a read each. Made around a build of the dashboard: nothing is
+    // written meanwhile.
+    class RepeatingTasksShared
+    {
+    public:
+        RepeatingTasksShared();
+        ~RepeatingTasksShared();
+        RepeatingTasksShared(const RepeatingTasksShared &) = delete;
+        RepeatingTasksShared &operator=(const RepeatingTasksShared &) = delete;
+
+    private:
+        friend class ActionModel;
+        struct Row
+        {
+            ActionItemValues values;
+            qlonglong id = 0;
+            QVector<bool> inWindow; // per panel
+        };
+        RepeatingTasksShared *m_outer = nullptr;
+        QString m_key; // connection, statement and bound values of the read
+        QVector<Row> m_rows;
+    };
+
     // "Now" of the review windows; tests set a fixed clock (an invalid value restores the real one).
     static QDateTime currentDateTime();
     static void setCurrentDateTimeForTesting(const QDateTime &now);
@@ -619,8 +643,11 @@ private:
     void setupModelDataFromDatabase(ActionItem *parent);
     void loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top);
     void appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest);
+    // With topRowsWanted, only the tasks that give the first rows of the view's top, enough of them
+    // for that many rows; filled tells whether they did.
     QVector<RepeatExpansion> expandRepeatingTasks(const ViewParams &p, const QDateTime &from,
-                                                  const QDateTime &till);
+                                                  const QDateTime &till, int topRowsWanted = 0,
+                                                  bool *filled = nullptr);
     bool repeatWindowForView(const ViewParams &p, QDateTime *from, QDateTime *till) const;
     void placeRepeatingTasks(LoadState &state, ActionItem *parent, const ViewParams &p);
     void addRecentlyCompletedSection(LoadState &state, ActionItem *parent, const ViewParams &p);

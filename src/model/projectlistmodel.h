@@ -239,6 +239,14 @@ public:
                       bool onlyCountActions) const;
     int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions) const;
     int countDeletedTasks() const;
+    // Open, completed and deleted tasks of the whole library, as the counts above give them.
+    struct LibraryTotals
+    {
+        int open = 0;
+        int completed = 0;
+        int deleted = 0;
+    };
+    LibraryTotals countLibraryTotals() const;
 
     // Every undeleted project below uid at any depth, each followed by its own descendants. Runs on
     // db, or on "MASTER" when db is not valid; needs no model.

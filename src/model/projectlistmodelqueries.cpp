@@ -684,6 +684,29 @@ int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDate
     return value;
 }
 
+ProjectListModel::LibraryTotals ProjectListModel::countLibraryTotals() const
+{
+    // The three counts above in one pass over the library: the open tasks are the live ones without
+    // a completion date, plus those whose date is an empty text (the date's index finds those), and
+    // the deleted ones come through the flag's index.
+    LibraryTotals totals;
+    const QString level = protectionFilter(QString());
+    QSqlQuery query(m_db);
+    if (!exec(query,
+              QStringLiteral("select count(*), count(completed_dt), (select count(*) from aiitems where completed_dt='' "
+                             "and coalesce(deleted_flag, 0)=0 and ")
+                  + level + QStringLiteral("), (select count(*) from aiitems where deleted_flag=1 and ") + level
+                  + QStringLiteral(") from aiitems where coalesce(deleted_flag, 0)=0 and ") + level,
+              { m_authenticationLevel, m_authenticationLevel, m_authenticationLevel })
+        || !query.next())
+        return totals;
+    const int live = query.value(0).toInt();
+    totals.completed = query.value(1).toInt();
+    totals.open = live - totals.completed + query.value(2).toInt();
+    totals.deleted = query.value(3).toInt();
+    return totals;
+}
+
 int ProjectListModel::countDeletedTasks() const
 {
     return valueForQuery(QStringLiteral("select count(*) from aiitems where deleted_flag=1 and ") + protectionFilter(QString()),

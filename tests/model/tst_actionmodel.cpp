@@ -1033,6 +1033,68 @@ private slots:
         QCOMPARE(countFor(*panel, overdue), 7);
     }
 
+    // A date panel of the dashboard: the latest repeating tasks' occurrences first, then its own
+    // rows, done and trashed tasks left out; the same rows however many repeating tasks fill it.
+    void dashboardDatePanelRows_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("repeating");
+        QTest::addColumn<QString>("rows");
+        const QString overdue = QStringLiteral("INTERNAL REVIEW OVERDUE");
+        QTest::newRow("overdue, one repeating task") << overdue << 1 << "R0@03-11,byReview@03-12,lateFlagged,late,instance";
+        QTest::newRow("overdue, occurrences and own rows") << overdue << 3
+                                                         << "R2@03-12,R2@03-11,R1@03-12,R1@03-11,R0@03-11,byReview@03-12,lateFlagged";
+        QTest::newRow("overdue, filled by occurrences") << overdue << 4
+                                                      << "R3@03-12,R3@03-11,R2@03-12,R2@03-11,R1@03-12,R1@03-11,R0@03-11";
+        QTest::newRow("overdue, more occurrences than shown") << overdue << 6
+                                                            << "R5@03-12,R5@03-11,R4@03-12,R4@03-11,R3@03-12,R3@03-11,R2@03-12";
+        QTest::newRow("today") << QStringLiteral("INTERNAL REVIEW TODAY") << 2 << "R1@03-13,R0@03-13,byReview@03-13,now";
+        QTest::newRow("today, filled") << QStringLiteral("INTERNAL REVIEW TODAY") << 8
+                                     << "R7@03-13,R6@03-13,R5@03-13,R4@03-13,R3@03-13,R2@03-13,R1@03-13";
+        QTest::newRow("this week") << QStringLiteral("INTERNAL REVIEW THIS WEEK") << 0
+                                 << "byReview@03-17,byReview@03-16,byReview@03-15,byReview@03-14,byReview@03-13,byReview@03-12,now";
+        QTest::newRow("this week, filled") << QStringLiteral("INTERNAL REVIEW THIS WEEK") << 3
+                                         << "R2@03-17,R2@03-16,R2@03-15,R2@03-14,R2@03-13,R2@03-12,R2@03-11";
+    }
+    void dashboardDatePanelRows()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, repeating);
+        QFETCH(QString, rows);
+        TimeZoneGuard tz("UTC");
+        ClockGuard clock(at("2024-03-13 10:00"));
+        task("late", "P", { { "review_dt", stored(at("2024-03-08 09:00")) } });
+        task("lateFlagged", "P", { { "review_dt", stored(at("2024-03-09 09:00")) }, { "flagged", 1 } });
+        task("lateDone", "P", { { "review_dt", stored(at("2024-03-08 09:00")) }, { "flagged", 1 },
+                                { "completed_dt", stored(at("2024-03-09 09:00")) } });
+        task("lateTrashed", "P", { { "review_dt", stored(at("2024-03-08 09:00")) }, { "flagged", 1 }, { "deleted_flag", 1 } });
+        task("now", "P", { { "review_dt", stored(at("2024-03-13 09:00")) } });
+        task("friday", "P", { { "review_dt", stored(at("2024-03-15 09:00")) } });
+        // Follows its review date: that date is its first occurrence.
+        task("byReview", "P", { { "repeat", "d01" }, { "review_dt", stored(at("2024-03-12 07:00")) } });
+        for (int i = 0; i < repeating; ++i)
+            task(QStringLiteral("R%1").arg(i), "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-11 08:00")) } });
+        task("repeatDone", "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-11 08:00")) },
+                                  { "completed_dt", stored(at("2024-03-12 09:00")) } });
+        task("repeatTrashed", "P", { { "repeat", "d01" }, { "start_dt", stored(at("2024-03-11 08:00")) }, { "deleted_flag", 1 } });
+        // R0's occurrence of the 12th is done as a stored instance.
+        task("instance", "P", { { "repeat_super_uid", "R0" }, { "repeat_dt", stored(at("2024-03-12 08:00")) },
+                                { "review_dt", stored(at("2024-03-12 08:00")) } });
+        ModelParams s = viewParams(key, ActionModel::LoadByInternalUID);
+        auto model = makeModel(s);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(dump(*model), rows);
+
+        // Made with the other date panels from one read of the repeating tasks, as the dashboard
+        // makes them: the same rows, with one statement less than alone.
+        const int alone = statementsToLoad(s);
+        const ActionModel::RepeatingTasksShared shared;
+        for (const char *other : { "INTERNAL REVIEW OVERDUE", "INTERNAL REVIEW TODAY", "INTERNAL REVIEW THIS WEEK" })
+            makeModel(viewParams(QString::fromLatin1(other), ActionModel::LoadByInternalUID));
+        QCOMPARE(statementsToLoad(s), alone - 1);
+        QCOMPARE(dump(*makeModel(s)), rows);
+    }
+
     // Counts equal the rows a review view loads, also when a task in the view is shown by its
     // occurrences instead.
     void countMatchesLoadedRows()

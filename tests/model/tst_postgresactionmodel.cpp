@@ -65,6 +65,12 @@ private slots:
                              { "deleted_flag", 1 } });
         model->reloadItems();
         QCOMPARE(dump(*model), QStringLiteral("R1@03-14,plain"));
+        {
+            // As the dashboard makes it, beside another date panel from one read.
+            const ActionModel::RepeatingTasksShared shared;
+            makeModel(viewParams("INTERNAL REVIEW TODAY", ActionModel::LoadByInternalUID));
+            QCOMPARE(dump(*makeModel(s)), QStringLiteral("R1@03-14,plain"));
+        }
 
         ModelParams next = viewParams("INTERNAL REVIEW NEXT STEPS");
         next.from = at("2024-03-10 00:00");

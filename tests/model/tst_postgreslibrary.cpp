@@ -47,6 +47,8 @@ private slots:
         QCOMPARE(model.countDueTasks(from, from.addDays(30), false, false), 1);
         QCOMPARE(model.countCompletedTasks(QDateTime(), QDateTime(), false), 1);
         QCOMPARE(model.countDeletedTasks(), 1);
+        const ProjectListModel::LibraryTotals totals = model.countLibraryTotals();
+        QCOMPARE((QList<int> { totals.open, totals.completed, totals.deleted }), (QList<int> { 4, 1, 1 }));
 
         QStringList all = ProjectListModel::getSubprojectUIDListForProjectUID(QString(), TestDatabase::master());
         all.erase(std::remove_if(all.begin(), all.end(), [](const QString &uid) { return uid.startsWith("GLOBAL"); }), all.end());

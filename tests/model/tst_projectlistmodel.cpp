@@ -704,6 +704,40 @@ private slots:
     // The Completed row follows the tasks written since it was read, each written task read again,
     // and ends as a count of the whole table would; a batch beyond the change limit, or a change
     // log that went back, reads the completed tasks whole.
+    // The dashboard's library totals, read in one statement, equal the three counts read apart.
+    void libraryTotalsEqualTheSeparateCounts_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("totals");
+        QTest::newRow("level 0") << 0 << QList<int> { 8, 3, 2 };
+        QTest::newRow("level 3") << 3 << QList<int> { 9, 3, 2 };
+        QTest::newRow("level 5") << 5 << QList<int> { 10, 3, 2 };
+    }
+    void libraryTotalsEqualTheSeparateCounts()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, totals);
+        build();
+        const QString done = XAHelper::currentStoredDateTimeText();
+        const QString past = XAHelper::toStoredDateTimeText(QDateTime::currentDateTime().addDays(-3));
+        task("repeating", "pA", null(), 0, null(), past);
+        sql("update aiitems set repeat='d01' where uid='repeating'");
+        task("overdue", "pA", null(), 0, null(), past);
+        task("overdueDone", "pA", null(), 0, done, past);
+        task("trashedDone", "pA", null(), 1, done);
+        task("purged", "pA", null(), 2);
+        task("blankCompletion", "pA", null(), 0, QString(""));
+        task("blankLevel", "pA", QString(""));
+        task("highTrashed", "pA", 9, 1);
+        QScopedPointer<ProjectListModel> model(projects());
+        model->setAuthenticationLevel(level, false);
+        const ProjectListModel::LibraryTotals read = model->countLibraryTotals();
+        QCOMPARE((QList<int> { read.open, read.completed, read.deleted }),
+                 (QList<int> { model->countOpenTasks(QDateTime(), QDateTime()),
+                               model->countCompletedTasks(QDateTime(), QDateTime(), false), model->countDeletedTasks() }));
+        QCOMPARE((QList<int> { read.open, read.completed, read.deleted }), totals);
+    }
+
     void completedCountFollowsTheChangeLog_data()
     {
         QTest::addColumn<QString>("change");
