@@ -152,16 +152,8 @@ bool DBHandler::execOn(QSqlDatabase db, const QString &sql, const QVariantList &
 bool DBHandler::createAndOpenMasterDBConnection()
 {
     for (;;) {
-        bool upgradeComplete = true;
-        if (openMasterOnce(&upgradeComplete)) {
-            const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false);
-            // A database that cannot be written cannot be upgraded either: the reason is told.
-            if (m_limit != Limit::None)
-                tellReadOnly(db);
-            else if (!upgradeComplete)
-                tellUpgradeIncomplete(db);
+        if (reopenMasterConnection())
             return true;
-        }
 
         const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
         const int answer = dialog->execDialogForApplication(
@@ -217,6 +209,7 @@ bool DBHandler::reopenMasterConnection()
     if (!openMasterOnce(&upgradeComplete))
         return false;
     const QSqlDatabase db = QSqlDatabase::database(QString::fromLatin1(XADBHelper::masterConnectionName()), false);
+    // A database that cannot be written cannot be upgraded either: the reason is told.
     if (m_limit != Limit::None)
         tellReadOnly(db);
     else if (!upgradeComplete)
