@@ -701,9 +701,6 @@ private slots:
         QCOMPARE(model->contextHasSubcontexts("cWork"), false);
     }
 
-    // The Completed row follows the tasks written since it was read, each written task read again,
-    // and ends as a count of the whole table would; a batch beyond the change limit, or a change
-    // log that went back, reads the completed tasks whole.
     // The dashboard's library totals, read in one statement, equal the three counts read apart.
     void libraryTotalsEqualTheSeparateCounts_data()
     {
@@ -738,6 +735,9 @@ private slots:
         QCOMPARE((QList<int> { read.open, read.completed, read.deleted }), totals);
     }
 
+    // The Completed row follows the tasks written since it was read, each written task read again,
+    // and ends as a count of the whole table would; a batch beyond the change limit, or a change
+    // log that went back, reads the completed tasks whole.
     void completedCountFollowsTheChangeLog_data()
     {
         QTest::addColumn<QString>("change");
