@@ -1,6 +1,7 @@
 #include "xamydayhandler.h"
 
 #include "actionmodel.h"
+#include "changelogcursor.h"
 #include "aiactionmapwidget.h"
 #include "dbtransaction.h"
 #include "httpsonlynetworkfactory.h"
@@ -165,8 +166,29 @@ void XAMyDayHandler::followChanges()
     // Hidden, it reads its list when it shows again.
     if (!m_rootItem || !isWindowShown() || s_shownAsStartScreen)
         return;
-    // The list shown is kept while the change log stands where it was when the list was read.
-    updateModelForMyDay();
+    // The list shown is kept while the change log stands where it was when the list was read, or
+    // when what was written since leaves it as it is: a long list is not read again for a task
+    // written elsewhere that it does not show.
+    if (!keepListForChanges())
+        updateModelForMyDay();
+}
+
+bool XAMyDayHandler::keepListForChanges()
+{
+    QObject *panel = XAQMLHelper::findDescendant(m_rootItem.data(), QStringLiteral("taskPanel_"));
+    if (!panel || !m_taskList || !m_model)
+        return false;
+    const int tab = panel->property("selectedTab").toInt();
+    TabList &kept = m_tabLists[tab == 1 || tab == 2 ? tab : 0];
+    if (kept.list != m_taskList || kept.logEnd < 0 || kept.day != ActionModel::currentDateTime().date())
+        return false;
+    ChangeLogCursor cursor(kept.logEnd);
+    const ChangeLogCursor::Changes changes = cursor.take(m_model->database(), 100);
+    if (changes.readAll || changes.projects || changes.others || !cursor.isValid()
+        || !m_model->writtenTasksLeaveListAlone(changes.tasks))
+        return false;
+    kept.logEnd = cursor.position();
+    return true;
 }
 
 namespace {

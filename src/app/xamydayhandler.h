@@ -99,6 +99,8 @@ private:
     bool isTabList(const XAMyDayTaskModel *list) const;
     // The last row of the change log, -1 when it cannot be read.
     static qlonglong changeLogEnd();
+    // Whether the list shown stands as it is after what was written since it was read.
+    bool keepListForChanges();
 
     QPointer<QQuickItem> m_rootItem;
     QPointer<QObject> m_mainWindowController;

@@ -2700,6 +2700,61 @@ bool ActionModel::placeTaskRowInPlace(const QString &uid)
     return true;
 }
 
+bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return true;
+    // A few statements for a handful of tasks; a burst (an import) is read again as a whole.
+    if (uids.size() > 100 || m_inPlaceSubfolders != 0)
+        return false;
+    for (const QString &uid : uids) {
+        if (!m_uidIndex.values(uid).isEmpty())
+            return false;
+    }
+    ViewParams p = storedViewParams();
+    if (!p.search.isEmpty() || !p.superUID.isEmpty() || p.options != 0)
+        return false;
+    const QString marks = XADBHelper::placeholders(uids.size());
+    QVariantList binds;
+    for (const QString &uid : uids)
+        binds << uid;
+    bool found = false;
+    const auto any = [&found](QSqlQuery &query) { found = query.next(); };
+    // Occurrence rows come from repeating tasks and their stored instances; a parent's row shows
+    // whether it has open subtasks.
+    if (!XADBHelper::runOnDatabase(m_db,
+                                   QStringLiteral("select 1 from aiitems where uid in (") + marks
+                                       + QStringLiteral(") and (coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')"
+                                                        " union all select 1 from aiitems where super_uid in (")
+                                       + marks + QStringLiteral(")"),
+                                   binds + binds, any)
+        || found)
+        return false;
+    QStringList above;
+    if (!XADBHelper::runOnDatabase(m_db,
+                                   QStringLiteral("with recursive up(uid) as (select super_uid from aiitems where uid in (")
+                                       + marks
+                                       + QStringLiteral(") union select ai.super_uid from aiitems ai join up on ai.uid=up.uid)"
+                                                        " select uid from up where coalesce(uid, '')<>''"),
+                                   binds,
+                                   [&above](QSqlQuery &query) {
+                                       while (query.next())
+                                           above << query.value(0).toString();
+                                   }))
+        return false;
+    for (const QString &uid : qAsConst(above)) {
+        if (!m_uidIndex.values(uid).isEmpty())
+            return false;
+    }
+    // Open or completed: the list's section of recently completed rows reads the same statement.
+    p.completedflag = 0;
+    p.uids = uids;
+    const SQLStatement own = composeViewSQL(p, false);
+    if (own.sql.isEmpty())
+        return false;
+    return XADBHelper::runOnDatabase(m_db, own.sql, own.binds, any) && !found;
+}
+
 int ActionModel::orderedRowFor(const ActionItem *parent, int end, const QString &uid, const ActionItemValues &values,
                                const ActionItem *skip)
 {

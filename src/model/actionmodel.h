@@ -167,6 +167,11 @@ public:
     // again instead (sections of subfolders, subtasks, a repeating or completed task, occurrence
     // rows, a search, manual order, or a place the database does not confirm).
     bool placeTaskRowInPlace(const QString &uid);
+    // Whether tasks written elsewhere leave the list as a fresh read would show it: none has a row
+    // in it or would have one by the list's own statement (open or completed), none repeats or is
+    // an occurrence, has subtasks, or stands below a row of the list. False when unsure (a failed
+    // read, many tasks, a search, folders below the list's own).
+    bool writtenTasksLeaveListAlone(const QStringList &uids);
     // A task row moves among its siblings to where a fresh read of the list shows it, after its values
     // changed; false when it stands there already or the list does not follow its order in place.
     bool moveTaskRowToItsPlace(const QString &uid);

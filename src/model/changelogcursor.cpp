@@ -62,6 +62,8 @@ ChangeLogCursor::Changes ChangeLogCursor::take(QSqlDatabase db, int limit)
                 return Changes();
         } else if (table == QLatin1String("aiprojects")) {
             changes.projects = true;
+        } else {
+            changes.others = true;
         }
     }
     changes.readAll = false;

@@ -17,7 +17,14 @@ public:
         QStringList tasks;
         // A project was written (its name shows in reminders).
         bool projects = false;
+        // A row of any other table was written (contexts, notes, attachments).
+        bool others = false;
     };
+
+    ChangeLogCursor() = default;
+    // A cursor at a place read before (the log's end then), -1 for none.
+    explicit ChangeLogCursor(qlonglong id) : m_id(id) {}
+    qlonglong position() const { return m_id; }
 
     // Places the cursor at the log's end: what is written from now on is a change.
     void reset(QSqlDatabase db);

@@ -591,6 +591,101 @@ private slots:
         QCOMPARE(scene.handler.model(), scene.panelModel());
     }
 
+    // A task written elsewhere leaves a long list on screen as it is only where a fresh read would
+    // show the same rows: the list is read again when the task has or would have a row in it, stands
+    // below a row of it, repeats, or another table was written.
+    void keptListEqualsAFreshRead_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("task of another day") << 0 << "otherDay" << false;
+        QTest::newRow("undated task completed") << 0 << "undatedCompleted" << false;
+        QTest::newRow("overdue tab, task of a later day") << 2 << "otherDay" << false;
+        QTest::newRow("task dated today") << 0 << "datedToday" << true;
+        QTest::newRow("overdue tab, task dated yesterday") << 2 << "datedYesterday" << true;
+        QTest::newRow("shown task renamed") << 0 << "shownRenamed" << true;
+        QTest::newRow("subtask of a shown task") << 0 << "subtask" << true;
+        QTest::newRow("repeating task") << 0 << "repeating" << true;
+        QTest::newRow("completed task dated today") << 0 << "completedToday" << true;
+        QTest::newRow("project written") << 0 << "project" << true;
+        QTest::newRow("context written") << 0 << "context" << true;
+    }
+
+    void keptListEqualsAFreshRead()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, change);
+        QFETCH(bool, rebuilt);
+        addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        addTask(QStringLiteral("T-LATE"), QStringLiteral("P-1"), at(m_today.addDays(-2), 9));
+        addTask(QStringLiteral("T-UNDATED"), QStringLiteral("P-1"), QDateTime());
+        MyDayScene scene;
+        QVERIFY(scene.shownOnScreen());
+        scene.selectTab(tab);
+        scene.handler.updateModelForMyDay();
+        QPointer<XAMyDayTaskModel> before = scene.panelList();
+        QVERIFY(before);
+
+        QString table = QStringLiteral("aiitems");
+        QString uid = QStringLiteral("T-NEW");
+        if (change == "otherDay") {
+            addTask(uid, QStringLiteral("P-1"), at(m_today.addDays(3), 9));
+        } else if (change == "undatedCompleted") {
+            uid = QStringLiteral("T-UNDATED");
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                                            { utcText(at(m_today, 10)), uid }));
+        } else if (change == "datedToday") {
+            addTask(uid, QStringLiteral("P-1"), at(m_today, 17));
+        } else if (change == "datedYesterday") {
+            addTask(uid, QStringLiteral("P-1"), at(m_today.addDays(-1), 9));
+        } else if (change == "shownRenamed") {
+            uid = tab == 2 ? QStringLiteral("T-LATE") : QStringLiteral("T-TODAY");
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set name='Renamed' where uid=?"), { uid }));
+        } else if (change == "subtask") {
+            addTask(uid, QStringLiteral("GLOBAL INBOX"), QDateTime(), QStringLiteral("T-TODAY"));
+        } else if (change == "repeating") {
+            addTask(uid, QStringLiteral("P-1"), at(m_today.addDays(-5), 9));
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid=?"), { uid }));
+        } else if (change == "completedToday") {
+            addTask(uid, QStringLiteral("P-1"), at(m_today, 8));
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                                            { utcText(at(m_today, 9)), uid }));
+        } else if (change == "project") {
+            table = QStringLiteral("aiprojects");
+            uid = QStringLiteral("P-1");
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiprojects set name='Yard' where uid=?"), { uid }));
+        } else if (change == "context") {
+            table = QStringLiteral("aicontexts");
+            uid = QStringLiteral("C-1");
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aicontexts (uid, subject) values (?, 'Phone')"), { uid }));
+        }
+        QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"), table, uid));
+        scene.handler.followChanges();
+        QCOMPARE(scene.panelList() != before.data(), rebuilt);
+
+        const auto shown = [&scene]() {
+            QStringList rows;
+            static const int uidColumn = ActionModel::getColumnForFieldName(QStringLiteral("uid"));
+            static const int nameColumn = ActionModel::getColumnForFieldName(QStringLiteral("name"));
+            XAMyDayTaskModel *list = scene.panelList();
+            for (int row = 0; list && row < list->rowCount(); ++row) {
+                const QString uid = list->index(row, uidColumn).data().toString();
+                rows << uid + QLatin1Char(' ') + list->index(row, nameColumn).data().toString()
+                        + (list->hasOpenSubtasks(uid) ? QStringLiteral(" +") : QString());
+            }
+            return rows;
+        };
+        const QStringList kept = shown();
+        scene.handler.reloadModelRequested();
+        QVERIFY(scene.panelList() != before.data() || !rebuilt);
+        QCOMPARE(kept, shown());
+        // A list kept stays kept while nothing more is written.
+        before = scene.panelList();
+        scene.handler.followChanges();
+        QCOMPARE(scene.panelList(), before.data());
+    }
+
     // A task of a project shared without write access stays open, and the row says so.
     void completionRefusedForReadOnlyTask()
     {
