@@ -21,7 +21,9 @@
 //                               adds a project and deletes it, 20 adds a context and deletes it,
 //                               21 drags a project onto another (into it as its folder) and out
 //                               to the top level, 22 switches My Day's tab to Inbox and to
-//                               Overdue, 23 flags the task from its context menu and unflags it;
+//                               Overdue, 23 flags the task from its context menu and unflags it,
+//                               24 flags the task and clears the flag with My Day on screen on
+//                               its Overdue tab (tens of thousands of rows at 100 000 tasks);
 //                               rows 10 for the project, 100000 for "Everything" (for 18 the
 //                               project of "Everything"'s task: a view only reorders its rows)
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
@@ -30,6 +32,7 @@
 //       second_load_ms, second_beyond_ms   for 19 and 20, the load of the Inbox's own model within
 //                   the deletion (the list it ends on) and the deletion less that load
 //       list_rows   rows of the list shown
+//       myday_rows  for 16, 22 and 24, rows of My Day's list at the end
 //       ms_unsorted   for 17 and 18, the first drop of the run in its list (never sorted by hand
 //                   before in a fresh run: a place stored for each row), not in ms_change
 //       plain_unsorted_ms, unsorted_x_plain   for 17, the places that first drop stored written
@@ -62,6 +65,7 @@
 #include "projectlistmodel.h"
 #include "xahelper.h"
 #include "xamydayhandler.h"
+#include "xamydaytaskmodel.h"
 #include "xastartup.h"
 
 #include <QApplication>
@@ -299,7 +303,7 @@ void BM_Change(benchmark::State &state)
     const QString contextName = dock()->model()->getValueForSQL(QStringLiteral("select subject from aicontexts where uid=?"),
                                                                 { context }).toString();
     int added = 0;
-    if (action == 16 || action == 22) {
+    if (action == 16 || action == 22 || action == 24) {
         globalShowMyDayView(QString());
         runFor(1000);
     }
@@ -355,6 +359,15 @@ void BM_Change(benchmark::State &state)
         map->changeSelectionByIndex(QString(), row(), 0);
         runFor(kSettle);
     }
+    if (action == 24) {
+        QQuickItem *tabs = myDayTaskPanel();
+        if (!tabs) {
+            state.SkipWithError("My Day shows no task panel");
+            return;
+        }
+        QMetaObject::invokeMethod(tabs, "changeTabBarSelection", Q_ARG(QVariant, 2));
+        runFor(kSettle);
+    }
     // The inspector's fields act on the task it shows: the task is chosen first.
     if (action == 2 || (action >= 5 && action <= 7) || action == 9) {
         map->showTaskInspector();
@@ -384,6 +397,7 @@ void BM_Change(benchmark::State &state)
             map->toggleCompletedForIndex(row());
             break;
         case 1:
+        case 24:
             map->setFlaggedForItem(row(), turn == 0);
             break;
         case 2: {
@@ -511,6 +525,7 @@ void BM_Change(benchmark::State &state)
                        .isEmpty()
                 == (turn == 1);
         case 1:
+        case 24:
             return model->getValueForSQL(QStringLiteral("select flagged from aiitems where uid=?"), { uid }).toInt()
                 == (turn == 0 ? 1 : 0);
         case 2:
@@ -629,7 +644,10 @@ void BM_Change(benchmark::State &state)
         }
         state.SetIterationTime(std::max(0.0, iteration / 2));
     }
-    if (action == 16 || action == 22) {
+    double myDayRows = 0;
+    if (action == 16 || action == 22 || action == 24) {
+        if (XAMyDayTaskModel *list = globalMyDayHandler()->taskList())
+            myDayRows = list->rowCount();
         globalHideMyDayView();
         runFor(kSettle);
     }
@@ -646,6 +664,8 @@ void BM_Change(benchmark::State &state)
     state.counters["ms_first"] = turnSeconds[0] * 2e3 / changes;
     state.counters["ms_second"] = turnSeconds[1] * 2e3 / changes;
     state.counters["list_rows"] = dock()->model()->rowCount();
+    if (action == 16 || action == 22 || action == 24)
+        state.counters["myday_rows"] = myDayRows;
     if (action == 19 || action == 20) {
         state.counters["second_load_ms"] = secondLoadSeconds * 2e3 / changes;
         state.counters["second_beyond_ms"] = state.counters["ms_second"] - state.counters["second_load_ms"];
@@ -877,7 +897,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -100,7 +100,14 @@ bool XAMyDayHandler::isWindowShown() const
 
 void XAMyDayHandler::forgetTabLists()
 {
+    forgetTabListsBut(nullptr);
+}
+
+void XAMyDayHandler::forgetTabListsBut(const XAMyDayTaskModel *shown)
+{
     for (TabList &kept : m_tabLists) {
+        if (shown && kept.list == shown)
+            continue;
         if (kept.list && kept.list != m_taskList && kept.list->QObject::parent() == this)
             kept.list->deleteLater();
         kept = TabList();
@@ -146,6 +153,12 @@ void XAMyDayHandler::setModel(ActionModel *model)
 void XAMyDayHandler::reloadModelRequested(QString modifiedTaskUID)
 {
     qCDebug(lcApp) << "void XAMyDayHandler::reloadModelRequested(QString modifiedTaskUID)" << modifiedTaskUID;
+    // A task changed in the main window that the list on screen neither shows nor would show.
+    if (!modifiedTaskUID.isEmpty() && m_rootItem && isWindowShown() && !s_shownAsStartScreen
+        && keepListForChanges({ modifiedTaskUID })) {
+        forgetTabListsBut(m_taskList.data());
+        return;
+    }
     reloadModelRequested();
 }
 
@@ -173,7 +186,7 @@ void XAMyDayHandler::followChanges()
         updateModelForMyDay();
 }
 
-bool XAMyDayHandler::keepListForChanges()
+bool XAMyDayHandler::keepListForChanges(const QStringList &named)
 {
     QObject *panel = XAQMLHelper::findDescendant(m_rootItem.data(), QStringLiteral("taskPanel_"));
     if (!panel || !m_taskList || !m_model)
@@ -183,7 +196,12 @@ bool XAMyDayHandler::keepListForChanges()
     if (kept.list != m_taskList || kept.logEnd < 0 || kept.day != ActionModel::currentDateTime().date())
         return false;
     ChangeLogCursor cursor(kept.logEnd);
-    const ChangeLogCursor::Changes changes = cursor.take(m_model->database(), 100);
+    ChangeLogCursor::Changes changes = cursor.take(m_model->database(), 100);
+    // A task named by the notice counts as written, in the log or not.
+    for (const QString &uid : named) {
+        if (!changes.tasks.contains(uid))
+            changes.tasks << uid;
+    }
     if (changes.readAll || changes.projects || changes.others || !cursor.isValid()
         || !m_model->writtenTasksLeaveListAlone(changes.tasks))
         return false;

@@ -99,8 +99,11 @@ private:
     bool isTabList(const XAMyDayTaskModel *list) const;
     // The last row of the change log, -1 when it cannot be read.
     static qlonglong changeLogEnd();
-    // Whether the list shown stands as it is after what was written since it was read.
-    bool keepListForChanges();
+    // Whether the list shown stands as it is after what was written since it was read, and the
+    // tasks named.
+    bool keepListForChanges(const QStringList &named = QStringList());
+    // The lists of the other tabs go; they are read again when shown.
+    void forgetTabListsBut(const XAMyDayTaskModel *shown);
 
     QPointer<QQuickItem> m_rootItem;
     QPointer<QObject> m_mainWindowController;

@@ -598,24 +598,31 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("change");
+        // "log": a change-log row, then the badge's turn; "notice": the main window names the task
+        // too; "unlogged": it only names it.
+        QTest::addColumn<QString>("told");
         QTest::addColumn<bool>("rebuilt");
-        QTest::newRow("task of another day") << 0 << "otherDay" << false;
-        QTest::newRow("undated task completed") << 0 << "undatedCompleted" << false;
-        QTest::newRow("overdue tab, task of a later day") << 2 << "otherDay" << false;
-        QTest::newRow("task dated today") << 0 << "datedToday" << true;
-        QTest::newRow("overdue tab, task dated yesterday") << 2 << "datedYesterday" << true;
-        QTest::newRow("shown task renamed") << 0 << "shownRenamed" << true;
-        QTest::newRow("subtask of a shown task") << 0 << "subtask" << true;
-        QTest::newRow("repeating task") << 0 << "repeating" << true;
-        QTest::newRow("completed task dated today") << 0 << "completedToday" << true;
-        QTest::newRow("project written") << 0 << "project" << true;
-        QTest::newRow("context written") << 0 << "context" << true;
+        QTest::newRow("task of another day") << 0 << "otherDay" << "log" << false;
+        QTest::newRow("undated task completed") << 0 << "undatedCompleted" << "log" << false;
+        QTest::newRow("overdue tab, task of a later day") << 2 << "otherDay" << "log" << false;
+        QTest::newRow("overdue tab, named by the main window") << 2 << "otherDay" << "notice" << false;
+        QTest::newRow("task dated today") << 0 << "datedToday" << "log" << true;
+        QTest::newRow("overdue tab, task dated yesterday") << 2 << "datedYesterday" << "log" << true;
+        QTest::newRow("overdue tab, task dated yesterday, only named") << 2 << "datedYesterday" << "unlogged" << true;
+        QTest::newRow("shown task renamed") << 0 << "shownRenamed" << "log" << true;
+        QTest::newRow("shown task renamed, only named") << 0 << "shownRenamed" << "unlogged" << true;
+        QTest::newRow("subtask of a shown task") << 0 << "subtask" << "log" << true;
+        QTest::newRow("repeating task") << 0 << "repeating" << "log" << true;
+        QTest::newRow("completed task dated today") << 0 << "completedToday" << "log" << true;
+        QTest::newRow("project written") << 0 << "project" << "log" << true;
+        QTest::newRow("context written") << 0 << "context" << "log" << true;
     }
 
     void keptListEqualsAFreshRead()
     {
         QFETCH(int, tab);
         QFETCH(QString, change);
+        QFETCH(QString, told);
         QFETCH(bool, rebuilt);
         addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
         addTask(QStringLiteral("T-LATE"), QStringLiteral("P-1"), at(m_today.addDays(-2), 9));
@@ -660,7 +667,10 @@ private slots:
             uid = QStringLiteral("C-1");
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aicontexts (uid, subject) values (?, 'Phone')"), { uid }));
         }
-        QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"), table, uid));
+        if (told != "unlogged")
+            QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"), table, uid));
+        if (told != "log")
+            scene.handler.reloadModelRequested(uid);
         scene.handler.followChanges();
         QCOMPARE(scene.panelList() != before.data(), rebuilt);
 
