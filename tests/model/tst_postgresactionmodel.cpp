@@ -134,6 +134,37 @@ private slots:
         QVERIFY(onSQLite.filter(QStringLiteral(": / 0")).size() < onSQLite.size() / 4);
     }
 
+    // Whether a task written elsewhere leaves a list alone reads the same on PostgreSQL as on
+    // SQLite (the statement that climbs a task's parents above all), for every task of the fixtures.
+    void writtenTasksLeaveListAloneAsOnSQLite()
+    {
+        ClockGuard clock(at("2024-03-13 10:00"));
+        const auto answers = [] {
+            buildProjectFixture();
+            buildReviewFixture(QDate(2024, 3, 13));
+            LogCapture log;
+            auto model = makeModel(viewParams("INTERNAL REVIEW TODAY"));
+            QStringList result;
+            QSqlQuery query(TestDatabase::master());
+            if (!query.exec(QStringLiteral("select uid from aiitems order by uid")))
+                return QStringList { QStringLiteral("no tasks read") };
+            while (query.next()) {
+                const QString uid = query.value(0).toString();
+                result << uid + (model->writtenTasksLeaveListAlone({ uid }) ? QStringLiteral(" alone") : QStringLiteral(" read"));
+            }
+            if (log.contains(QStringLiteral("failed:")))
+                result << QStringLiteral("a statement failed");
+            return result;
+        };
+        QVERIFY(!TestDatabase::openFreshSQLite().isEmpty());
+        const QStringList onSQLite = answers();
+        QVERIFY(!onSQLite.filter(QStringLiteral(" alone")).isEmpty());
+        QVERIFY(!onSQLite.filter(QStringLiteral(" read")).isEmpty());
+        QVERIFY(!onSQLite.contains(QStringLiteral("a statement failed")));
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        QCOMPARE(answers(), onSQLite);
+    }
+
     // Next Steps' occurrences around the days the clocks change, read through the server's branch.
     void occurrenceTextsAcrossClockChanges_data() { clockChangeData(); }
     void occurrenceTextsAcrossClockChanges() { checkClockChange(); }
