@@ -5,6 +5,7 @@
 #include "xadbhelper.h"
 #include "xamessagebox.h"
 #include "xaqmlutil.h"
+#include "xawindowplacement.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -144,7 +145,8 @@ XAExportManager::XAExportManager(QWidget *parent)
     whole->addLayout(buttons);
     whole->addSpacing(12);
 
-    setFixedSize(656, 600);
+    // Smaller where the screen has less room (a large scale): the buttons stay on it.
+    setFixedSize(XAWindowPlacement::fittedOnScreen(QRect(0, 0, 656, 600)).size());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setSizeGripEnabled(false);
     setWindowModality(Qt::WindowModal);

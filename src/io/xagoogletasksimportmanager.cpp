@@ -10,6 +10,7 @@
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xasecretstore.h"
+#include "xawindowplacement.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -93,7 +94,14 @@ XAGoogleTasksImportManager::XAGoogleTasksImportManager(QWidget *parent)
     buttons->addSpacing(10);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    move(qMax(80, x()), qMax(80, y()));
+    // Where the screen has less room (a large scale) the page gives up height, and the window
+    // moves up, so that the Close button stays on the screen.
+    const QSize whole = layout->totalSizeHint();
+    const QRect place = XAWindowPlacement::fittedOnScreen(QRect(QPoint(qMax(80, x()), qMax(80, y())), whole));
+    m_status->setFixedSize(m_status->size() - (whole - place.size()));
+    // A window is moved by its frame.
+    const QMargins frame = XAWindowPlacement::visibleFrame();
+    move(place.topLeft() - QPoint(frame.left(), frame.top()));
     setStatus(tr("Loading Google Login..."));
 
     m_refreshTimer->setSingleShot(true);

@@ -95,7 +95,8 @@ bool isRichTitle(const QDomElement &richContent)
 // The node's TEXT, else the plain text of its rich title, on one line.
 QString mindMapNodeTitle(const QDomElement &node)
 {
-    const QString text = node.attribute(QStringLiteral("TEXT"));
+    // A title is shown and edited on one line: a multi-line node would show only its first.
+    const QString text = XAHelper::singleLineText(node.attribute(QStringLiteral("TEXT")));
     if (!text.isEmpty())
         return text;
     for (QDomElement rich = node.firstChildElement(QStringLiteral("richcontent")); !rich.isNull();
@@ -402,7 +403,9 @@ QString XAImportManager::processMindManagerMapTopic(const QDomElement &element, 
 {
     for (QDomElement topic = element.firstChildElement(QStringLiteral("ap:Topic")); !topic.isNull() && !m_failed;
          topic = topic.nextSiblingElement(QStringLiteral("ap:Topic"))) {
-        const QString name = topic.firstChildElement(QStringLiteral("ap:Text")).attribute(QStringLiteral("PlainText"));
+        // On one line, as every title.
+        const QString name = XAHelper::singleLineText(
+            topic.firstChildElement(QStringLiteral("ap:Text")).attribute(QStringLiteral("PlainText")));
         const QDomElement notes = topic.firstChildElement(QStringLiteral("ap:NotesGroup"))
                                       .firstChildElement(QStringLiteral("ap:NotesXhtmlData"));
         const QString plainNote = notes.attribute(QStringLiteral("PreviewPlainText"));

@@ -8,6 +8,7 @@
 #include "xaprintlookups.h"
 #include "xamessagebox.h"
 #include "xaprinttasklistviewdelegate.h"
+#include "xawindowplacement.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -47,7 +48,8 @@ XAPrintManager::XAPrintManager(QWidget *parent)
 {
     setWindowTitle(tr("Plumdeck Print Manager"));
     setWindowIcon(QIcon(QStringLiteral(":/Checkmark16blue.png")));
-    setFixedSize(656, 600);
+    // Smaller where the screen has less room (a large scale): the buttons stay on it.
+    setFixedSize(XAWindowPlacement::fittedOnScreen(QRect(0, 0, 656, 600)).size());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setSizeGripEnabled(false);
     setModal(true);

@@ -197,6 +197,41 @@ private slots:
         QCOMPARE(TestDatabase::count("aisyncdispatch"), before.at(6));
     }
 
+    // A title of several lines (a line break in the node's text) is stored on one line: the lists
+    // and the inspector show a title's first line only, its editor joins the lines without a blank.
+    void mindMapTitlesOnOneLine_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("mm") << "lines.mm"
+                            << QByteArray("<map><node TEXT=\"Plan&#10;2027\"><node TEXT=\"first line&#13;&#10;second line\"/>"
+                                          "<node TEXT=\"one&#10;two&#10;three\"/></node></map>");
+        QTest::newRow("mmap") << "lines.mmap"
+                              << zipped("Document.xml",
+                                        "<ap:Map><ap:OneTopic><ap:Topic><ap:Text PlainText=\"Plan&#10;2027\"/><ap:SubTopics>"
+                                        "<ap:Topic><ap:Text PlainText=\"first line&#13;&#10;second line\"/></ap:Topic>"
+                                        "<ap:Topic><ap:Text PlainText=\"one&#10;two&#10;three\"/></ap:Topic>"
+                                        "</ap:SubTopics></ap:Topic></ap:OneTopic></ap:Map>");
+    }
+
+    void mindMapTitlesOnOneLine()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        XAImportManager manager;
+        const QString projectUID = importFile(manager, write(fileName, content));
+        QVERIFY(!projectUID.isEmpty());
+        QCOMPARE(text("select name from aiprojects where uid=?", { projectUID }), QStringLiteral("Plan 2027"));
+        QStringList names;
+        QSqlQuery query(TestDatabase::master());
+        QVERIFY(query.prepare("select name from aiitems where aiprojects_uid=? order by id"));
+        query.addBindValue(projectUID);
+        QVERIFY(query.exec());
+        while (query.next())
+            names << query.value(0).toString();
+        QCOMPARE(names, QStringList({ "first line second line", "one two three" }));
+    }
+
     // Other programs write formatted titles as rich content of type NODE: its plain text names the
     // task (or the project), and a note beside it stays the note.
     void mindMapRichTitles()

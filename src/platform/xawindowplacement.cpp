@@ -27,6 +27,25 @@ QRect XAWindowPlacement::availableGeometryAt(const QWindow *window, const QPoint
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+QMargins XAWindowPlacement::visibleFrame()
+{
+    QMargins frame;
+    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible())
+            continue;
+        const QMargins margins = window->frameMargins();
+        frame = QMargins(std::max(frame.left(), margins.left()), std::max(frame.top(), margins.top()),
+                         std::max(frame.right(), margins.right()), std::max(frame.bottom(), margins.bottom()));
+    }
+    return frame;
+}
+
+QRect XAWindowPlacement::fittedOnScreen(const QRect &wanted)
+{
+    // A window not yet shown has no frame yet: it gets the one the others got.
+    return fitted(wanted, availableGeometryAt(nullptr, wanted.center()).marginsRemoved(visibleFrame()));
+}
+
 void XAWindowPlacement::fitIntoScreen(QWindow *window, const QRect &wanted)
 {
     const QRect place = fitted(wanted, availableGeometryAt(window, wanted.center()));

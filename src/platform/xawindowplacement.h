@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 class QWindow;
 
-// Where a secondary window of the program (quick add, the note, settings and about windows) may
-// stand: inside the available geometry of its screen, the screen less its panels and docks. A
-// window larger than that is made smaller; one that would stand partly outside is moved in.
+// Where a secondary window of the program (quick add, the note, settings and about windows, the
+// print, report and Google import dialogs) may stand: inside the available geometry of its screen,
+// the screen less its panels and docks. A window larger than that is made smaller; one that would
+// stand partly outside is moved in.
 class XAWindowPlacement
 {
 public:
@@ -15,6 +17,10 @@ public:
     // The available geometry of the screen that holds point (the window's, else the primary
     // screen's, where no screen does).
     static QRect availableGeometryAt(const QWindow *window, const QPoint &point);
+    // The frame the window system puts around the windows on screen (none where there is none).
+    static QMargins visibleFrame();
+    // wanted (a window's own area), fitted on the screen under its centre with room for that frame.
+    static QRect fittedOnScreen(const QRect &wanted);
     // Gives window the fitted geometry on the screen under wanted's centre; a minimum size that
     // would not let it fit is lowered.
     static void fitIntoScreen(QWindow *window, const QRect &wanted);

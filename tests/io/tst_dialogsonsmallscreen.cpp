@@ -1,0 +1,83 @@
+#include "testdatabase.h"
+#include "testenvironment.h"
+#include "xaexportmanager.h"
+#include "xagoogletasksimportmanager.h"
+#include "xaprintmanager.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+// CTest runs this at Qt's scale 1.5, where the offscreen screen has 533 x 400 points: less than the
+// print, report and Google import windows take at scale 1. Each stands inside the screen with every
+// button of it.
+class TestDialogsOnSmallScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("dialogs")).isEmpty());
+        // In place of the main window, from which the dialogs are opened.
+        m_main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        m_main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_main));
+    }
+    void cleanupTestCase() { TestDatabase::closeMaster(); }
+
+    void insideTheScreen_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char *dialog : { "print manager", "report manager", "Google import" })
+            QTest::newRow(dialog) << QString::fromLatin1(dialog);
+    }
+
+    void insideTheScreen()
+    {
+        QFETCH(QString, dialog);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(available.height() < 600, "the screen is to be smaller than the windows at scale 1");
+
+        std::unique_ptr<QDialog> window;
+        if (dialog == QLatin1String("print manager")) {
+            auto *print = new XAPrintManager;
+            window.reset(print);
+            print->showPrintPreview();
+        } else if (dialog == QLatin1String("report manager")) {
+            window.reset(new XAExportManager);
+            window->show();
+        } else {
+            window.reset(new XAGoogleTasksImportManager);
+            window->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QVERIFY2(available.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(available.width())
+                                .arg(available.height())));
+        const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (QPushButton *button : buttons) {
+            if (!button->isVisibleTo(window.get()))
+                continue;
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(available.contains(onScreen), qPrintable(button->text()));
+            QVERIFY2(window->rect().contains(QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size())),
+                     qPrintable(button->text()));
+        }
+    }
+
+private:
+    QWidget m_main;
+};
+
+PLUMDECK_TEST_MAIN(TestDialogsOnSmallScreen)
+#include "tst_dialogsonsmallscreen.moc"
