@@ -85,6 +85,21 @@ QString taskField(const QString &column, const QString &name)
     return text(QStringLiteral("select %1 from aiitems where name=?").arg(column), { name });
 }
 
+// The names of a project's tasks in the order they were written.
+QStringList taskNamesOf(const QString &projectUID)
+{
+    QStringList names;
+    QSqlQuery query(TestDatabase::master());
+    if (!query.prepare(QStringLiteral("select name from aiitems where aiprojects_uid=? order by id")))
+        return { QStringLiteral("<not read>") };
+    query.addBindValue(projectUID);
+    if (!query.exec())
+        return { QStringLiteral("<not read>") };
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
 // Row counts of every table an import writes.
 QList<int> tableCounts()
 {
@@ -222,14 +237,7 @@ private slots:
         const QString projectUID = importFile(manager, write(fileName, content));
         QVERIFY(!projectUID.isEmpty());
         QCOMPARE(text("select name from aiprojects where uid=?", { projectUID }), QStringLiteral("Plan 2027"));
-        QStringList names;
-        QSqlQuery query(TestDatabase::master());
-        QVERIFY(query.prepare("select name from aiitems where aiprojects_uid=? order by id"));
-        query.addBindValue(projectUID);
-        QVERIFY(query.exec());
-        while (query.next())
-            names << query.value(0).toString();
-        QCOMPARE(names, QStringList({ "first line second line", "one two three" }));
+        QCOMPARE(taskNamesOf(projectUID), QStringList({ "first line second line", "one two three" }));
     }
 
     // Other programs write formatted titles as rich content of type NODE: its plain text names the
@@ -249,14 +257,7 @@ private slots:
         const QString projectUID = XAImportManager().processMindMapFile(write("rich.mm", map));
         QVERIFY(!projectUID.isEmpty());
         QCOMPARE(text("select name from aiprojects where uid=?", { projectUID }), QStringLiteral("Central plan"));
-        QStringList names;
-        QSqlQuery query(TestDatabase::master());
-        QVERIFY(query.prepare("select name from aiitems where aiprojects_uid=? order by id"));
-        query.addBindValue(projectUID);
-        QVERIFY(query.exec());
-        while (query.next())
-            names << query.value(0).toString();
-        QCOMPARE(names, QStringList({ "Plain", "Rich only second line", "Rich with note", "Text with details" }));
+        QCOMPARE(taskNamesOf(projectUID), QStringList({ "Plain", "Rich only second line", "Rich with note", "Text with details" }));
 
         QVERIFY(TestDatabase::value("select comment from aiitems where name=?", { "Rich only second line" }).isNull());
         const QString note = taskField("comment", "Rich with note");
