@@ -242,35 +242,21 @@ void ScopeNameLists::rememberRows(ActionModel *model)
     // The model's own rows, as its indexes point at them: a list of 100 000 rows is walked once per
     // load, without an index and a variant per value.
     // The task uids are not read here: each is a text of its own, and the walk would touch them all.
-    // Pre-order with a stack of its own: the rows a few turns ahead are fetched while this one is
-    // read, a row and then its values, so a long list does not wait on memory at every row.
+    // Pre-order: the top-level rows a few turns ahead are fetched while this one is read, a row and
+    // then its values, so a long list does not wait on memory at every row. Only the rows below a
+    // row go through a stack: a flat list of 100 000 rows is not copied into one first.
     const ActionItem *root = model->itemForIndex(QModelIndex());
-    std::vector<const ActionItem *> stack;
-    const auto pushChildren = [&stack](const ActionItem *row) {
-        const QList<ActionItem *> &children = row->children();
-        for (auto it = children.crbegin(); it != children.crend(); ++it)
-            stack.push_back(*it);
-    };
-    if (root) {
-        stack.reserve(size_t(root->childCount()));
-        pushChildren(root);
-        m_rows.reserve(stack.size());
-    }
-    constexpr size_t kRowsAhead = 16;
-    constexpr size_t kValuesAhead = 8;
+    static const QList<ActionItem *> noRows;
+    const QList<ActionItem *> &top = root ? root->children() : noRows;
+    m_rows.reserve(size_t(top.size()));
+    constexpr int kRowsAhead = 16;
+    constexpr int kValuesAhead = 8;
     const int column = projectColumn();
     // The count of each project, found by where its text is stored: the load keeps one text per
     // project uid, so a long list mixing its projects costs a pointer's hash per row instead of the
     // text's. A node of the hash stays where it is as others come.
     ProjectCounts counts;
-    while (!stack.empty()) {
-        const size_t count = stack.size();
-        if (count > kRowsAhead)
-            __builtin_prefetch(stack[count - 1 - kRowsAhead]);
-        if (count > kValuesAhead)
-            stack[count - 1 - kValuesAhead]->values().prefetch();
-        const ActionItem *row = stack.back();
-        stack.pop_back();
+    const auto read = [&](const ActionItem *row) {
         const QVariant &value = row->value(column);
         RowKeys keys { row,
                        value.userType() == QMetaType::QString ? *static_cast<const QString *>(value.constData())
@@ -291,7 +277,33 @@ void ScopeNameLists::rememberRows(ActionModel *model)
             ++*projectCount;
         }
         m_rows.push_back(std::move(keys));
+    };
+    std::vector<const ActionItem *> below;
+    const auto pushChildren = [&below](const ActionItem *row) {
+        const QList<ActionItem *> &children = row->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            below.push_back(*it);
+    };
+    const int rows = top.size();
+    for (int i = 0; i < rows; ++i) {
+        if (i + kRowsAhead < rows)
+            __builtin_prefetch(top.at(i + kRowsAhead));
+        if (i + kValuesAhead < rows)
+            top.at(i + kValuesAhead)->values().prefetch();
+        const ActionItem *row = top.at(i);
+        read(row);
+        if (row->childCount() == 0)
+            continue;
         pushChildren(row);
+        while (!below.empty()) {
+            const size_t count = below.size();
+            if (count > size_t(kValuesAhead))
+                below[count - 1 - kValuesAhead]->values().prefetch();
+            const ActionItem *child = below.back();
+            below.pop_back();
+            read(child);
+            pushChildren(child);
+        }
     }
     // Grown by doubling: up to half its room would stay unused for as long as the list shows.
     m_rows.shrink_to_fit();
