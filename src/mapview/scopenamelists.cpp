@@ -7,8 +7,6 @@
 #include "xahelper.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -39,13 +37,55 @@ QString uidListSelect(const QSqlDatabase &db)
                                                       : QStringLiteral("select value from json_each(?)");
 }
 
+// The uids as a JSON array of texts, written straight into one string: a JSON document of as many
+// values, built and then serialised, cost some 40 % on top of the statement reading it.
+QString jsonTextArray(const QStringList &uids)
+{
+    static const char hex[] = "0123456789abcdef";
+    int size = 2;
+    for (const QString &uid : uids)
+        size += uid.size() + 3;
+    QString list;
+    list.reserve(size);
+    list += QLatin1Char('[');
+    for (const QString &uid : uids) {
+        if (list.size() > 1)
+            list += QLatin1Char(',');
+        list += QLatin1Char('"');
+        const bool plain = std::all_of(uid.cbegin(), uid.cend(), [](QChar c) {
+            return c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\');
+        });
+        if (plain) {
+            list += uid;
+            list += QLatin1Char('"');
+            continue;
+        }
+        for (const QChar c : uid) {
+            const ushort code = c.unicode();
+            if (code == '"' || code == '\\') {
+                list += QLatin1Char('\\');
+                list += c;
+            } else if (code < 0x20) {
+                list += QLatin1String("\\u00");
+                list += QLatin1Char(hex[code >> 4]);
+                list += QLatin1Char(hex[code & 0xf]);
+            } else {
+                list += c;
+            }
+        }
+        list += QLatin1Char('"');
+    }
+    list += QLatin1Char(']');
+    return list;
+}
+
 // Runs statement (its "%1" is the list's select) once for all uids; row() gets each result.
 bool forAllUIDs(ActionModel *model, const QStringList &uids, const QString &statement, int *statements,
                 const std::function<void(const QSqlQuery &)> &row)
 {
     if (uids.isEmpty())
         return true;
-    const QString list = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(uids)).toJson(QJsonDocument::Compact));
+    const QString list = jsonTextArray(uids);
     QSqlQuery query(model->database());
     query.setForwardOnly(true);
     ++*statements;
@@ -140,6 +180,56 @@ void ScopeNameLists::rowsChanged(const QModelIndex &topLeft, const QModelIndex &
     }
 }
 
+namespace {
+// Open addressing by the address of a text's characters; the texts stay alive in the rows' keys
+// for as long as the walk that looks them up.
+class ProjectCounts
+{
+public:
+    int *&slot(const QChar *text)
+    {
+        if ((m_used + 1) * 2 > m_slots.size())
+            grow();
+        for (size_t i = place(text, m_slots.size());; i = (i + 1) & (m_slots.size() - 1)) {
+            Slot &slot = m_slots[i];
+            if (slot.text == text)
+                return slot.count;
+            if (!slot.text) {
+                slot.text = text;
+                ++m_used;
+                return slot.count;
+            }
+        }
+    }
+
+private:
+    struct Slot
+    {
+        const QChar *text = nullptr;
+        int *count = nullptr;
+    };
+    static size_t place(const QChar *text, size_t size)
+    {
+        return size_t((quintptr(text) >> 3) * 0x9E3779B97F4A7C15ull >> 17) & (size - 1);
+    }
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.empty() ? 256 : m_slots.size() * 2);
+        old.swap(m_slots);
+        for (const Slot &slot : old) {
+            if (!slot.text)
+                continue;
+            size_t i = place(slot.text, m_slots.size());
+            while (m_slots[i].text)
+                i = (i + 1) & (m_slots.size() - 1);
+            m_slots[i] = slot;
+        }
+    }
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+} // namespace
+
 void ScopeNameLists::rememberRows(ActionModel *model)
 {
     if (m_rowsValid)
@@ -152,49 +242,68 @@ void ScopeNameLists::rememberRows(ActionModel *model)
     // The model's own rows, as its indexes point at them: a list of 100 000 rows is walked once per
     // load, without an index and a variant per value.
     // The task uids are not read here: each is a text of its own, and the walk would touch them all.
-    // Pre-order with a stack of its own: the rows a few turns ahead are fetched while this one is
-    // read, a row and then its values, so a long list does not wait on memory at every row.
+    // Pre-order: the top-level rows a few turns ahead are fetched while this one is read, a row and
+    // then its values, so a long list does not wait on memory at every row. Only the rows below a
+    // row go through a stack: a flat list of 100 000 rows is not copied into one first.
     const ActionItem *root = model->itemForIndex(QModelIndex());
-    std::vector<const ActionItem *> stack;
-    const auto pushChildren = [&stack](const ActionItem *row) {
-        const QList<ActionItem *> &children = row->children();
-        for (auto it = children.crbegin(); it != children.crend(); ++it)
-            stack.push_back(*it);
-    };
-    if (root) {
-        pushChildren(root);
-        m_rows.reserve(stack.size());
-    }
-    constexpr size_t kRowsAhead = 16;
-    constexpr size_t kValuesAhead = 8;
-    // The count of the project of the rows before; a node of the hash stays where it is as others come.
-    const QString *lastProject = nullptr;
-    int *lastCount = nullptr;
-    while (!stack.empty()) {
-        const size_t count = stack.size();
-        if (count > kRowsAhead)
-            __builtin_prefetch(stack[count - 1 - kRowsAhead]);
-        if (count > kValuesAhead)
-            stack[count - 1 - kValuesAhead]->values().prefetch();
-        const ActionItem *row = stack.back();
-        stack.pop_back();
-        RowKeys keys { row, row->text(projectColumn()), row->kind() == ActionItem::OccurrenceRow };
-        // Rows of one project often follow each other.
+    static const QList<ActionItem *> noRows;
+    const QList<ActionItem *> &top = root ? root->children() : noRows;
+    m_rows.reserve(size_t(top.size()));
+    constexpr int kRowsAhead = 16;
+    constexpr int kValuesAhead = 8;
+    const int column = projectColumn();
+    // The count of each project, found by where its text is stored: the load keeps one text per
+    // project uid, so a long list mixing its projects costs a pointer's hash per row instead of the
+    // text's. A node of the hash stays where it is as others come.
+    ProjectCounts counts;
+    const auto read = [&](const ActionItem *row) {
+        const QVariant &value = row->value(column);
+        RowKeys keys { row,
+                       value.userType() == QMetaType::QString ? *static_cast<const QString *>(value.constData())
+                                                              : value.toString(),
+                       row->kind() == ActionItem::OccurrenceRow };
         if (!keys.project.isEmpty()) {
-            if (!lastProject || keys.project != *lastProject) {
+            int *&projectCount = counts.slot(keys.project.constData());
+            if (!projectCount) {
+                // A text not met before: the same uid may have come in another text.
                 auto it = m_projectRows.find(keys.project);
                 if (it == m_projectRows.end()) {
                     it = m_projectRows.insert(keys.project, 0);
                     m_projectUIDs << keys.project;
                     m_firstRows.insert(keys.project, row);
                 }
-                lastProject = &it.key();
-                lastCount = &it.value();
+                projectCount = &it.value();
             }
-            ++*lastCount;
+            ++*projectCount;
         }
         m_rows.push_back(std::move(keys));
+    };
+    std::vector<const ActionItem *> below;
+    const auto pushChildren = [&below](const ActionItem *row) {
+        const QList<ActionItem *> &children = row->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            below.push_back(*it);
+    };
+    const int rows = top.size();
+    for (int i = 0; i < rows; ++i) {
+        if (i + kRowsAhead < rows)
+            __builtin_prefetch(top.at(i + kRowsAhead));
+        if (i + kValuesAhead < rows)
+            top.at(i + kValuesAhead)->values().prefetch();
+        const ActionItem *row = top.at(i);
+        read(row);
+        if (row->childCount() == 0)
+            continue;
         pushChildren(row);
+        while (!below.empty()) {
+            const size_t count = below.size();
+            if (count > size_t(kValuesAhead))
+                below[count - 1 - kValuesAhead]->values().prefetch();
+            const ActionItem *child = below.back();
+            below.pop_back();
+            read(child);
+            pushChildren(child);
+        }
     }
     // Grown by doubling: up to half its room would stay unused for as long as the list shows.
     m_rows.shrink_to_fit();

@@ -90,6 +90,8 @@ private slots:
     void init();
     void projectNamesInTreeOrder();
     void contextNamesOfPlainAssignments();
+    void namesFoundForUidsOfAnyCharacters_data();
+    void namesFoundForUidsOfAnyCharacters();
     void oneStatementPerListKeptPerModel();
     void changesReadTheListsAgain();
     void changedRowsKeepTheListsUnlessTheirKeysChange_data();
@@ -256,6 +258,32 @@ void TestScopeBar::contextNamesOfPlainAssignments()
     QCOMPARE(map()->contextFilterUID(1), QStringLiteral("INTERNAL DISPLAY NONE"));
     QCOMPARE(map()->currentViewProjectNameList().first(), QStringLiteral("All"));
     map()->setModel(dock()->model());
+}
+
+void TestScopeBar::namesFoundForUidsOfAnyCharacters_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("quote") << QStringLiteral("P\"4");
+    QTest::newRow("backslash") << QStringLiteral("P\\4\\");
+    QTest::newRow("control characters") << QStringLiteral("P\t4\n\x01");
+    QTest::newRow("beyond ASCII") << QStringLiteral("P4 \u00e9\u4e2d \U0001F600");
+}
+
+// The uids go to the database as one bound list: each, whatever its characters, finds its name.
+void TestScopeBar::namesFoundForUidsOfAnyCharacters()
+{
+    QFETCH(QString, uid);
+    project(uid, "Odd");
+    task(uid + "t", uid);
+    assign(uid + "t", "C3");
+    const auto model = makeModel(everything());
+    ScopeNameLists lists;
+    const ScopeNameLists::Entries &projects = lists.projects(model.get());
+    QCOMPARE(projects.uids, model->getProjectsUIDListForModel());
+    QVERIFY(projects.uids.contains(uid));
+    QCOMPARE(projects.names.at(projects.uids.indexOf(uid)), QStringLiteral("Odd"));
+    QCOMPARE(projects.names.at(projects.uids.indexOf("P2")), QStringLiteral("Taxes"));
+    QCOMPARE(lists.contexts(model.get()).uids, QStringList({ "C2", "C3", "C1" }));
 }
 
 void TestScopeBar::oneStatementPerListKeptPerModel()
