@@ -23,43 +23,6 @@ bool isViewKey(const QString &uid)
     return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
 }
 
-// A list of uids as a JSON array of strings, for SQLite's json_each.
-QString jsonArray(const QStringList &uids)
-{
-    QString text;
-    int length = 2;
-    for (const QString &uid : uids)
-        length += uid.size() + 3;
-    text.reserve(length);
-    text += QLatin1Char('[');
-    for (const QString &uid : uids) {
-        if (text.size() > 1)
-            text += QLatin1Char(',');
-        text += QLatin1Char('"');
-        const bool plain = std::none_of(uid.cbegin(), uid.cend(), [](QChar c) {
-            return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
-        });
-        if (plain) {
-            text += uid;
-            text += QLatin1Char('"');
-            continue;
-        }
-        for (const QChar c : uid) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
-                text += QLatin1Char('\\');
-                text += c;
-            } else if (c.unicode() < 0x20) {
-                text += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            } else {
-                text += c;
-            }
-        }
-        text += QLatin1Char('"');
-    }
-    text += QLatin1Char(']');
-    return text;
-}
-
 // Uids to look up, with their JSON form made once for all the statements that read them.
 struct UIDList
 {
@@ -70,7 +33,7 @@ struct UIDList
     const QString &json() const
     {
         if (text.isNull())
-            text = jsonArray(uids);
+            text = XADBHelper::jsonTextArray(uids);
         return text;
     }
     QStringList uids;

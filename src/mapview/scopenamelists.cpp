@@ -37,55 +37,13 @@ QString uidListSelect(const QSqlDatabase &db)
                                                       : QStringLiteral("select value from json_each(?)");
 }
 
-// The uids as a JSON array of texts, written straight into one string: a JSON document of as many
-// values, built and then serialised, cost some 40 % on top of the statement reading it.
-QString jsonTextArray(const QStringList &uids)
-{
-    static const char hex[] = "0123456789abcdef";
-    int size = 2;
-    for (const QString &uid : uids)
-        size += uid.size() + 3;
-    QString list;
-    list.reserve(size);
-    list += QLatin1Char('[');
-    for (const QString &uid : uids) {
-        if (list.size() > 1)
-            list += QLatin1Char(',');
-        list += QLatin1Char('"');
-        const bool plain = std::all_of(uid.cbegin(), uid.cend(), [](QChar c) {
-            return c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\');
-        });
-        if (plain) {
-            list += uid;
-            list += QLatin1Char('"');
-            continue;
-        }
-        for (const QChar c : uid) {
-            const ushort code = c.unicode();
-            if (code == '"' || code == '\\') {
-                list += QLatin1Char('\\');
-                list += c;
-            } else if (code < 0x20) {
-                list += QLatin1String("\\u00");
-                list += QLatin1Char(hex[code >> 4]);
-                list += QLatin1Char(hex[code & 0xf]);
-            } else {
-                list += c;
-            }
-        }
-        list += QLatin1Char('"');
-    }
-    list += QLatin1Char(']');
-    return list;
-}
-
 // Runs statement (its "%1" is the list's select) once for all uids; row() gets each result.
 bool forAllUIDs(ActionModel *model, const QStringList &uids, const QString &statement, int *statements,
                 const std::function<void(const QSqlQuery &)> &row)
 {
     if (uids.isEmpty())
         return true;
-    const QString list = jsonTextArray(uids);
+    const QString list = XADBHelper::jsonTextArray(uids);
     QSqlQuery query(model->database());
     query.setForwardOnly(true);
     ++*statements;

@@ -887,6 +887,48 @@ QString XADBHelper::getFileFromPath(const QString &path)
     return QString();
 }
 
+// Written straight into one string: a JSON document of as many values, built and then serialised,
+// cost some 40 % on top of the statement reading it.
+QString XADBHelper::jsonTextArray(const QStringList &texts)
+{
+    static const char hex[] = "0123456789abcdef";
+    int size = 2;
+    for (const QString &text : texts)
+        size += text.size() + 3;
+    QString list;
+    list.reserve(size);
+    list += QLatin1Char('[');
+    for (const QString &text : texts) {
+        if (list.size() > 1)
+            list += QLatin1Char(',');
+        list += QLatin1Char('"');
+        const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\');
+        });
+        if (plain) {
+            list += text;
+            list += QLatin1Char('"');
+            continue;
+        }
+        for (const QChar c : text) {
+            const ushort code = c.unicode();
+            if (code == '"' || code == '\\') {
+                list += QLatin1Char('\\');
+                list += c;
+            } else if (code < 0x20) {
+                list += QLatin1String("\\u00");
+                list += QLatin1Char(hex[code >> 4]);
+                list += QLatin1Char(hex[code & 0xf]);
+            } else {
+                list += c;
+            }
+        }
+        list += QLatin1Char('"');
+    }
+    list += QLatin1Char(']');
+    return list;
+}
+
 QString XADBHelper::placeholders(int count)
 {
     QString marks;

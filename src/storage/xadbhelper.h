@@ -33,6 +33,9 @@ public:
     static bool isSharedSQLiteFile(const QSqlDatabase &db);
     // "?, ?, ?" for count bound values.
     static QString placeholders(int count);
+    // The texts as a JSON array, bound as one value and unpacked by the database (json_each): a
+    // list of thousands of "?" would cost more than the statement itself.
+    static QString jsonTextArray(const QStringList &texts);
     // "Not deleted" (deleted_flag 0 or NULL) of the table or alias, in a form no index serves: nearly
     // every row is live, and on a file without statistics SQLite would otherwise walk the
     // deleted_flag index over most of the table instead of the index that narrows the statement.
