@@ -2193,12 +2193,14 @@ QString ActionModel::firstOccurrenceFrom(const QString &start, const QString &re
     const RepeatBasis basis = repeatBasis(start, review, due);
     if (rule.isEmpty() || !basis.anchor.isValid())
         return QString();
-    // The same expansion as the review lists, a year at a time.
+    // The same expansion as the review lists, a year at a time. The first one not skipped is among
+    // the first skipped.size() + 1: a daily task is not expanded over a whole year for its first.
+    const int wanted = std::min(400, skipped.size() + 1);
     QDateTime windowStart = from;
     for (int year = 0; year < 5 && !(basis.end.isValid() && basis.end < windowStart); ++year) {
         const QDateTime till = windowStart.addYears(1);
         bool any = false;
-        for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor, basis.end, rule, windowStart, till, &any, 400)) {
+        for (const QDateTime &occurrence : occurrencesInWindow(basis.anchor, basis.end, rule, windowStart, till, &any, wanted)) {
             const QString text = utcText(occurrence);
             if (!skipped.contains(text))
                 return text;

@@ -829,6 +829,37 @@ private slots:
         QCOMPARE(dump(*model), expected);
     }
 
+    // A repeating task's first occurrence from a moment on that has no stored instance: stored ones
+    // before it, among the first ones or beyond them move it on by as many as they take.
+    void firstOccurrenceNotStored_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QStringList>("storedDays"); // "MM-dd" of instances at the start's time
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none stored") << "d01" << QStringList() << "03-11";
+        QTest::newRow("the first stored") << "d01" << QStringList { "03-11" } << "03-12";
+        QTest::newRow("the first three stored") << "d01" << QStringList { "03-13", "03-11", "03-12" } << "03-14";
+        QTest::newRow("a later one stored") << "d01" << QStringList { "03-12" } << "03-11";
+        QTest::newRow("past ones stored") << "d01" << QStringList { "03-01", "03-05", "03-10", "03-11" } << "03-12";
+        QTest::newRow("weekly, the first stored") << "w01:0100010" << QStringList { "03-11" } << "03-15";
+    }
+
+    void firstOccurrenceNotStored()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QStringList, storedDays);
+        QFETCH(QString, expected);
+        TimeZoneGuard tz("Europe/Berlin");
+        const QDateTime start(QDate(2024, 3, 4), QTime(9, 0));
+        QSet<QString> skipped;
+        for (const QString &day : storedDays)
+            skipped << stored(QDateTime(QDate::fromString(QStringLiteral("2024-") + day, QStringLiteral("yyyy-MM-dd")), QTime(9, 0)));
+        const QString first = ActionModel::firstOccurrenceFrom(stored(start), QString(), QString(), rule,
+                                                               QDateTime(QDate(2024, 3, 11), QTime(0, 0)), skipped);
+        const QDateTime expectedAt(QDate::fromString(QStringLiteral("2024-") + expected, QStringLiteral("yyyy-MM-dd")), QTime(9, 0));
+        QCOMPARE(first, stored(expectedAt));
+    }
+
     // Occurrences of one repeating task in a next-steps window: every date the rule gives, the
     // last first, each search keeping the rule's interval and weekdays.
     void repeatOccurrences_data()
