@@ -2722,16 +2722,14 @@ bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
         binds << uid;
     bool found = false;
     const auto any = [&found](QSqlQuery &query) { found = query.next(); };
-    // Occurrence rows come from repeating tasks and their stored instances; a parent's row shows
-    // whether it has open subtasks.
+    // Occurrence rows come from repeating tasks and their stored instances.
     if (!XADBHelper::runOnDatabase(m_db,
                                    QStringLiteral("select 1 from aiitems where uid in (") + marks
-                                       + QStringLiteral(") and (coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')"
-                                                        " union all select 1 from aiitems where super_uid in (")
-                                       + marks + QStringLiteral(")"),
-                                   binds + binds, any)
+                                       + QStringLiteral(") and (coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')"),
+                                   binds, any)
         || found)
         return false;
+    // A parent's row shows whether it has open subtasks: the rows above a written task count.
     QStringList above;
     if (!XADBHelper::runOnDatabase(m_db,
                                    QStringLiteral("with recursive up(uid) as (select super_uid from aiitems where uid in (")

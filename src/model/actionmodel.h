@@ -169,7 +169,7 @@ public:
     bool placeTaskRowInPlace(const QString &uid);
     // Whether tasks written elsewhere leave the list as a fresh read would show it: none has a row
     // in it or would have one by the list's own statement (open or completed), none repeats or is
-    // an occurrence, has subtasks, or stands below a row of the list. False when unsure (a failed
+    // an occurrence, or stands below a row of the list. False when unsure (a failed
     // read, many tasks, a search, folders below the list's own).
     bool writtenTasksLeaveListAlone(const QStringList &uids);
     // A task row moves among its siblings to where a fresh read of the list shows it, after its values

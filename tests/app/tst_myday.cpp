@@ -612,6 +612,9 @@ private slots:
         QTest::newRow("shown task renamed") << 0 << "shownRenamed" << "log" << true;
         QTest::newRow("shown task renamed, only named") << 0 << "shownRenamed" << "unlogged" << true;
         QTest::newRow("subtask of a shown task") << 0 << "subtask" << "log" << true;
+        // Its subtask's row stands on its own: the list reads each task by its own dates.
+        QTest::newRow("parent of a shown task") << 0 << "parentOfShown" << "log" << false;
+        QTest::newRow("parent of a shown task, named by the main window") << 0 << "parentOfShown" << "notice" << false;
         QTest::newRow("repeating task") << 0 << "repeating" << "log" << true;
         QTest::newRow("completed task dated today") << 0 << "completedToday" << "log" << true;
         QTest::newRow("project written") << 0 << "project" << "log" << true;
@@ -649,6 +652,13 @@ private slots:
         } else if (change == "shownRenamed") {
             uid = tab == 2 ? QStringLiteral("T-LATE") : QStringLiteral("T-TODAY");
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set name='Renamed' where uid=?"), { uid }));
+        } else if (change == "parentOfShown") {
+            uid = QStringLiteral("T-PARENT");
+            addTask(uid, QStringLiteral("P-1"), QDateTime());
+            addTask(QStringLiteral("T-SUB"), QStringLiteral("P-1"), at(m_today, 11), uid);
+            scene.handler.reloadModelRequested();
+            before = scene.panelList();
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set name='Renamed', flagged=1 where uid=?"), { uid }));
         } else if (change == "subtask") {
             addTask(uid, QStringLiteral("GLOBAL INBOX"), QDateTime(), QStringLiteral("T-TODAY"));
         } else if (change == "repeating") {
