@@ -12,33 +12,20 @@
 #include <functional>
 
 namespace {
-// SQLite parses a statement's placeholders as named ones, each looked up among those before it:
-// the parse grows with the square of their number. A long list runs as one short statement,
-// prepared once, part after part; the last part repeats its last uid to fill the statement.
-const int kUIDsPerStatement = 200;
-
-// Runs "<head> (?,?,...) <tail>" over the uids a part at a time and hands each result row to take.
+// Runs "<head> (<the uids>) <tail>" once, the uids bound as one JSON list the database unpacks, and
+// hands each result row to take: a long list is one statement, not one per part of it.
 void selectForUIDs(QSqlDatabase db, const QStringList &uids, const QString &head, const QString &tail,
                    const char *what, const std::function<void(const QSqlQuery &)> &take)
 {
     if (uids.isEmpty())
         return;
-    const int perStatement = std::min<int>(uids.size(), kUIDsPerStatement);
-    CachedStatement statement(db, head + QStringLiteral(" (") + XADBHelper::placeholders(perStatement)
-                                      + QStringLiteral(") ") + tail);
-    QVariantList binds;
-    binds.reserve(perStatement);
-    for (int start = 0; start < uids.size(); start += perStatement) {
-        binds.clear();
-        for (int i = 0; i < perStatement; ++i)
-            binds << uids.at(std::min(start + i, uids.size() - 1));
-        if (!statement.exec(binds)) {
-            qCWarning(lcApp) << "My Day:" << what << "not read" << statement.query().lastError().text();
-            return;
-        }
-        while (statement.query().next())
-            take(statement.query());
+    CachedStatement statement(db, head + QStringLiteral(" (") + XADBHelper::textListSelect(db) + QStringLiteral(") ") + tail);
+    if (!statement.exec({ XADBHelper::jsonTextArray(uids) })) {
+        qCWarning(lcApp) << "My Day:" << what << "not read" << statement.query().lastError().text();
+        return;
     }
+    while (statement.query().next())
+        take(statement.query());
 }
 }
 

@@ -28,15 +28,6 @@ int projectColumn()
     return column;
 }
 
-// A whole list of uids as one bound value, a JSON array that the database unpacks: Qt hands "?"
-// placeholders to SQLite as named ones, whose lookup grows with the square of their number, so a
-// list of thousands of bound values would cost more than the statement itself.
-QString uidListSelect(const QSqlDatabase &db)
-{
-    return db.driverName() == QLatin1String("QPSQL") ? QStringLiteral("select json_array_elements_text(cast(? as json))")
-                                                      : QStringLiteral("select value from json_each(?)");
-}
-
 // Runs statement (its "%1" is the list's select) once for all uids; row() gets each result.
 bool forAllUIDs(ActionModel *model, const QStringList &uids, const QString &statement, int *statements,
                 const std::function<void(const QSqlQuery &)> &row)
@@ -47,7 +38,7 @@ bool forAllUIDs(ActionModel *model, const QStringList &uids, const QString &stat
     QSqlQuery query(model->database());
     query.setForwardOnly(true);
     ++*statements;
-    if (!XADBHelper::execQuery(query, statement.arg(uidListSelect(model->database())), { list }))
+    if (!XADBHelper::execQuery(query, statement.arg(XADBHelper::textListSelect(model->database())), { list }))
         return false;
     while (query.next())
         row(query);

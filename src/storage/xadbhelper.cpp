@@ -929,6 +929,12 @@ QString XADBHelper::jsonTextArray(const QStringList &texts)
     return list;
 }
 
+QString XADBHelper::textListSelect(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QPSQL") ? QStringLiteral("select json_array_elements_text(cast(? as json))")
+                                                      : QStringLiteral("select value from json_each(?)");
+}
+
 QString XADBHelper::placeholders(int count)
 {
     QString marks;

@@ -36,6 +36,8 @@ public:
     // The texts as a JSON array, bound as one value and unpacked by the database (json_each): a
     // list of thousands of "?" would cost more than the statement itself.
     static QString jsonTextArray(const QStringList &texts);
+    // "select ..." of the texts of one such bound array, one row each, in the connection's dialect.
+    static QString textListSelect(const QSqlDatabase &db);
     // "Not deleted" (deleted_flag 0 or NULL) of the table or alias, in a form no index serves: nearly
     // every row is live, and on a file without statistics SQLite would otherwise walk the
     // deleted_flag index over most of the table instead of the index that narrows the statement.

@@ -407,18 +407,18 @@ private slots:
         QCOMPARE(open.value(QStringLiteral("T-DONE-PARENT")), false);
     }
 
-    // A long list is read a part at a time: parents and completed occurrences are found in every
-    // part, the last one (filled up) included, and none is made up.
-    void longListsReadInParts_data()
+    // A list of any length is read with its uids bound as one list: parents and completed
+    // occurrences are found for every row, the last one included, and none is made up.
+    void longListsReadWhole_data()
     {
         QTest::addColumn<int>("tasks");
         QTest::newRow("one") << 1;
-        QTest::newRow("one part") << 200;
-        QTest::newRow("a part and one") << 201;
-        QTest::newRow("parts and a rest") << 457;
+        QTest::newRow("200") << 200;
+        QTest::newRow("201") << 201;
+        QTest::newRow("2 457") << 2457;
     }
 
-    void longListsReadInParts()
+    void longListsReadWhole()
     {
         QFETCH(int, tasks);
         const QString occurrence = utcText(at(m_today, 9));
