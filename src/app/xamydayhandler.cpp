@@ -155,7 +155,7 @@ void XAMyDayHandler::reloadModelRequested(QString modifiedTaskUID)
     qCDebug(lcApp) << "void XAMyDayHandler::reloadModelRequested(QString modifiedTaskUID)" << modifiedTaskUID;
     // A task changed in the main window that the list on screen neither shows nor would show.
     if (!modifiedTaskUID.isEmpty() && m_rootItem && isWindowShown() && !s_shownAsStartScreen
-        && keepListForChanges({ modifiedTaskUID })) {
+        && keepListForChanges(modifiedTaskUID == m_placedTask ? QStringList() : QStringList { modifiedTaskUID })) {
         forgetTabListsBut(m_taskList.data());
         return;
     }
@@ -376,20 +376,36 @@ bool XAMyDayHandler::addTaskFromMyDay(QString task)
     // The Inbox's count follows the new task instead of counting the Inbox again.
     const ProjectListModel::TaskChange change(map ? map->projectModel() : nullptr);
 
+    // The list on screen, read when the change log stood where it stands now, takes the new row in
+    // place; any other list is read again after the add.
+    TabList &kept = m_tabLists[tab == 1 || tab == 2 ? tab : 0];
+    const bool current = m_taskList && kept.list == m_taskList && m_taskList->taskModel() == m_model
+        && isWindowShown() && !s_shownAsStartScreen && kept.logEnd >= 0 && kept.logEnd == changeLogEnd()
+        && kept.day == ActionModel::currentDateTime().date();
     // No target project: the model files it by its own key, which is the inbox on every tab.
-    const QString uid = m_model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(), review, QString(), true);
+    const QString uid = m_model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(), review, QString(), false);
     // Refused: the model told the user and nothing changed.
     if (uid.isEmpty())
         return false;
-    updateModelForMyDay();
+    const bool placed = current && m_model->placeTaskRowInPlace(uid);
+    if (placed)
+        kept.logEnd = changeLogEnd();
+    else
+        updateModelForMyDay();
     // The new task is shown where it landed in the list, however long the list is.
-    if (m_taskList && !uid.isEmpty())
-        QMetaObject::invokeMethod(panel, "showRow", Q_ARG(QVariant, m_taskList->rowUIDs().indexOf(uid)));
+    if (m_taskList) {
+        const QModelIndex row = m_model ? m_model->indexForUID(uid) : QModelIndex();
+        QMetaObject::invokeMethod(panel, "showRow", Q_ARG(QVariant, row.isValid() && !row.parent().isValid() ? row.row() : -1));
+    }
+    // The main window's notices of this add come back here naming the task the list has taken.
+    if (placed)
+        m_placedTask = uid;
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
     emit invalidateTask(uid, true);
     // The list shown may take the row in place or leave it out: the Inbox's count is told apart.
     if (map)
         map->updateInboxCounter();
+    m_placedTask.clear();
     return true;
 }
 

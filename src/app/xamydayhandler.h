@@ -121,6 +121,8 @@ private:
         QDate day;
     };
     TabList m_tabLists[3];
+    // The task added here and placed in the list on screen, while the main window hears of it.
+    QString m_placedTask;
 };
 
 // The My Day window of the process (made once, right after the database opened).

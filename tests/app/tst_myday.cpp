@@ -269,6 +269,62 @@ private slots:
                  qPrintable(QStringLiteral("row %1 at %2").arg(row).arg(inList.top())));
     }
 
+    // A task typed in is placed in the list on screen where a fresh read puts it, without reading
+    // the list again; with a write elsewhere not yet followed, the list is read again.
+    void addedTaskTakesItsPlace_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("writtenBefore");
+        QTest::newRow("today") << 0 << false;
+        QTest::newRow("inbox") << 1 << false;
+        QTest::newRow("overdue") << 2 << false;
+        QTest::newRow("today, a write not yet followed") << 0 << true;
+        QTest::newRow("overdue, a write not yet followed") << 2 << true;
+    }
+
+    void addedTaskTakesItsPlace()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, writtenBefore);
+        ActionModel::setCurrentDateTimeForTesting(at(m_today, 13, 30));
+        const QDate days[] = { m_today, m_today.addDays(-1), m_today.addDays(-2) };
+        for (int i = 0; i < 12; ++i) {
+            const QString uid = QStringLiteral("T-%1").arg(i, 2, 10, QLatin1Char('0'));
+            addTask(uid, QStringLiteral("GLOBAL INBOX"), i % 4 == 3 ? QDateTime() : at(days[i % 3], (i * 7) % 24));
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set priority=?, flagged=? where uid=?"),
+                                            { i % 3, i % 5 == 0 ? 1 : 0, uid }));
+        }
+        MyDayScene scene;
+        QVERIFY(scene.shownOnScreen());
+        scene.selectTab(tab);
+        scene.handler.updateModelForMyDay();
+        QPointer<XAMyDayTaskModel> before = scene.panelList();
+        QVERIFY(before);
+        if (writtenBefore) {
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set review_dt=? where uid='T-03'"),
+                                            { utcText(at(tab == 2 ? m_today.addDays(-1) : m_today, 11)) }));
+            QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"),
+                                                  QStringLiteral("aiitems"), QStringLiteral("T-03")));
+        }
+
+        QVERIFY(scene.handler.addTaskFromMyDay(QStringLiteral("Water the plants")));
+        QCOMPARE(scene.panelList() != before.data(), writtenBefore);
+        const QString uid = TestDatabase::value(QStringLiteral("select uid from aiitems where name=?"),
+                                                { QStringLiteral("Water the plants") })
+                                .toString();
+        const QStringList placed = scene.panelList()->rowUIDs();
+        QVERIFY(placed.contains(uid));
+        scene.handler.followChanges();
+        QCOMPARE(scene.panelList()->rowUIDs(), placed);
+        scene.handler.reloadModelRequested();
+        QCOMPARE(scene.panelList()->rowUIDs(), placed);
+
+        // A later notice of the new task is a change of it: the list is read again.
+        before = scene.panelList();
+        scene.handler.reloadModelRequested(uid);
+        QVERIFY(scene.panelList() != before.data());
+    }
+
     // A long list makes items only for the rows in view, each a row's height, in the list's order;
     // scrolled to its end it shows the last row, the others made as they come in.
     void longListMakesTheRowsInView_data()
