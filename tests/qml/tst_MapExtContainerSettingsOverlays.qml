@@ -28,6 +28,8 @@ Item {
 
         function init() {
             Harness.reset()
+            scene.width = 1000
+            scene.height = 700
         }
 
         function make() {
@@ -240,13 +242,55 @@ Item {
             compare(loader("Project").y, 0)
             container.projectDockVisible = true
             var dock = findChild(container, "projectDock_")
-            compare(o.x, dock.width)
+            // Beside the dock, or over it as far as the window's right edge asks (at 2 the scene is
+            // narrower than dock and panel together).
+            compare(o.x, Math.min(dock.width, container.width - o.width))
             // A width that leaves the map its room beside the calendar dock.
             dock.width = 200 * data.scale
-            compare(o.x, 200 * data.scale)
+            compare(o.x, Math.min(200 * data.scale, container.width - o.width))
             var panel = findChild(container, "mapExtPSInspectorDetails")
             compare(panel.width, o.width - 1)
             compare(panel.pixelScaleFactor, data.scale)
+        }
+
+        // Where the room right of the library dock is narrower than the panel, the panel stays in the
+        // window over the dock: on a 1366 x 768 screen at Qt's scale 1.5 (a 911 x 512 window at the
+        // program's scale 1.5) the run status "Completed", the third type and the Red light lay past
+        // the window's right edge.
+        function test_fitsTheWindow_data() {
+            var rows = []
+            var keys = ["Project", "Context", "Dashboard"]
+            for (var i = 0; i < keys.length; ++i) {
+                rows.push({ tag: keys[i] + ", 911 wide at 1.5", key: keys[i], width: 911, height: 512, scale: 1.5,
+                            beside: false })
+                rows.push({ tag: keys[i] + ", 1366 wide at 1", key: keys[i], width: 1366, height: 768, scale: 1,
+                            beside: true })
+            }
+            return rows
+        }
+
+        function test_fitsTheWindow(data) {
+            scene.width = data.width
+            scene.height = data.height
+            Harness.setContextProperty("qtPixelScaleFactor", data.scale)
+            make()
+            container.projectDockVisible = true
+            var dock = findChild(container, "projectDock_")
+            dock.width = 280 * data.scale
+            var show = { Project: container.showProjectSettingsOverlay, Context: container.showContextSettingsOverlay,
+                         Dashboard: container.showDashboardSettingsOverlay }
+            show[data.key]()
+            var o = overlay(data.key)
+            tryVerify(function() { return Harness.settled(o) })
+            compare(o.width, 380 * data.scale)
+            verify(o.x >= 0)
+            verify(o.x + o.width <= container.width, "right edge " + (o.x + o.width) + " in " + container.width)
+            // With room enough it opens right beside the dock, as before; over the dock it is drawn
+            // above it.
+            if (data.beside)
+                compare(o.x, dock.width)
+            else
+                verify(o.x < dock.width && o.z > dock.z)
         }
 
         function test_grab() {

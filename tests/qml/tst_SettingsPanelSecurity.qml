@@ -46,6 +46,7 @@ Item {
                 return true
             })
             host.visible = false
+            host.height = 700
         }
 
         function showPage() {
@@ -132,6 +133,43 @@ Item {
                 verify(!button.enabled)
             }
             compare(stored, data.saved !== undefined ? (data.saved === "" ? undefined : data.saved) : data.stored)
+        }
+
+        // At scale 1.5 on a 768 pixel high screen the status line lies below the save button: each
+        // outcome of a save, a repeated refusal too, is brought into sight.
+        function test_statusInSight() {
+            stored = "old-password"
+            host.height = 768
+            var page = createTemporaryObject(security, host, { wideLayoutMode: true, autoLayoutEnabled: false,
+                                                               pixelScaleFactor: 1.5 })
+            host.visible = true
+            tryVerify(function() { return Harness.settled(page.optionsColumn) })
+            press(part(part(page, "settingsOptionSetOrChange"), "settingsButton1"))
+            var view = part(page, "settingsMenuScrollview")
+            var status = part(page, "settingsOptionStatus")
+            var inSight = function() {
+                var at = status.mapToItem(view, 0, 0)
+                return at.y >= 0 && at.y + status.height <= view.height + 0.5
+            }
+            part(page, "settingsOptionOldPassword").text = "wrong-password"
+            part(page, "settingsOptionNewPassword1").text = "new-password"
+            part(page, "settingsOptionNewPassword2").text = "new-password"
+            var save = part(part(page, "settingsOptionSave"), "savePasswordButton")
+            page.scrollTo(view.contentHeight)
+            press(save)
+            compare(status.text, "Current password does not match.")
+            page.scrollTo(0)
+            verify(!inSight())
+            // The save button at the bottom of the rows in sight, the status line below them.
+            page.scrollTo(save.mapToItem(page.optionsColumn, 0, 0).y + save.height - view.height)
+            verify(!inSight())
+            press(save)
+            compare(status.text, "Current password does not match.")
+            tryVerify(inSight, 1000, "the refusal is in sight")
+            part(page, "settingsOptionOldPassword").text = "old-password"
+            press(save)
+            compare(status.text, "Password updated.")
+            tryVerify(inSight, 1000, "the success is in sight")
         }
 
         // Whether the current password is asked is decided when saving: a password set meanwhile

@@ -38,11 +38,14 @@ Item {
             Harness.setReturn("QtPreferencesHandler.pathForActiveDatabaseFile", "/home/u/Documents/Plumdeck/plumdeck.pldb")
             Harness.setReturn("QtPreferencesHandler.activeBackupPath", "/home/u/Documents/Plumdeck/Backup")
             host.visible = false
+            host.width = 654
+            host.height = 1100
         }
 
-        function showPage(platform) {
+        function showPage(platform, scale) {
             Harness.setPlatformName(platform || "windows")
-            var page = createTemporaryObject(storage, host, { wideLayoutMode: true, autoLayoutEnabled: false })
+            var page = createTemporaryObject(storage, host, { wideLayoutMode: true, autoLayoutEnabled: false,
+                                                              pixelScaleFactor: scale || 1 })
             host.visible = true
             tryVerify(function() { return Harness.settled(page.optionsColumn) })
             return page
@@ -153,6 +156,47 @@ Item {
             var failure = part(page, "backupFailure")
             compare(failure.visible, !data.success)
             compare(failure.text, data.failure)
+        }
+
+        // Whether the whole of an item shows in the page's scrolling rows.
+        function inSight(page, item) {
+            var view = part(page, "settingsMenuScrollview")
+            var at = item.mapToItem(view, 0, 0)
+            return item.visible && at.y >= 0 && at.y + item.height <= view.height + 0.5
+        }
+
+        // On a page as high and as narrow as on a 1366 x 768 screen, a backup that fails says why where the user looks:
+        // the reason lay below the last rows in sight. A second failure for the same reason, after the
+        // user scrolled away, is brought into sight again.
+        function test_backupFailureInSight_data() {
+            return [ { tag: "scale 1.5", scale: 1.5 }, { tag: "scale 2", scale: 2 } ]
+        }
+
+        function test_backupFailureInSight(data) {
+            // The backstage's page beside the settings menu: its rows take the compact layout.
+            host.width = 480
+            host.height = 768
+            var page = showPage("windows", data.scale)
+            var view = part(page, "settingsMenuScrollview")
+            var button = part(page, "backupNowButton")
+            var failure = part(page, "backupFailure")
+            // The user scrolls until the button shows at the bottom of the rows in sight.
+            var scrollToButton = function() {
+                page.scrollTo(button.mapToItem(page.optionsColumn, 0, 0).y + button.height - view.height)
+                tryVerify(function() { return Harness.settled(failure) })
+                verify(inSight(page, button))
+            }
+            scrollToButton()
+            press(button)
+            QtPreferencesHandler.backupFinished(false, "The backup folder /b cannot be written.")
+            tryVerify(function() { return Harness.settled(failure) && inSight(page, failure) }, 1000, "the reason is in sight")
+            scrollToButton()
+            verify(!inSight(page, failure))
+            press(button)
+            QtPreferencesHandler.backupFinished(false, "The backup folder /b cannot be written.")
+            tryVerify(function() { return Harness.settled(failure) && inSight(page, failure) }, 1000,
+                      "the reason is in sight again")
+            compare(failure.text, "The backup folder /b cannot be written.")
         }
 
         // The stored time names day and month in the system's language (here English); the row

@@ -822,6 +822,15 @@ Item {
             menu_content_.endEdit()
     }
 
+    // A settings overlay opens right of the library dock; where the room there is narrower than the
+    // panel it moves over the dock so that none of it lies past the window's right edge.
+    function settingsOverlayLeft_(room) {
+        return projectDockVisible ? Math.max(0, Math.min(projectDock_.width, room - inspectorWidth)) : 0
+    }
+    // Over the dock it lies above it; a library that slides in over the content stays on top.
+    function settingsOverlayZ_(x) {
+        return projectDockVisible && !leftNavIsOverlay && x < projectDock_.width ? projectDock_.z + 1 : 0
+    }
     // Settings overlays: at most one shows; native code asks which by its code 1 to 3.
     function isSettingsOverlayVisible() {
         return mapExtPSInspector.visible || mapExtCSInspector.visible || !!mapExtDashboardInspector.visible
@@ -2413,7 +2422,8 @@ Item {
                 visible: false
                 width: inspectorWidth
                 anchors.left: parent.left
-                anchors.leftMargin: projectDockVisible ? projectDock_.width : 0
+                anchors.leftMargin: settingsOverlayLeft_(parent.width)
+                z: settingsOverlayZ_(x)
                 anchors.top: parent.top
                 anchors.topMargin: settingsOverlayTop_
                 anchors.bottom: parent.bottom
@@ -2491,7 +2501,8 @@ Item {
                 visible: false
                 width: inspectorWidth
                 anchors.left: parent.left
-                anchors.leftMargin: projectDockVisible ? projectDock_.width : 0
+                anchors.leftMargin: settingsOverlayLeft_(parent.width)
+                z: settingsOverlayZ_(x)
                 anchors.top: parent.top
                 anchors.topMargin: settingsOverlayTop_
                 anchors.bottom: parent.bottom
@@ -2569,7 +2580,8 @@ Item {
                 visible: false
                 width: inspectorWidth
                 anchors.left: parent.left
-                anchors.leftMargin: projectDockVisible ? projectDock_.width : 0
+                anchors.leftMargin: settingsOverlayLeft_(parent.width)
+                z: settingsOverlayZ_(x)
                 anchors.top: parent.top
                 anchors.topMargin: settingsOverlayTop_
                 anchors.bottom: parent.bottom

@@ -23,6 +23,22 @@ Rectangle {
     property bool wideLayout: width > 140 * pixelScaleFactor + leftSpacing + 12 * pixelScaleFactor + rightSpacing
                                       + 320 * pixelScaleFactor
     property bool propagateMouseEvents: XATheme.platformOS === "osx"
+    // A message row: each text it is given is scrolled into sight, so that the answer to a button
+    // does not lie below the rows the user sees.
+    property bool revealWhenSaid: false
+
+    function reveal_() {
+        if (!revealWhenSaid || !visible || text === "")
+            return
+        for (var page = parent; page; page = page.parent) {
+            if (typeof page.scrollIntoView === "function") {
+                page.scrollIntoView(settingsMenuOption)
+                return
+            }
+        }
+    }
+    onTextChanged: Qt.callLater(reveal_)
+    onVisibleChanged: if (visible) Qt.callLater(reveal_)
 
     color: "transparent"
     width: parent ? parent.width : 0

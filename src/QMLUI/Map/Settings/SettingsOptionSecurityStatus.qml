@@ -6,4 +6,5 @@ SettingsOptionInfoText {
 
     text: label
     lines: 2
+    revealWhenSaid: true
 }

@@ -33,7 +33,11 @@ SettingsOptionButtonRow {
         enabled: !settingsMenuOption.working
         segmentTitle: settingsMenuOption.working ? qsTr("Working...") : qsTr("Backup Now")
         segmentSelected: !settingsMenuOption.working
-        onTriggered: QtPreferencesHandler.backupDatabase()
+        onTriggered: {
+            // The reason of an earlier failure goes while this backup runs; its own end says how it went.
+            settingsMenuOption.failure = ""
+            QtPreferencesHandler.backupDatabase()
+        }
     }
 
     Connections {

@@ -25,6 +25,20 @@ RibbonBackstagePage {
         settingsMenuScrollview.contentY = Math.max(0, Math.min(y, end))
     }
 
+    // Scrolls the least that shows the whole of a row (its top, when it is higher than the view).
+    function scrollIntoView(item) {
+        if (!item || !item.visible)
+            return
+        settingsOptionsColumn.forceLayout()
+        var top = item.mapToItem(settingsOptionsColumn, 0, 0).y
+        var target = settingsMenuScrollview.contentY
+        if (top + item.height > target + settingsMenuScrollview.height)
+            target = top + item.height - settingsMenuScrollview.height
+        if (top < target)
+            target = top
+        scrollTo(target)
+    }
+
     wideSideMargin: 32 * pixelScaleFactor
     slideDistance: typeof navLayoutWidth === "undefined" ? 0 : navLayoutWidth
 

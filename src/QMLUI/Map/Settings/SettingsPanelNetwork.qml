@@ -45,6 +45,7 @@ SettingsPanelFrame {
     SettingsOptionInfoText {
         objectName: "proxyPortRefusal"
         lines: 2
+        revealWhenSaid: true
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         text: settingsProxyPort.refusal
         textColor: "#c0392b"

@@ -26,6 +26,8 @@ SettingsPanelFrame {
     }
 
     function save() {
+        // Emptied first: the same answer again is shown again.
+        settingsOptionStatus.label = ""
         // Decided now: another window may have set or removed the password since the fields opened.
         if (passwordStored()) {
             if (!settingsOptionsState.enableOldPasswordInput) {

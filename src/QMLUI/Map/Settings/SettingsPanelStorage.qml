@@ -24,6 +24,8 @@ SettingsPanelFrame {
         var error = QtPreferencesHandler.connectDatabaseServer(serverAddress.text, serverDatabase.text,
                                                                serverUser.text, serverPassword.text)
         serverPassword.text = ""
+        // Emptied first: the same answer again is shown again.
+        serverStatus.text = ""
         serverStatus.text = error !== "" ? error
             : qsTr("Connected to %1 on %2.").arg(serverDatabase.text).arg(serverAddress.text)
         serverStatus.failed = error !== ""
@@ -59,6 +61,7 @@ SettingsPanelFrame {
     SettingsOptionInfoText {
         objectName: "databaseFailure"
         lines: 2
+        revealWhenSaid: true
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         text: settingsDatabaseFile.failure
         textColor: "#c0392b"
@@ -117,6 +120,7 @@ SettingsPanelFrame {
         objectName: "serverStatus"
         property bool failed: false
         lines: 2
+        revealWhenSaid: true
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         textColor: failed ? "#c0392b" : "black"
         visible: settingsMenuGeneral._server && text !== ""
@@ -142,6 +146,7 @@ SettingsPanelFrame {
     SettingsOptionInfoText {
         objectName: "backupFailure"
         lines: 2
+        revealWhenSaid: true
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         text: settingsBackup.failure
         textColor: "#c0392b"
@@ -162,6 +167,7 @@ SettingsPanelFrame {
     SettingsOptionInfoText {
         objectName: "backupFolderMissing"
         lines: 2
+        revealWhenSaid: true
         pixelScaleFactor: settingsMenuGeneral.pixelScaleFactor
         text: qsTr("The backup folder chosen before no longer exists: backups go to the folder above.")
         textColor: "#c0392b"
