@@ -376,12 +376,12 @@ bool XAMyDayHandler::addTaskFromMyDay(QString task)
     // The Inbox's count follows the new task instead of counting the Inbox again.
     const ProjectListModel::TaskChange change(map ? map->projectModel() : nullptr);
 
-    // The list on screen, read when the change log stood where it stands now, takes the new row in
-    // place; any other list is read again after the add.
+    // The list on screen takes the new row in place while it stands as a fresh read would give it:
+    // nothing written since it was read, or nothing that touches it. Any other list is read again.
     TabList &kept = m_tabLists[tab == 1 || tab == 2 ? tab : 0];
     const bool current = m_taskList && kept.list == m_taskList && m_taskList->taskModel() == m_model
-        && isWindowShown() && !s_shownAsStartScreen && kept.logEnd >= 0 && kept.logEnd == changeLogEnd()
-        && kept.day == ActionModel::currentDateTime().date();
+        && isWindowShown() && !s_shownAsStartScreen && kept.logEnd >= 0
+        && kept.day == ActionModel::currentDateTime().date() && (kept.logEnd == changeLogEnd() || keepListForChanges());
     // No target project: the model files it by its own key, which is the inbox on every tab.
     const QString uid = m_model->appendRowAsSibling(-1, QModelIndex(), 0, task, QString(), review, QString(), false);
     // Refused: the model told the user and nothing changed.

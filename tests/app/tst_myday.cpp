@@ -274,18 +274,22 @@ private slots:
     void addedTaskTakesItsPlace_data()
     {
         QTest::addColumn<int>("tab");
-        QTest::addColumn<bool>("writtenBefore");
-        QTest::newRow("today") << 0 << false;
-        QTest::newRow("inbox") << 1 << false;
-        QTest::newRow("overdue") << 2 << false;
-        QTest::newRow("today, a write not yet followed") << 0 << true;
-        QTest::newRow("overdue, a write not yet followed") << 2 << true;
+        // A task given a date in the list, or a later one, by a write the list has not yet followed.
+        QTest::addColumn<QString>("writtenBefore");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("today") << 0 << QString() << false;
+        QTest::newRow("inbox") << 1 << QString() << false;
+        QTest::newRow("overdue") << 2 << QString() << false;
+        QTest::newRow("today, a write touching the list") << 0 << "touching" << true;
+        QTest::newRow("overdue, a write touching the list") << 2 << "touching" << true;
+        QTest::newRow("overdue, a write beside the list") << 2 << "beside" << false;
     }
 
     void addedTaskTakesItsPlace()
     {
         QFETCH(int, tab);
-        QFETCH(bool, writtenBefore);
+        QFETCH(QString, writtenBefore);
+        QFETCH(bool, rebuilt);
         ActionModel::setCurrentDateTimeForTesting(at(m_today, 13, 30));
         const QDate days[] = { m_today, m_today.addDays(-1), m_today.addDays(-2) };
         for (int i = 0; i < 12; ++i) {
@@ -300,15 +304,16 @@ private slots:
         scene.handler.updateModelForMyDay();
         QPointer<XAMyDayTaskModel> before = scene.panelList();
         QVERIFY(before);
-        if (writtenBefore) {
+        if (!writtenBefore.isEmpty()) {
+            const QDate day = writtenBefore == "beside" ? m_today.addDays(3) : tab == 2 ? m_today.addDays(-1) : m_today;
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set review_dt=? where uid='T-03'"),
-                                            { utcText(at(tab == 2 ? m_today.addDays(-1) : m_today, 11)) }));
+                                            { utcText(at(day, 11)) }));
             QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"),
                                                   QStringLiteral("aiitems"), QStringLiteral("T-03")));
         }
 
         QVERIFY(scene.handler.addTaskFromMyDay(QStringLiteral("Water the plants")));
-        QCOMPARE(scene.panelList() != before.data(), writtenBefore);
+        QCOMPARE(scene.panelList() != before.data(), rebuilt);
         const QString uid = TestDatabase::value(QStringLiteral("select uid from aiitems where name=?"),
                                                 { QStringLiteral("Water the plants") })
                                 .toString();
