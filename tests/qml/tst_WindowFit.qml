@@ -166,6 +166,29 @@ Item {
             verifyFits(container)
         }
 
+        // The same screen at Qt's own scale of 1.5: the window is 911 x 512 units, and the program's
+        // scale is 1.5 as well.
+        function test_qtScaledScreenOverlays_data() {
+            return test_overlays_data().filter(function(row) { return row.s === 1.5 && !row.lang })
+        }
+
+        function test_qtScaledScreenOverlays(data) {
+            Harness.setReturn("QtCloudLoginHandler.baseEmail", "me@example.org")
+            Harness.setReturn("QtHandler.shortCutHelpText", "<h3>Tasks</h3><table><tr><td><b>Up / Down</b></td>"
+                              + "<td>Select the task above or below</td></tr></table>")
+            var w = scene.Window.window
+            w.width = 911
+            w.height = 512
+            tryVerify(function() { return w.width === 911 && w.height === 512 })
+            Harness.setContextProperty("qtPixelScaleFactor", 1.5)
+            var container = createTemporaryObject(containerComponent, scene, { width: 911, height: 512 })
+            verify(container)
+            container[data.open]()
+            var loader = findChild(container, data.loader)
+            tryVerify(function() { return loader.status === Loader.Ready && loader.item.visible && loader.visible })
+            verifyFits(container)
+        }
+
         // The library panel's texts end short of its edge: a longer translation ends in an ellipsis
         // there, not in letters cut by the edge.
         function test_libraryPanelEdge_data() {

@@ -22,13 +22,15 @@ Rectangle {
         objectName: "helpOverlayContentFrame_"
         color: "white"
         clip: true
-        width: 640 * pixelScaleFactor
+        // Its own width and margins where the window has room; in a small window (a 1366 x 768
+        // screen at a scale of 1.5) it keeps inside it.
+        width: Math.min(640 * pixelScaleFactor, parent.width - 16 * pixelScaleFactor)
         border.color: "#d9d9d9"
         border.width: 1 * pixelScaleFactor
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.topMargin: 96 * pixelScaleFactor
-        anchors.bottomMargin: 96 * pixelScaleFactor
+        anchors.topMargin: Math.min(96 * pixelScaleFactor, parent.height / 8)
+        anchors.bottomMargin: Math.min(96 * pixelScaleFactor, parent.height / 8)
         anchors.horizontalCenter: parent.horizontalCenter
 
         Flickable {
