@@ -58,6 +58,16 @@ struct MyDayScene
         return QTest::qWaitForWindowExposed(&view);
     }
 
+    // On the screen with a tab's list read afresh.
+    bool showingTab(int tab)
+    {
+        if (!shownOnScreen())
+            return false;
+        selectTab(tab);
+        handler.updateModelForMyDay();
+        return panelList() != nullptr;
+    }
+
     XAMyDayTaskModel *panelList() { return qobject_cast<XAMyDayTaskModel *>(panel()->property("model").value<QObject *>()); }
     ActionModel *panelModel() { return panelList() ? panelList()->taskModel() : nullptr; }
 
@@ -248,9 +258,7 @@ private slots:
                     tab == 1 ? QDateTime() : at(m_today.addDays(tab == 2 ? -2 : 0), 20, i % 60));
         }
         MyDayScene scene;
-        QVERIFY(scene.shownOnScreen());
-        scene.selectTab(tab);
-        scene.handler.updateModelForMyDay();
+        QVERIFY(scene.showingTab(tab));
 
         scene.handler.addTaskFromMyDay(QStringLiteral("Water the plants"));
         const QString uid = TestDatabase::value(QStringLiteral("select uid from aiitems where name=?"),
@@ -299,11 +307,8 @@ private slots:
                                             { i % 3, i % 5 == 0 ? 1 : 0, uid }));
         }
         MyDayScene scene;
-        QVERIFY(scene.shownOnScreen());
-        scene.selectTab(tab);
-        scene.handler.updateModelForMyDay();
+        QVERIFY(scene.showingTab(tab));
         QPointer<XAMyDayTaskModel> before = scene.panelList();
-        QVERIFY(before);
         if (!writtenBefore.isEmpty()) {
             const QDate day = writtenBefore == "beside" ? m_today.addDays(3) : tab == 2 ? m_today.addDays(-1) : m_today;
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set review_dt=? where uid='T-03'"),
@@ -355,9 +360,7 @@ private slots:
         }
         QVERIFY(db.commit());
         MyDayScene scene;
-        QVERIFY(scene.shownOnScreen());
-        scene.selectTab(tab);
-        scene.handler.updateModelForMyDay();
+        QVERIFY(scene.showingTab(tab));
         XAMyDayTaskModel *model = scene.panelList();
         QVERIFY(model);
         const QStringList rows = model->rowUIDs();
@@ -692,11 +695,8 @@ private slots:
         addTask(QStringLiteral("T-LATE"), QStringLiteral("P-1"), at(m_today.addDays(-2), 9));
         addTask(QStringLiteral("T-UNDATED"), QStringLiteral("P-1"), QDateTime());
         MyDayScene scene;
-        QVERIFY(scene.shownOnScreen());
-        scene.selectTab(tab);
-        scene.handler.updateModelForMyDay();
+        QVERIFY(scene.showingTab(tab));
         QPointer<XAMyDayTaskModel> before = scene.panelList();
-        QVERIFY(before);
 
         QString table = QStringLiteral("aiitems");
         QString uid = QStringLiteral("T-NEW");
