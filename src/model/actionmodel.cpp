@@ -2693,12 +2693,14 @@ bool ActionModel::placeTaskRowInPlace(const QString &uid)
     if (expected.size() > 1 && !listReadsInOrder(p, expected))
         return false;
     m_droppedRows.remove(uid);
+    m_rowInPlace = true;
     beginInsertRows(QModelIndex(), low, low);
     auto *node = new ActionItem(std::move(own.first().values), m_rootItem);
     m_rootItem->insertChild(low, node);
     endInsertRows();
     emit layoutAboutToBeChanged();
     emit layoutChanged();
+    m_rowInPlace = false;
     return true;
 }
 

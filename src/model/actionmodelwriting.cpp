@@ -291,12 +291,15 @@ void ActionModel::placeNewTask(bool stored, const char *caller, QString &uid, bo
         if (DBTransaction::depth(m_db) == 0)
             tellTaskNotAdded();
     } else if (addToCurrentView && parentNode) {
+        // One row comes in where it stands; the layout signal after it moves no other row.
+        m_rowInPlace = true;
         insertNewNode(parentNode, position, values);
     }
     if (addToCurrentView) {
         emit layoutAboutToBeChanged();
         emit layoutChanged();
     }
+    m_rowInPlace = false;
 }
 
 QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int aidType, const QString &tag,

@@ -99,6 +99,8 @@ private slots:
     void storedOccurrenceReadsTheListsAgain();
     void rowsTakenOutAndPutBackInPlace_data();
     void rowsTakenOutAndPutBackInPlace();
+    void addedRowsFollowedInPlace_data();
+    void addedRowsFollowedInPlace();
     void searchResultsListTheirProjects();
     void nameNarrowsTheListAndIsMarked();
     void deletedTaskLeavesTheNames();
@@ -443,6 +445,49 @@ void TestScopeBar::rowsTakenOutAndPutBackInPlace()
     // The Inbox's only task brings the Inbox back, whose name is read.
     QCOMPARE(statements.count(), task == QLatin1String("t2") ? 1 : 0);
     QCOMPARE(lists.contexts(model.get()).names.size(), 2);
+}
+
+void TestScopeBar::addedRowsFollowedInPlace_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<int>("sortOrder");
+    for (int sortOrder : { 4, 0 }) {
+        for (const char *how : { "added to the list", "placed in place" }) {
+            QTest::addRow("%s, a project listed, order %d", how, sortOrder) << how << "P1" << sortOrder;
+            QTest::addRow("%s, a project new to the list, order %d", how, sortOrder) << how << "P3" << sortOrder;
+        }
+    }
+}
+
+// A new task's row that the model puts into the list (the list's own add, or a task added
+// elsewhere placed where the list's order puts it) leaves the lists as a fresh read gives them,
+// without a walk of the list and a read of its names unless its project is new to the list.
+void TestScopeBar::addedRowsFollowedInPlace()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, project);
+    QFETCH(int, sortOrder);
+    ModelParams view = everything();
+    view.sortOrder = sortOrder;
+    const auto model = makeModel(view);
+    ScopeNameLists lists;
+    QCOMPARE(lists.projects(model.get()).names.size(), 3);
+    QString uid;
+    if (how == QLatin1String("added to the list")) {
+        uid = model->appendRowAsSibling(-1, QModelIndex(), 0, QStringLiteral("Mulch"), QString(), QString(), project, true);
+    } else {
+        uid = model->appendRowToCollection(project, QStringLiteral("Mulch"), QString(), QString(), QString(), QString(),
+                                           QString(), QString(), QString());
+        QVERIFY(model->placeTaskRowInPlace(uid));
+    }
+    QVERIFY(model->indexForUID(uid).isValid());
+    StatementCounter statements;
+    const QStringList followed = lists.projects(model.get()).names;
+    const int read = statements.count();
+    ScopeNameLists fresh;
+    QCOMPARE(followed, fresh.projects(model.get()).names);
+    QCOMPARE(read, project == QLatin1String("P3") ? 1 : 0);
 }
 
 // A model built with a search text calls every project "Search Results"; the scope bar lists
