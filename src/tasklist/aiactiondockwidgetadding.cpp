@@ -153,6 +153,8 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
     ActionModel *model = m_actionModel;
     if (!model)
         return QString();
+    // The library's counts, the Inbox's among them, follow the new task instead of counting again.
+    const ProjectListModel::TaskChange change(m_mapWidget ? m_mapWidget->projectModel() : nullptr);
 
     if (m_lastSelectionUID == kNextSteps) {
         // Always edited at once: the new row is the one the user just asked for. It goes to the

@@ -319,18 +319,22 @@ void TestTaskListAdding::quickTaskTargets()
 
 void TestTaskListAdding::quickTaskIsFollowedByTheCounts_data()
 {
-    QTest::addColumn<QString>("target");
-    QTest::newRow("the Inbox") << "GLOBAL INBOX";
-    QTest::newRow("a project") << "PROJECT-ONE";
+    QTest::addColumn<QString>("target"); // empty: the list's own add
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the Inbox") << "GLOBAL INBOX" << "PROJECT-ONE";
+    QTest::newRow("a project") << "PROJECT-ONE" << "PROJECT-ONE";
+    QTest::newRow("the list's add, a project") << "" << "PROJECT-ONE";
+    QTest::newRow("the list's add, Everything (the Inbox)") << "" << "INTERNAL REVIEW EVERYTHING";
 }
 
-// A quick add, and the undo of it, carry the library's counts and the Inbox's without a count of
-// the project the task went to or of the Inbox.
+// A quick add or the list's own add, and the undo of it, carry the library's counts and the
+// Inbox's without a count of the project the task went to or of the Inbox.
 void TestTaskListAdding::quickTaskIsFollowedByTheCounts()
 {
     QFETCH(QString, target);
+    QFETCH(QString, shown);
     QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid) values ('I1', 'Kept', 'GLOBAL INBOX')"));
-    showProject("PROJECT-ONE");
+    showProject(shown);
     AIActionMapWidget *map = dock()->mapWidget();
     ProjectListModel *projects = map->projectModel();
     QVERIFY(projects);
@@ -354,8 +358,11 @@ void TestTaskListAdding::quickTaskIsFollowedByTheCounts()
         if (ProjectListModel::libraryWalks() != walks)
             counted << QStringLiteral("the library's counts read whole");
     };
+    QString added;
     counting([&]() {
-        QVERIFY(!dock()->addNewQuickTask(target, "Quick", QString(), QString(), QString(), QString()).isEmpty());
+        added = target.isEmpty() ? dock()->addNewItem(-1, 2, false)
+                                 : dock()->addNewQuickTask(target, "Quick", QString(), QString(), QString(), QString());
+        QVERIFY(!added.isEmpty());
         map->updateInboxCounter();
     });
     shownMatchesAFreshCount();
@@ -363,7 +370,7 @@ void TestTaskListAdding::quickTaskIsFollowedByTheCounts()
         m_controller->undo();
         map->updateInboxCounter();
     });
-    QCOMPARE(field("deleted_flag", "Quick"), QStringLiteral("1"));
+    QCOMPARE(TestDatabase::value("select deleted_flag from aiitems where uid=?", { added }).toString(), QStringLiteral("1"));
     shownMatchesAFreshCount();
     QVERIFY2(counted.isEmpty(), qPrintable(counted.join(QLatin1Char('\n'))));
 }
