@@ -134,6 +134,18 @@ void DBHandler::applyConnectionSettings(QSqlDatabase db)
         qCInfo(lcStorage) << "pragma cache_size:" << query.lastError().text();
 }
 
+void DBHandler::applyReadApartSettings(QSqlDatabase db)
+{
+    applyConnectionSettings(db);
+    if (isPostgres(db))
+        return;
+    // Such a walk reads most pages of the file: mapped, they come straight from the system's cache
+    // instead of being copied into a page cache of the connection's own, grown for this one read.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("pragma mmap_size = 268435456")))
+        qCInfo(lcStorage) << "pragma mmap_size:" << query.lastError().text();
+}
+
 QString DBHandler::escapeSQLString(const QString &text)
 {
     QString escaped = text;
