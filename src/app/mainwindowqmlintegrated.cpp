@@ -487,8 +487,10 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
         });
         // The day's reminders are read on a thread of their own beside the counts', not after them.
         steps.append([self]() {
-            if (self && self->m_reminders)
+            if (self && self->m_reminders) {
+                self->readBadgeWithReminders();
                 self->m_reminders->followChanges();
+            }
         });
         steps.append([self]() {
             QPointer<AIActionMapWidget> map = self ? mapWidgetOf(self->m_actionDockWidget) : nullptr;

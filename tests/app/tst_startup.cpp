@@ -16,6 +16,7 @@
 #include "uiscalesetting.h"
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
 #include "xaglobalshandler.h"
 #include "windowstaskbar.h"
 #include "xamydayhandler.h"
@@ -557,6 +558,17 @@ void TestStartup::startupBringsUpTheMainWindow()
         QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, completed_dt, deleted_flag) "
                                         "values (?, 'Inbox task', 'GLOBAL INBOX', ?, 0)",
                                         row));
+    // Today's tasks for the badge: one open, one completed, one that repeats daily.
+    const QDate today = QDate::currentDate();
+    const auto storedToday = [&today](int dayOffset) {
+        return XAHelper::toStoredDateTimeText(QDateTime(today.addDays(dayOffset), QTime(10, 0)));
+    };
+    for (const auto &row : { QVariantList{ "TBADGE1", storedToday(0), QVariant(QVariant::String), QVariant(QVariant::String), QVariant(QVariant::String) },
+                             QVariantList{ "TBADGE2", storedToday(0), QVariant(QVariant::String), QVariant(QVariant::String), "2026-01-02 10:00:00" },
+                             QVariantList{ "TBADGE3", QVariant(QVariant::String), storedToday(-10), "d01", QVariant(QVariant::String) } })
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, review_dt, start_dt, repeat, "
+                                        "completed_dt, deleted_flag) values (?, 'Badge task', 'PBADGE', ?, ?, ?, ?, 0)",
+                                        row));
 
     MainWindowQMLIntegrated *controller = globalMainWindowController();
     QVERIFY(controller);
@@ -717,6 +729,21 @@ void TestStartup::startupBringsUpTheMainWindow()
     // dialogs are not made by the start: the first one asked for is made at once.
     QTRY_COMPARE(map->property("itemInboxCount").toInt(), 2);
     QTRY_VERIFY(!XAStartupCounts::reading());
+    // The badge shows what counting today's tasks in place shows; its first count was read beside
+    // the reminders, and a change after it is followed from there.
+    const auto wholeBadgeCount = [&] {
+        return dock->model()->getCountForModel(QString(), "INTERNAL REVIEW NEXT STEPS", 0, 0, QString(), today.startOfDay(),
+                                               QDateTime(today, QTime(23, 59)), 7, 1, 0, QString(), QString(), -1, -1);
+    };
+    QVERIFY(wholeBadgeCount() >= 2);
+    QTRY_COMPARE(controller->taskBar()->badge(), wholeBadgeCount());
+    QCOMPARE(controller->badgeCounter().wholeReads(), 0);
+    QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, ?, ?)",
+                                            "INSERT", "aiitems", "TBADGE4",
+                                            { "TBADGE4", "Badge task", "PBADGE", storedToday(0) }));
+    controller->updateAppBadge();
+    QTRY_COMPARE(controller->taskBar()->badge(), wholeBadgeCount());
+    QCOMPARE(controller->badgeCounter().wholeReads(), 0);
     QTest::qWait(50);
     for (const char *dialog : { "messageDialog_", "textInputDialog_", "ratingInputDialog_" })
         QVERIFY2(!XAQMLHelper::findDescendant(root, QString::fromLatin1(dialog)), dialog);
