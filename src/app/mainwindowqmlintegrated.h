@@ -22,6 +22,7 @@
 
 class ActionModel;
 class QAction;
+class QQmlComponent;
 class QMimeData;
 class AIActionDockWidget;
 class AIActionMapWidget;
@@ -482,6 +483,8 @@ private:
     // The window of the badge's count (today's or the overdue tasks), false when it counts none.
     bool badgeWindow(int badgeType, QDateTime *from, QDateTime *till) const;
     void readBadgeWithReminders();
+    void compileInspectorAhead();
+    void buildQuickAddAhead();
     void openLocalFileWithSystem(const QString &path);
     QStringList attachmentUIDsOfSelection();
     // How many of the attachments uids were written into dir.
@@ -548,5 +551,8 @@ private:
     bool m_contextListWaiting = false;
     bool m_delayedStartupWaited = false;
     bool m_inspectorPreloaded = false;
+    // The inspector's type, compiled ahead of its preload.
+    QPointer<QQmlComponent> m_inspectorAhead;
+    bool m_quickAddWaitsForCounts = false;
     bool m_shuttingDown = false;
 };
