@@ -853,6 +853,18 @@ void TestStartup::libraryCountsReadApart()
         QCOMPARE(counts(*model), counts(inPlace));
     }
     QVERIFY(counts(*models.first()).contains("PSTARTUP1=1"));
+
+    // The walk's count of the Inbox stands for a count of its own until anything is written.
+    int inbox = -1;
+    QVERIFY(models.first()->openCountAsRead("GLOBAL INBOX", 0, &inbox));
+    QCOMPARE(QString::number(inbox), ProjectListModel::countItemsForProject("GLOBAL INBOX", 0));
+    QVERIFY(inbox > 0);
+    QVERIFY(!models.first()->openCountAsRead("GLOBAL INBOX", 3, &inbox));
+    QVERIFY(!models.last()->openCountAsRead("GLOBAL INBOX", 0, &inbox));
+    QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) "
+                                    "values ('TINBOX4', 'Inbox task', 'GLOBAL INBOX', 0)"));
+    QVERIFY(!models.first()->openCountAsRead("GLOBAL INBOX", 0, &inbox));
+    QVERIFY(XADBHelper::runSQLNoLog("delete from aiitems where uid='TINBOX4'"));
 }
 
 void TestStartup::wifiServerFollowsTheSetting()
