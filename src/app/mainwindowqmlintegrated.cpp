@@ -42,6 +42,7 @@
 #include "xasendmessage.h"
 #include "xasettingdefaults.h"
 #include "xastartup.h"
+#include "xastartupincubationcontroller.h"
 #include "xastartupcounts.h"
 #include "xatutorialmanager.h"
 #include "xaupdatemanager.h"
@@ -546,7 +547,15 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
     }
     // The inspector only reads: it is made while the library's counts are read on their thread.
     if (!std::exchange(m_inspectorPreloaded, true)) {
+        // The window's own controller pauses a third of a frame after each tenth of a second of
+        // work; the preload is made in back-to-back slices of less than a frame instead, and the
+        // window's controller takes over again once it is made.
+        XAStartupIncubationController *slices = nullptr;
+        if (m_engine && m_engine->incubationController() == windowIncubationController())
+            slices = new XAStartupIncubationController(m_engine);
         invokeOnMapLayoutItem("preloadInspector");
+        if (slices)
+            slices->handOverUnlessStarted();
         // The inspector's loader holds the compiled type from here on.
         delete m_inspectorAhead.data();
     }
@@ -561,6 +570,12 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
             qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
         },
     });
+}
+
+QQmlIncubationController *MainWindowQMLIntegrated::windowIncubationController() const
+{
+    auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
+    return window ? window->incubationController() : nullptr;
 }
 
 void MainWindowQMLIntegrated::compileInspectorAhead()

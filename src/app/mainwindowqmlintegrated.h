@@ -23,6 +23,7 @@
 class ActionModel;
 class QAction;
 class QQmlComponent;
+class QQmlIncubationController;
 class QMimeData;
 class AIActionDockWidget;
 class AIActionMapWidget;
@@ -484,6 +485,7 @@ private:
     bool badgeWindow(int badgeType, QDateTime *from, QDateTime *till) const;
     void readBadgeWithReminders();
     void compileInspectorAhead();
+    QQmlIncubationController *windowIncubationController() const;
     void buildQuickAddAhead();
     void openLocalFileWithSystem(const QString &path);
     QStringList attachmentUIDsOfSelection();

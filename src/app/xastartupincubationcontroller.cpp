@@ -33,6 +33,14 @@ void XAStartupIncubationController::timerEvent(QTimerEvent *)
     }
 }
 
+void XAStartupIncubationController::handOverUnlessStarted()
+{
+    QTimer::singleShot(0, this, [this]() {
+        if (!m_started)
+            handOver();
+    });
+}
+
 void XAStartupIncubationController::handOver()
 {
     if (!m_engine || engine() != m_engine || incubatingObjectCount() > 0)
