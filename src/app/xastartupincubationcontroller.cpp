@@ -43,7 +43,9 @@ void XAStartupIncubationController::handOverUnlessStarted()
 
 void XAStartupIncubationController::handOver()
 {
-    if (!m_engine || engine() != m_engine || incubatingObjectCount() > 0)
+    // Each end of an incubation posts a hand-over: a later one finds the engine handed over already
+    // (this controller no longer set, which its engine() could not even be asked then).
+    if (!m_engine || m_engine->incubationController() != this || incubatingObjectCount() > 0)
         return;
     QQuickWindow *window = nullptr;
     if (auto *application = qobject_cast<QQmlApplicationEngine *>(m_engine.data())) {

@@ -24,6 +24,7 @@
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 #include "xastartupcounts.h"
+#include "xastartupincubationcontroller.h"
 #include "xaupdatemanager.h"
 
 #include <QQuickWindow>
@@ -41,6 +42,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlIncubator>
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
@@ -144,6 +146,7 @@ private slots:
     void updateCheckAtStartFollowsTheFrequency();
     void nativeQmlTypesAreRegistered();
     void slicesLeaveTurnsBetweenThem();
+    void incubationHandsOverOnce();
 
     void databaseThatCannotBeOpenedIsExplained();
     void startupBringsUpTheMainWindow();
@@ -451,6 +454,33 @@ void TestStartup::slicesLeaveTurnsBetweenThem()
     QTRY_COMPARE(ran, QStringList({ "a" }));
     QTest::qWait(20);
     QCOMPARE(ran, QStringList({ "a" }));
+}
+
+// Incubations that end one after another before the event loop turns each post a hand-over to the
+// window's controller: the first hands over, the later ones find it done.
+void TestStartup::incubationHandsOverOnce()
+{
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick 2.15\nimport QtQuick.Window 2.15\nWindow { visible: false }\n");
+    QCOMPARE(engine.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QVERIFY(window);
+    QPointer<XAStartupIncubationController> slices = new XAStartupIncubationController(&engine);
+    QCOMPARE(engine.incubationController(), static_cast<QQmlIncubationController *>(slices.data()));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nItem {}\n", QUrl("qrc:/incubated.qml"));
+    QVERIFY(component.isReady());
+    QList<QObject *> made;
+    for (int i = 0; i < 3; ++i) {
+        QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+        component.create(incubator);
+        incubator.forceCompletion();
+        QVERIFY(incubator.isReady());
+        made << incubator.object();
+    }
+    QTRY_VERIFY(!slices);
+    QCOMPARE(engine.incubationController(), window->incubationController());
+    qDeleteAll(made);
 }
 
 void TestStartup::databaseThatCannotBeOpenedIsExplained()
