@@ -42,6 +42,7 @@
 #include "xasendmessage.h"
 #include "xasettingdefaults.h"
 #include "xastartup.h"
+#include "xastartupincubationcontroller.h"
 #include "xastartupcounts.h"
 #include "xatutorialmanager.h"
 #include "xaupdatemanager.h"
@@ -59,6 +60,7 @@
 #include <QGuiApplication>
 #include <QHostInfo>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -481,14 +483,27 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
             if (self)
                 self->loadWaitingLibraryList(2);
         });
+        // The inspector preloaded 200 ms after the window is compiled on the engine's loader thread
+        // meanwhile, and the quick add window is built in the turns between: the preload then only
+        // makes the inspector's objects.
+        steps.append([self]() {
+            if (self)
+                self->compileInspectorAhead();
+        });
+        steps.append([self]() {
+            if (self)
+                self->buildQuickAddAhead();
+        });
         steps.append([self]() {
             if (self && self->m_winSupport)
                 self->m_winSupport->releaseRegistration();
         });
         // The day's reminders are read on a thread of their own beside the counts', not after them.
         steps.append([self]() {
-            if (self && self->m_reminders)
+            if (self && self->m_reminders) {
+                self->readBadgeWithReminders();
                 self->m_reminders->followChanges();
+            }
         });
         steps.append([self]() {
             QPointer<AIActionMapWidget> map = self ? mapWidgetOf(self->m_actionDockWidget) : nullptr;
@@ -531,19 +546,22 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
         return;
     }
     // The inspector only reads: it is made while the library's counts are read on their thread.
-    if (!std::exchange(m_inspectorPreloaded, true))
+    if (!std::exchange(m_inspectorPreloaded, true)) {
+        // The window's own controller pauses a third of a frame after each tenth of a second of
+        // work; the preload is made in back-to-back slices of less than a frame instead, and the
+        // window's controller takes over again once it is made.
+        XAStartupIncubationController *slices = nullptr;
+        if (m_engine && m_engine->incubationController() == windowIncubationController())
+            slices = new XAStartupIncubationController(m_engine);
         invokeOnMapLayoutItem("preloadInspector");
-    // The quick add window clears drafts an earlier run left in the database: that write would
-    // wait for the library's counts being read. Without drafts it is made beside the read.
-    if (XAStartupCounts::reading() && AIQuickAddInspector::placeholderContextsLeft()) {
-        XAStartupCounts::afterReading(this, [this]() { delayedStartupOptions(); });
-        return;
+        if (slices)
+            slices->handOverUnlessStarted();
+        // The inspector's loader holds the compiled type from here on.
+        delete m_inspectorAhead.data();
     }
     // One step per turn of the event loop: the window answers between them.
     XAStartup::runInSlices(this, {
-        // The quick add window is not on screen at the start: it is built once the main window is
-        // up, a few milliseconds per turn; asked for meanwhile, it is finished at once.
-        [this]() { quickAddWindow(true); },
+        [this]() { buildQuickAddAhead(); },
         [this]() {
             updateAppBadge();
             if (m_firstRun && m_actionDockWidget)
@@ -552,6 +570,37 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
             qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
         },
     });
+}
+
+QQmlIncubationController *MainWindowQMLIntegrated::windowIncubationController() const
+{
+    auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
+    return window ? window->incubationController() : nullptr;
+}
+
+void MainWindowQMLIntegrated::compileInspectorAhead()
+{
+    if (m_inspectorPreloaded || m_inspectorAhead || !m_engine)
+        return;
+    // The address the map container's loader asks for.
+    m_inspectorAhead = new QQmlComponent(m_engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/MapExtSideBarInspector.qml")),
+                                         QQmlComponent::Asynchronous, this);
+}
+
+void MainWindowQMLIntegrated::buildQuickAddAhead()
+{
+    if (m_quickAddInspector)
+        return;
+    // The quick add window clears drafts an earlier run left in the database: that write would
+    // wait for the library's counts being read. Without drafts it is made beside the read.
+    if (XAStartupCounts::reading() && AIQuickAddInspector::placeholderContextsLeft()) {
+        if (!std::exchange(m_quickAddWaitsForCounts, true))
+            XAStartupCounts::afterReading(this, [this]() { buildQuickAddAhead(); });
+        return;
+    }
+    // The quick add window is not on screen at the start: it is built once the main window is
+    // up, a few milliseconds per turn; asked for meanwhile, it is finished at once.
+    quickAddWindow(true);
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()

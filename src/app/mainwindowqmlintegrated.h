@@ -18,8 +18,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 class ActionModel;
 class QAction;
+class QQmlComponent;
+class QQmlIncubationController;
 class QMimeData;
 class AIActionDockWidget;
 class AIActionMapWidget;
@@ -64,6 +68,7 @@ public:
     // Made whole unless asked for in slices; one still being made is finished.
     AIQuickAddInspector *quickAddWindow(bool inSlices = false);
     WindowsTaskBar *taskBar() const { return m_taskBar; }
+    const NextStepsCounter &badgeCounter() const { return m_badgeCounter; }
     // Null until the main window's QML root exists.
     AIActionDockWidget *taskListController() const { return m_actionDockWidget; }
     XAWinSupport *winSupport() const { return m_winSupport; }
@@ -476,6 +481,12 @@ private:
     void stepHistory(bool forward);
     void updateAppBadgeNow();
     void countAppBadge();
+    // The window of the badge's count (today's or the overdue tasks), false when it counts none.
+    bool badgeWindow(int badgeType, QDateTime *from, QDateTime *till) const;
+    void readBadgeWithReminders();
+    void compileInspectorAhead();
+    QQmlIncubationController *windowIncubationController() const;
+    void buildQuickAddAhead();
     void openLocalFileWithSystem(const QString &path);
     QStringList attachmentUIDsOfSelection();
     // How many of the attachments uids were written into dir.
@@ -520,6 +531,8 @@ private:
     QTimer *m_badgeTimer = nullptr;
     // The badge's count of today or of the overdue tasks, kept per task between changes.
     NextStepsCounter m_badgeCounter;
+    // The badge's first count, read beside the reminders' first reading of the day.
+    std::shared_ptr<NextStepsCounter::Reading> m_badgeReading;
     QList<QAction *> m_menuActions;
     QList<QPointer<UndoRedoObject>> m_undoList;
     QList<QPointer<UndoRedoObject>> m_redoList;
@@ -540,5 +553,8 @@ private:
     bool m_contextListWaiting = false;
     bool m_delayedStartupWaited = false;
     bool m_inspectorPreloaded = false;
+    // The inspector's type, compiled ahead of its preload.
+    QPointer<QQmlComponent> m_inspectorAhead;
+    bool m_quickAddWaitsForCounts = false;
     bool m_shuttingDown = false;
 };

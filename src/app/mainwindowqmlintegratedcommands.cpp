@@ -1842,24 +1842,55 @@ void MainWindowQMLIntegrated::countAppBadge()
     if (m_reminders)
         disconnect(m_reminders, &XALoadRemindersFromDatabase::readApartTakenOver, this,
                    &MainWindowQMLIntegrated::countAppBadge);
+    // Read beside the reminders: from here on the counter follows the changes since that reading.
+    if (const std::shared_ptr<NextStepsCounter::Reading> reading = std::exchange(m_badgeReading, nullptr))
+        m_badgeCounter.adopt(*reading);
     const int badgeType = QSettings().value(QStringLiteral("appIconBadge"), 1).toInt();
     int count = 0;
     ActionModel *model = currentModel();
-    const QDate today = ActionModel::currentDateTime().toLocalTime().date();
-    const QDateTime dayStart = today.startOfDay(Qt::LocalTime);
-    const QDateTime dayEnd(today, QTime(23, 59), Qt::LocalTime);
-    if (badgeType == 1 && model) {
-        count = m_badgeCounter.count(model, dayStart, dayEnd);
-        qCDebug(lcApp) << "SET BADGE FOR TODAY TO " << count;
-    } else if (badgeType == 2 && model) {
-        count = m_badgeCounter.count(model, QDateTime(), dayStart);
-        qCDebug(lcApp) << "SET BADGE FOR OVERDUE TO " << count;
+    QDateTime from;
+    QDateTime till;
+    if (model && badgeWindow(badgeType, &from, &till)) {
+        count = m_badgeCounter.count(model, from, till);
+        qCDebug(lcApp) << (badgeType == 1 ? "SET BADGE FOR TODAY TO " : "SET BADGE FOR OVERDUE TO ") << count;
     } else if (badgeType == 3 && mapWidget()) {
         count = mapWidget()->projectCounterForUID(QLatin1String(kInbox));
         qCDebug(lcApp) << "SET BADGE FOR INBOX TO " << count;
     }
     if (m_taskBar)
         m_taskBar->setBadge(count);
+}
+
+bool MainWindowQMLIntegrated::badgeWindow(int badgeType, QDateTime *from, QDateTime *till) const
+{
+    const QDate today = ActionModel::currentDateTime().toLocalTime().date();
+    const QDateTime dayStart = today.startOfDay(Qt::LocalTime);
+    if (badgeType == 1) {
+        *from = dayStart;
+        *till = QDateTime(today, QTime(23, 59), Qt::LocalTime);
+        return true;
+    }
+    if (badgeType == 2) {
+        *from = QDateTime();
+        *till = dayStart;
+        return true;
+    }
+    return false;
+}
+
+void MainWindowQMLIntegrated::readBadgeWithReminders()
+{
+    // The badge's first count reads the whole library as the reminders' first reading does: it
+    // is read on their connection, after them, instead of holding this thread a tenth of a second
+    // or more at 100 000 tasks.
+    ActionModel *model = currentModel();
+    QDateTime from;
+    QDateTime till;
+    if (!m_reminders || !model || !badgeWindow(QSettings().value(QStringLiteral("appIconBadge"), 1).toInt(), &from, &till))
+        return;
+    auto reading = std::make_shared<NextStepsCounter::Reading>(NextStepsCounter::prepare(model, from, till));
+    m_badgeReading = reading;
+    m_reminders->alsoReadApart([reading](const QSqlDatabase &db) { NextStepsCounter::read(*reading, db); });
 }
 
 void MainWindowQMLIntegrated::moveAllOverdueToToday()

@@ -4,6 +4,7 @@
 #include "logcategories.h"
 #include "xadbhelper.h"
 #include "xastartup.h"
+#include "writemark.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -67,6 +68,10 @@ void XAStartupCounts::start(const QList<ProjectListModel *> &models, QObject *co
         }
     }
     const QSqlDatabase master = XADBHelper::masterDatabase();
+    // Asked for now: counts read from here on hold while the main connection writes nothing.
+    const WriteMark before = WriteMark::of(master);
+    for (ProjectListModel::DeferredCounts &request : requests)
+        request.before = before;
     if (pending.isEmpty() || !readableApart(master) || s_reader) {
         QList<std::function<void()>> steps;
         for (const QPointer<ProjectListModel> &model : pending) {

@@ -33,9 +33,19 @@ void XAStartupIncubationController::timerEvent(QTimerEvent *)
     }
 }
 
+void XAStartupIncubationController::handOverUnlessStarted()
+{
+    QTimer::singleShot(0, this, [this]() {
+        if (!m_started)
+            handOver();
+    });
+}
+
 void XAStartupIncubationController::handOver()
 {
-    if (!m_engine || engine() != m_engine || incubatingObjectCount() > 0)
+    // Each end of an incubation posts a hand-over: a later one finds the engine handed over already
+    // (this controller no longer set, which its engine() could not even be asked then).
+    if (!m_engine || m_engine->incubationController() != this || incubatingObjectCount() > 0)
         return;
     QQuickWindow *window = nullptr;
     if (auto *application = qobject_cast<QQmlApplicationEngine *>(m_engine.data())) {

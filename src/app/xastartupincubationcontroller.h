@@ -18,6 +18,10 @@ public:
     // Milliseconds of each slice; events are handled between slices.
     static constexpr int kSliceMs = 10;
 
+    // A load that began no incubation by the next turn of the event loop (it was made already,
+    // or waits for its compilation) leaves to the window's controller.
+    void handOverUnlessStarted();
+
 protected:
     void incubatingObjectCountChanged(int count) override;
     void timerEvent(QTimerEvent *event) override;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 int setting(const char *key, int defaultValue)
@@ -126,6 +127,7 @@ void XALoadRemindersFromDatabase::followChanges()
     const QDateTime start = now();
     if (!m_source && !m_reader && m_firstReadApart && readWholeDayApart())
         return;
+    m_alsoApart = nullptr;
     if (m_source || !m_reader || m_day != start.date() || m_mask != notificationMask()) {
         registerNotifications();
         return;
@@ -166,7 +168,7 @@ bool XALoadRemindersFromDatabase::readWholeDayApart()
     auto read = std::make_shared<bool>(false);
     const QDateTime from = start.date().startOfDay();
     const QDateTime till(start.date(), QTime(23, 59));
-    m_apart = QThread::create([events, read, from, till, mask]() {
+    m_apart = QThread::create([events, read, from, till, mask, also = std::exchange(m_alsoApart, nullptr)]() {
         static QAtomicInt serial;
         const QString name = QStringLiteral("REMINDERS%1").arg(serial.fetchAndAddRelaxed(1));
         {
@@ -178,6 +180,8 @@ bool XALoadRemindersFromDatabase::readWholeDayApart()
                 const std::unique_ptr<ActionModel> reader = dayReader(apart, mask);
                 *events = reader->notificationEventsForRows(reader->nextStepsRows(from, till));
                 *read = true;
+                if (also)
+                    also(apart);
                 apart.close();
             } else {
                 qCWarning(lcModel) << "reminders: no second connection";

@@ -43,6 +43,9 @@ public:
     void setFirstReadApart(bool apart) { m_firstReadApart = apart; }
     // Whether that reading is running.
     bool isReadingApart() const { return m_apart != nullptr; }
+    // Work for the next such reading, done on its connection after the day's events (another count
+    // of the day reads there instead of on this thread); dropped when the day is not read apart.
+    void alsoReadApart(std::function<void(const QSqlDatabase &db)> work) { m_alsoApart = std::move(work); }
 
     // Beyond this many written tasks a change reads the whole day again.
     static constexpr int changeLimit = 500;
@@ -110,4 +113,5 @@ private:
     QThread *m_apart = nullptr;
     // Changes followed while the reading apart ran: followed again once it is taken over.
     bool m_followAfterApart = false;
+    std::function<void(const QSqlDatabase &db)> m_alsoApart;
 };

@@ -2351,7 +2351,12 @@ void AIActionMapWidget::updateInboxCounter()
     // While the library waits for the first frame to count its tasks, the Inbox waits with it.
     if (!m_projectModel || !(m_projectModel->countsPending() || m_projectModel->countsOfNextLoadDeferred())) {
         if (!followInboxCount()) {
-            m_inboxCount.count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
+            // The library's walk at start counted the Inbox with the projects: while nothing was
+            // written since, its count is not read again.
+            int count = 0;
+            if (!m_projectModel || !m_projectModel->openCountAsRead(kInboxKey, m_libraryAuthenticationLevel, &count))
+                count = ProjectListModel::countItemsForProject(kInboxKey, m_libraryAuthenticationLevel).toInt();
+            m_inboxCount.count = count;
             m_inboxCount.mark = WriteMark::of(XADBHelper::masterDatabase());
             m_inboxCount.level = m_libraryAuthenticationLevel;
         }

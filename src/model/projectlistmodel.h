@@ -223,14 +223,19 @@ public:
         bool ok = false;
         CompletedTasks completed;
         QString deleted;
+        // The counted connection when the read was asked for: the counts hold while it is unchanged.
+        WriteMark before;
     };
-    DeferredCounts deferredCountsToRead() const { return { m_modelType, m_authenticationLevel, m_countsGeneration, {}, false, {}, {} }; }
+    DeferredCounts deferredCountsToRead() const { return { m_modelType, m_authenticationLevel, m_countsGeneration, {}, false, {}, {}, {} }; }
     static void readDeferredCounts(DeferredCounts &counts, const QSqlDatabase &db);
     // Several models' counts from one read of the library.
     static void readDeferredCounts(QVector<DeferredCounts> &requests, const QSqlDatabase &db);
     // Walks of the whole library read for counts so far, on any thread.
     static quint64 libraryWalks();
     void applyDeferredCounts(const DeferredCounts &counts);
+    // The open tasks of the project uid as the latest counts read apart found them, while nothing
+    // was written since the read was asked for; false otherwise (count it then).
+    bool openCountAsRead(const QString &uid, int authenticationLevel, int *count) const;
     QString sharedAccessTypeForUID(const QString &uid) const;
     int countSharedProjects() const;
     // Dashboard statistics; like the views they leave out tasks above the authentication level.
@@ -474,6 +479,8 @@ private:
     LoadedTree m_contexts;
     QVector<Entry> m_sharedProjects;
     Counts m_projectCounts;
+    // Where the connection stood when the project counts shown were asked to be read apart.
+    WriteMark m_projectCountsAsked;
     Counts m_contextCounts;
     QString m_completedCount;
     QString m_deletedCount;

@@ -506,10 +506,21 @@ void ProjectListModel::applyDeferredCounts(const DeferredCounts &counts)
     }
     m_projectCounts.perUID = counts.perUID;
     m_projectCounts.ok = true;
+    m_projectCountsAsked = counts.before;
     m_completedTasks = counts.completed;
     m_completedCount = m_completedTasks.countText();
     m_deletedCount = counts.deleted;
     showProjectCounts();
+}
+
+bool ProjectListModel::openCountAsRead(const QString &uid, int authenticationLevel, int *count) const
+{
+    if (m_modelType != ProjectsModel || !m_projectCounts.ok || authenticationLevel != m_authenticationLevel
+        || !m_projectCountsAsked.isValid() || m_projectCountsAsked != WriteMark::of(m_db))
+        return false;
+    // The walk counts the open tasks per project as a project's own count does, the Inbox among them.
+    *count = m_projectCounts.perUID.value(uid, QStringLiteral("0")).toInt();
+    return true;
 }
 
 void ProjectListModel::recountItemsForAllArchives()

@@ -159,6 +159,46 @@ bool XADesktopRegistration::writeIfChanged(const QString &path, const QByteArray
     return true;
 }
 
+bool XADesktopRegistration::defaultsAlreadySet(const QStringList &types) const
+{
+    if (types.isEmpty())
+        return false;
+    // Under KDE xdg-mime also writes KDE's own files, which are not read here.
+    if (!QStandardPaths::findExecutable(QStringLiteral("kde-config")).isEmpty()
+        || !QStandardPaths::findExecutable(QStringLiteral("kde4-config")).isEmpty())
+        return false;
+    const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (configHome.isEmpty())
+        return false;
+    QFile file(configHome + QStringLiteral("/mimeapps.list"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    // "xdg-mime default" makes the first line of the type in [Default Applications] read
+    // "type=plumdeck.desktop": a file where each already does so stays as it is.
+    QStringList open = types;
+    const QString wanted = desktopFileName();
+    bool inDefaults = false;
+    while (!file.atEnd() && !open.isEmpty()) {
+        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n'));
+        if (line.startsWith(QLatin1Char('['))) {
+            inDefaults = line.startsWith(QLatin1String("[Default Applications]"));
+            continue;
+        }
+        if (!inDefaults)
+            continue;
+        for (int i = 0; i < open.size(); ++i) {
+            const QString prefix = open.at(i) + QLatin1Char('=');
+            if (!line.startsWith(prefix))
+                continue;
+            if (line.midRef(prefix.size()) != wanted)
+                return false;
+            open.removeAt(i);
+            break;
+        }
+    }
+    return open.isEmpty();
+}
+
 void XADesktopRegistration::registerNow()
 {
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -189,7 +229,17 @@ void XADesktopRegistration::registerNow()
         m_steps.append({ QStringLiteral("update-mime-database"), { mime }, nullptr });
     if (entryChanged)
         m_steps.append({ QStringLiteral("update-desktop-database"), { applications }, nullptr });
-    if (!m_mimeType.isEmpty()) {
+    // xdg-mime is a shell script of some dozens of processes per call: with the user's defaults
+    // already naming the program it would only write the same file again.
+    QStringList defaultsWanted;
+    if (!m_mimeType.isEmpty())
+        defaultsWanted << m_mimeType;
+    if (!m_scheme.isEmpty())
+        defaultsWanted << QStringLiteral("x-scheme-handler/") + m_scheme;
+    const bool defaultsSet = defaultsAlreadySet(defaultsWanted);
+    if (defaultsSet)
+        qCDebug(lcPlatform) << "desktop defaults already set:" << defaultsWanted;
+    if (!m_mimeType.isEmpty() && !defaultsSet) {
         m_steps.append({ QStringLiteral("xdg-mime"), { QStringLiteral("query"), QStringLiteral("default"), m_mimeType },
                          nullptr });
         // Another program's claim on the file type stays.
@@ -198,7 +248,7 @@ void XADesktopRegistration::registerNow()
                              return owner.isEmpty() || owner == XADesktopRegistration::desktopFileName();
                          } });
     }
-    if (!m_scheme.isEmpty())
+    if (!m_scheme.isEmpty() && !defaultsSet)
         m_steps.append({ QStringLiteral("xdg-mime"),
                          { QStringLiteral("default"), desktopFileName(), QStringLiteral("x-scheme-handler/") + m_scheme },
                          nullptr });

@@ -60,6 +60,8 @@ private:
         std::function<bool(const QString &previousOutput)> condition;
     };
     bool writeIfChanged(const QString &path, const QByteArray &content);
+    // Whether the user's mimeapps.list already names the program as the default of every type.
+    bool defaultsAlreadySet(const QStringList &types) const;
     void runNext();
 
     QString m_programPath;

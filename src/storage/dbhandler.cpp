@@ -132,6 +132,11 @@ void DBHandler::applyConnectionSettings(QSqlDatabase db)
     // went back to the file for every page. The cache grows only as pages are read.
     if (!query.exec(QStringLiteral("pragma cache_size = -32768")))
         qCInfo(lcStorage) << "pragma cache_size:" << query.lastError().text();
+    // Pages read through a mapping come straight from the system's file cache: a list or a walk
+    // over a large library no longer copies each page it touches into memory allocated for it
+    // (the start's Inbox of 3 500 tasks: about half its read). Writes still go through the file.
+    if (!query.exec(QStringLiteral("pragma mmap_size = 268435456")))
+        qCInfo(lcStorage) << "pragma mmap_size:" << query.lastError().text();
 }
 
 QString DBHandler::escapeSQLString(const QString &text)

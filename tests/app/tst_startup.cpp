@@ -16,6 +16,7 @@
 #include "uiscalesetting.h"
 #include "xacalendarmodel.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
 #include "xaglobalshandler.h"
 #include "windowstaskbar.h"
 #include "xamydayhandler.h"
@@ -23,6 +24,7 @@
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 #include "xastartupcounts.h"
+#include "xastartupincubationcontroller.h"
 #include "xaupdatemanager.h"
 
 #include <QQuickWindow>
@@ -40,6 +42,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlIncubator>
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
@@ -143,6 +146,7 @@ private slots:
     void updateCheckAtStartFollowsTheFrequency();
     void nativeQmlTypesAreRegistered();
     void slicesLeaveTurnsBetweenThem();
+    void incubationHandsOverOnce();
 
     void databaseThatCannotBeOpenedIsExplained();
     void startupBringsUpTheMainWindow();
@@ -452,6 +456,33 @@ void TestStartup::slicesLeaveTurnsBetweenThem()
     QCOMPARE(ran, QStringList({ "a" }));
 }
 
+// Incubations that end one after another before the event loop turns each post a hand-over to the
+// window's controller: the first hands over, the later ones find it done.
+void TestStartup::incubationHandsOverOnce()
+{
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick 2.15\nimport QtQuick.Window 2.15\nWindow { visible: false }\n");
+    QCOMPARE(engine.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QVERIFY(window);
+    QPointer<XAStartupIncubationController> slices = new XAStartupIncubationController(&engine);
+    QCOMPARE(engine.incubationController(), static_cast<QQmlIncubationController *>(slices.data()));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nItem {}\n", QUrl("qrc:/incubated.qml"));
+    QVERIFY(component.isReady());
+    QList<QObject *> made;
+    for (int i = 0; i < 3; ++i) {
+        QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+        component.create(incubator);
+        incubator.forceCompletion();
+        QVERIFY(incubator.isReady());
+        made << incubator.object();
+    }
+    QTRY_VERIFY(!slices);
+    QCOMPARE(engine.incubationController(), window->incubationController());
+    qDeleteAll(made);
+}
+
 void TestStartup::databaseThatCannotBeOpenedIsExplained()
 {
     {
@@ -556,6 +587,17 @@ void TestStartup::startupBringsUpTheMainWindow()
                              QVariantList{ "TINBOX3", "2026-01-02 10:00:00" } })
         QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, completed_dt, deleted_flag) "
                                         "values (?, 'Inbox task', 'GLOBAL INBOX', ?, 0)",
+                                        row));
+    // Today's tasks for the badge: one open, one completed, one that repeats daily.
+    const QDate today = QDate::currentDate();
+    const auto storedToday = [&today](int dayOffset) {
+        return XAHelper::toStoredDateTimeText(QDateTime(today.addDays(dayOffset), QTime(10, 0)));
+    };
+    for (const auto &row : { QVariantList{ "TBADGE1", storedToday(0), QVariant(QVariant::String), QVariant(QVariant::String), QVariant(QVariant::String) },
+                             QVariantList{ "TBADGE2", storedToday(0), QVariant(QVariant::String), QVariant(QVariant::String), "2026-01-02 10:00:00" },
+                             QVariantList{ "TBADGE3", QVariant(QVariant::String), storedToday(-10), "d01", QVariant(QVariant::String) } })
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, review_dt, start_dt, repeat, "
+                                        "completed_dt, deleted_flag) values (?, 'Badge task', 'PBADGE', ?, ?, ?, ?, 0)",
                                         row));
 
     MainWindowQMLIntegrated *controller = globalMainWindowController();
@@ -717,6 +759,21 @@ void TestStartup::startupBringsUpTheMainWindow()
     // dialogs are not made by the start: the first one asked for is made at once.
     QTRY_COMPARE(map->property("itemInboxCount").toInt(), 2);
     QTRY_VERIFY(!XAStartupCounts::reading());
+    // The badge shows what counting today's tasks in place shows; its first count was read beside
+    // the reminders, and a change after it is followed from there.
+    const auto wholeBadgeCount = [&] {
+        return dock->model()->getCountForModel(QString(), "INTERNAL REVIEW NEXT STEPS", 0, 0, QString(), today.startOfDay(),
+                                               QDateTime(today, QTime(23, 59)), 7, 1, 0, QString(), QString(), -1, -1);
+    };
+    QVERIFY(wholeBadgeCount() >= 2);
+    QTRY_COMPARE(controller->taskBar()->badge(), wholeBadgeCount());
+    QCOMPARE(controller->badgeCounter().wholeReads(), 0);
+    QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, ?, ?)",
+                                            "INSERT", "aiitems", "TBADGE4",
+                                            { "TBADGE4", "Badge task", "PBADGE", storedToday(0) }));
+    controller->updateAppBadge();
+    QTRY_COMPARE(controller->taskBar()->badge(), wholeBadgeCount());
+    QCOMPARE(controller->badgeCounter().wholeReads(), 0);
     QTest::qWait(50);
     for (const char *dialog : { "messageDialog_", "textInputDialog_", "ratingInputDialog_" })
         QVERIFY2(!XAQMLHelper::findDescendant(root, QString::fromLatin1(dialog)), dialog);
@@ -826,6 +883,18 @@ void TestStartup::libraryCountsReadApart()
         QCOMPARE(counts(*model), counts(inPlace));
     }
     QVERIFY(counts(*models.first()).contains("PSTARTUP1=1"));
+
+    // The walk's count of the Inbox stands for a count of its own until anything is written.
+    int inbox = -1;
+    QVERIFY(models.first()->openCountAsRead("GLOBAL INBOX", 0, &inbox));
+    QCOMPARE(QString::number(inbox), ProjectListModel::countItemsForProject("GLOBAL INBOX", 0));
+    QVERIFY(inbox > 0);
+    QVERIFY(!models.first()->openCountAsRead("GLOBAL INBOX", 3, &inbox));
+    QVERIFY(!models.last()->openCountAsRead("GLOBAL INBOX", 0, &inbox));
+    QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) "
+                                    "values ('TINBOX4', 'Inbox task', 'GLOBAL INBOX', 0)"));
+    QVERIFY(!models.first()->openCountAsRead("GLOBAL INBOX", 0, &inbox));
+    QVERIFY(XADBHelper::runSQLNoLog("delete from aiitems where uid='TINBOX4'"));
 }
 
 void TestStartup::wifiServerFollowsTheSetting()

@@ -136,6 +136,55 @@ private slots:
                  QStringList { "xdg-mime|default|plumdeck.desktop|x-scheme-handler/plumdeck" });
     }
 
+    // xdg-mime runs only where the user's defaults do not yet name the program for both types
+    // exactly as "xdg-mime default" leaves them.
+    void defaultsAlreadySet_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("xdgMimeCalls");
+        const QByteArray both = "[Default Applications]\napplication/x-plumdeck-database=plumdeck.desktop\n"
+                                "x-scheme-handler/plumdeck=plumdeck.desktop\n";
+        QTest::newRow("no list") << QByteArray() << 3;
+        QTest::newRow("both set") << both << 0;
+        QTest::newRow("both set, other sections")
+            << "[Added Associations]\ntext/plain=gedit.desktop;\n\n" + both + "\n[Removed Associations]\n" << 0;
+        QTest::newRow("scheme missing")
+            << QByteArray("[Default Applications]\napplication/x-plumdeck-database=plumdeck.desktop\n") << 3;
+        QTest::newRow("file type another program's")
+            << QByteArray("[Default Applications]\napplication/x-plumdeck-database=libreoffice-base.desktop\n"
+                          "x-scheme-handler/plumdeck=plumdeck.desktop\n")
+            << 3;
+        QTest::newRow("a list of programs")
+            << QByteArray("[Default Applications]\napplication/x-plumdeck-database=plumdeck.desktop;other.desktop;\n"
+                          "x-scheme-handler/plumdeck=plumdeck.desktop\n")
+            << 3;
+        QTest::newRow("in another section only")
+            << QByteArray("[Added Associations]\napplication/x-plumdeck-database=plumdeck.desktop\n"
+                          "x-scheme-handler/plumdeck=plumdeck.desktop\n")
+            << 3;
+    }
+
+    void defaultsAlreadySet()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(int, xdgMimeCalls);
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/mimeapps.list";
+        QVERIFY(path.startsWith(TestEnvironment::home()) || path.startsWith(QDir::tempPath()));
+        QFile::remove(path);
+        if (!list.isNull()) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(list);
+        }
+        run();
+        QFile::remove(path);
+        QCOMPARE(calls().filter("xdg-mime|").size(), xdgMimeCalls);
+        // The files and their databases are kept up to date all the same.
+        QVERIFY(calls().contains("update-desktop-database|" + m_dataHome + "/applications"));
+        QVERIFY(QFileInfo::exists(m_dataHome + "/icons/hicolor/256x256/apps/plumdeck.png"));
+    }
+
     // Without the tools the files are still written and the registration ends.
     void missingToolsAreSkipped()
     {
