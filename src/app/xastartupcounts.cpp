@@ -95,7 +95,7 @@ void XAStartupCounts::start(const QList<ProjectListModel *> &models, QObject *co
             if (db.driverName() == QLatin1String("QSQLITE"))
                 db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
             if (db.open()) {
-                DBHandler::applyConnectionSettings(db);
+                DBHandler::applyReadApartSettings(db);
                 ProjectListModel::readDeferredCounts(*read, db);
                 db.close();
             } else {

@@ -176,7 +176,7 @@ bool XALoadRemindersFromDatabase::readWholeDayApart()
             // Only reads; a commit of the main connection meanwhile waits for the statement running.
             apart.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
             if (apart.open()) {
-                DBHandler::applyConnectionSettings(apart);
+                DBHandler::applyReadApartSettings(apart);
                 const std::unique_ptr<ActionModel> reader = dayReader(apart, mask);
                 *events = reader->notificationEventsForRows(reader->nextStepsRows(from, till));
                 *read = true;

@@ -132,9 +132,16 @@ void DBHandler::applyConnectionSettings(QSqlDatabase db)
     // went back to the file for every page. The cache grows only as pages are read.
     if (!query.exec(QStringLiteral("pragma cache_size = -32768")))
         qCInfo(lcStorage) << "pragma cache_size:" << query.lastError().text();
-    // Pages read through a mapping come straight from the system's file cache: a list or a walk
-    // over a large library no longer copies each page it touches into memory allocated for it
-    // (the start's Inbox of 3 500 tasks: about half its read). Writes still go through the file.
+}
+
+void DBHandler::applyReadApartSettings(QSqlDatabase db)
+{
+    applyConnectionSettings(db);
+    if (isPostgres(db))
+        return;
+    // Such a walk reads most pages of the file: mapped, they come straight from the system's cache
+    // instead of being copied into a page cache of the connection's own, grown for this one read.
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("pragma mmap_size = 268435456")))
         qCInfo(lcStorage) << "pragma mmap_size:" << query.lastError().text();
 }

@@ -43,6 +43,8 @@ public:
     static QString escapeSQLString(const QString &text);
     // What every working connection is opened with.
     static void applyConnectionSettings(QSqlDatabase db);
+    // What a second, read-only connection that walks the library once is opened with.
+    static void applyReadApartSettings(QSqlDatabase db);
 
     // ---- project template files (.pltb) ----
     // model, the caller's project list, is not read: the rows come from and go to "MASTER".
