@@ -11,6 +11,8 @@
 #include "xahelper.h"
 #include "xaqmlhelper.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -109,6 +111,8 @@ private slots:
     void refusedRedoOfAnOccurrenceIsTold();
     void undoKeepsANewerChange_data();
     void undoKeepsANewerChange();
+    void undoOfASelectionDroppedIntoAnotherProject_data();
+    void undoOfASelectionDroppedIntoAnotherProject();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -493,6 +497,59 @@ void TestUndoHistory::undoKeepsANewerChange()
     m_controller->undo();
     QCOMPARE(valueOf("EARLIER", "duration"), QString("5"));
     QCOMPARE(stateOf("T"), changed);
+}
+
+void TestUndoHistory::undoOfASelectionDroppedIntoAnotherProject_data()
+{
+    QTest::addColumn<QString>("firstParent"); // T1's parent in P1; T2 stands at the top
+    QTest::newRow("tasks from the top of their project") << "";
+    QTest::newRow("a subtask and a task from the top") << "PARENT";
+}
+
+// Several selected tasks dropped into the list of another project: the undo gives each its project
+// and parent back (the subtask of one with it), the redo moves them again.
+void TestUndoHistory::undoOfASelectionDroppedIntoAnotherProject()
+{
+    QFETCH(QString, firstParent);
+    task("PARENT", "P1");
+    task("T1", "P1", firstParent);
+    task("T2", "P1");
+    task("SUB", "P1", "T2");
+    task("THERE", "P2");
+    m_controller->goToProject("P2");
+    const QStringList moved { "T1", "T2", "SUB" };
+    QStringList before;
+    for (const QString &uid : moved)
+        before << stateOf(uid);
+    const int undoBefore = m_controller->undoCount();
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "T1", "T2" });
+        QMimeData mime;
+        mime.setData("xa-action", "MOVE TASKS");
+        mime.setData("xa-uidcount", "2");
+        mime.setData("xa-uid-0", "T1");
+        mime.setData("xa-uid-1", "T2");
+        QDropEvent event(QPointF(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        dock()->addNewDropItem(&event, true);
+    }
+    QCOMPARE(m_controller->undoCount(), undoBefore + 1);
+    QStringList after;
+    for (const QString &uid : moved) {
+        QCOMPARE(valueOf(uid, "aiprojects_uid"), QString("P2"));
+        after << stateOf(uid);
+    }
+
+    m_controller->undo();
+    QStringList undone;
+    for (const QString &uid : moved)
+        undone << stateOf(uid);
+    QCOMPARE(undone.join(' '), before.join(' '));
+    m_controller->redo();
+    QStringList redone;
+    for (const QString &uid : moved)
+        redone << stateOf(uid);
+    QCOMPARE(redone.join(' '), after.join(' '));
+    QCOMPARE(m_asked.size(), 0);
 }
 
 PLUMDECK_TEST_MAIN(TestUndoHistory)
