@@ -1461,6 +1461,22 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
                 || !model->getValueForSQL(QStringLiteral("select completed_dt from aiitems where uid=?"), { uid })
                         .toString()
                         .isEmpty();
+        if (stored && !record->property("repeatOccurrence").isValid()) {
+            // The row stays where the command left it and shows the task as stored, as the command
+            // did; reading a long list again for one row would cost seconds. A repeating task's
+            // occurrence rows, a task the list does not show and an open one among the recently
+            // completed need the list read again.
+            const QModelIndex row = model->indexForUID(uid, QString());
+            const QModelIndex above = row.parent();
+            const bool amongCompleted
+                = above.sibling(above.row(), 2).data().toString() == QLatin1String(ActionModel::recentlyCompletedKey());
+            if (row.isValid()
+                && row.sibling(row.row(), ActionModel::getColumnForFieldName(QStringLiteral("repeat"))).data().toString().isEmpty()
+                && !(amongCompleted && value.toString().isEmpty())) {
+                model->reloadItemWithUID(uid);
+                listFollows = true;
+            }
+        }
         break;
     case 7:
         if (record->field() == QLatin1String("duration"))

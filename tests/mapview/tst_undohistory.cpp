@@ -113,6 +113,8 @@ private slots:
     void undoKeepsANewerChange();
     void undoOfASelectionDroppedIntoAnotherProject_data();
     void undoOfASelectionDroppedIntoAnotherProject();
+    void completionStepsFollowTheRow_data();
+    void completionStepsFollowTheRow();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -127,6 +129,7 @@ private:
 void TestUndoHistory::initTestCase()
 {
     QVERIFY(!TestDatabase::openFreshSQLite("undohistory").isEmpty());
+    qRegisterMetaType<ActionModel *>();
     QSettings settings;
     settings.setValue("updateCheckFrequency", 0);
     settings.setValue("enableWiFiServer", 0);
@@ -550,6 +553,62 @@ void TestUndoHistory::undoOfASelectionDroppedIntoAnotherProject()
         redone << stateOf(uid);
     QCOMPARE(redone.join(' '), after.join(' '));
     QCOMPARE(m_asked.size(), 0);
+}
+
+void TestUndoHistory::completionStepsFollowTheRow_data()
+{
+    QTest::addColumn<bool>("reopen"); // the step reopens T (then among the recently completed), else completes it
+    QTest::addColumn<bool>("readSince"); // the list was read again between the step and its undo
+    QTest::addColumn<int>("readsByUndo"); // the times the list is read again by the undo
+    QTest::addColumn<int>("readsByRedo"); // and by the redo after it
+    QTest::newRow("completion") << false << false << 0 << 0;
+    QTest::newRow("reopening") << true << false << 0 << 1;
+    QTest::newRow("completion, the list read since") << false << true << 1 << 0;
+}
+
+// The undo and the redo of a completion change the task's row where it stands, as the command
+// did, instead of reading the whole list again; the row shows what is stored. An open task among
+// the recently completed is read into its open place.
+void TestUndoHistory::completionStepsFollowTheRow()
+{
+    QFETCH(bool, reopen);
+    QFETCH(bool, readSince);
+    QFETCH(int, readsByUndo);
+    QFETCH(int, readsByRedo);
+    task("T", "P1");
+    task("OTHER", "P1");
+    if (reopen)
+        run("update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid='T'");
+    m_controller->goToProject("P1");
+    QVERIFY(rowOf("T").isValid());
+    if (reopen)
+        map()->uncompleteItemAtIndex(rowOf("T"));
+    else
+        map()->completeItemAtIndex(rowOf("T"));
+    QTest::qWait(20);
+    QCOMPARE(valueOf("T", "completed_dt").isEmpty(), reopen);
+    if (readSince)
+        dock()->reloadWithFilterApplied(true, true);
+    // The row shows the task as stored; an open one stands outside the recently completed.
+    const auto shownAsStored = [this]() {
+        const QModelIndex row = rowOf("T");
+        const QString shown = row.sibling(row.row(), ActionModel::getColumnForFieldName("completed_dt")).data(Qt::EditRole).toString();
+        const QString stored = valueOf("T", "completed_dt");
+        const QModelIndex above = row.parent();
+        return XAHelper::sqlStringToDateTime(shown) == XAHelper::sqlStringToDateTime(stored)
+            && (!stored.isEmpty() || above.sibling(above.row(), 2).data().toString() != ActionModel::recentlyCompletedKey());
+    };
+    QSignalSpy listRead(dock(), &AIActionDockWidget::actionModelChanged);
+    m_controller->undo();
+    QCOMPARE(valueOf("T", "completed_dt").isEmpty(), !reopen);
+    QCOMPARE(listRead.size(), readsByUndo);
+    QVERIFY(shownAsStored());
+    listRead.clear();
+    m_controller->redo();
+    QCOMPARE(valueOf("T", "completed_dt").isEmpty(), reopen);
+    QCOMPARE(listRead.size(), readsByRedo);
+    QVERIFY(shownAsStored());
+    QVERIFY(rowOf("OTHER").isValid());
 }
 
 PLUMDECK_TEST_MAIN(TestUndoHistory)
