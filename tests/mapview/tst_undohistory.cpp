@@ -113,13 +113,14 @@ private slots:
     void undoKeepsANewerChange();
     void undoOfASelectionDroppedIntoAnotherProject_data();
     void undoOfASelectionDroppedIntoAnotherProject();
-    void completionStepsFollowTheRow_data();
-    void completionStepsFollowTheRow();
+    void stepsOnATaskFollowTheRow_data();
+    void stepsOnATaskFollowTheRow();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
     AIActionMapWidget *map() const { return dock()->mapWidget(); }
     QModelIndex rowOf(const QString &uid) const { return dock()->model()->indexForUID(uid, QString()); }
+    void runOnT(const QString &command);
 
     MainWindowQMLIntegrated *m_controller = nullptr;
     int m_answer = XAQMLHelper::CancelButton;
@@ -158,6 +159,40 @@ void TestUndoHistory::init()
     m_answer = XAQMLHelper::CancelButton;
     run("delete from aiitems");
     run("delete from aiitemcontext");
+}
+
+// Runs an undoable command on the task T of P1 as the user runs it.
+void TestUndoHistory::runOnT(const QString &command)
+{
+    if (command == "complete") {
+        map()->completeItemAtIndex(rowOf("T"));
+    } else if (command == "reopen") {
+        map()->uncompleteItemAtIndex(rowOf("T"));
+    } else if (command == "toggle") {
+        map()->toggleCompletedForIndex(rowOf("T"));
+    } else if (command == "delete") {
+        m_answer = XAQMLHelper::ConfirmButton; // its subtask goes along
+        map()->deleteItem("T");
+    } else if (command == "restore") {
+        map()->undeleteItem("T");
+    } else if (command == "review date") {
+        dock()->updateReviewDate(rowOf("T"), QDateTime(QDate(2026, 6, 3), QTime(8, 15), Qt::UTC), true);
+    } else if (command == "move to project") {
+        map()->moveAIItemToAIProject("T", "P2", "P1");
+    } else {
+        const LocalDragOrigin::Scope ours(QStringList { "T" });
+        const QDateTime day(QDate(2026, 6, 5), QTime(0, 0));
+        if (command == "date bucket")
+            map()->dropItemListOnSidebar(day, day, -1, -1, { "T" });
+        else if (command == "someday bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 0, 0, { "T" });
+        else if (command == "duration bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 30, { "T" });
+        else if (command == "drop on library")
+            map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
+        else if (command == "selection on library")
+            map()->dropMultiSelectionUIDsOnMap(-1, -1, "1", { "T" }, "P2");
+    }
 }
 
 void TestUndoHistory::undoAndRedoOfEachCommand_data()
@@ -215,35 +250,7 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     const QStringList subtaskBefore = stateOf("SUB");
     const QStringList before = stateOf("T");
     const int undoBefore = m_controller->undoCount();
-    if (command == "complete") {
-        map()->completeItemAtIndex(rowOf("T"));
-    } else if (command == "reopen") {
-        map()->uncompleteItemAtIndex(rowOf("T"));
-    } else if (command == "toggle") {
-        map()->toggleCompletedForIndex(rowOf("T"));
-    } else if (command == "delete") {
-        m_answer = XAQMLHelper::ConfirmButton; // its subtask goes along
-        map()->deleteItem("T");
-    } else if (command == "restore") {
-        map()->undeleteItem("T");
-    } else if (command == "review date") {
-        dock()->updateReviewDate(rowOf("T"), QDateTime(QDate(2026, 6, 3), QTime(8, 15), Qt::UTC), true);
-    } else if (command == "move to project") {
-        map()->moveAIItemToAIProject("T", "P2", "P1");
-    } else {
-        const LocalDragOrigin::Scope ours(QStringList { "T" });
-        const QDateTime day(QDate(2026, 6, 5), QTime(0, 0));
-        if (command == "date bucket")
-            map()->dropItemListOnSidebar(day, day, -1, -1, { "T" });
-        else if (command == "someday bucket")
-            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 0, 0, { "T" });
-        else if (command == "duration bucket")
-            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 30, { "T" });
-        else if (command == "drop on library")
-            map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
-        else if (command == "selection on library")
-            map()->dropMultiSelectionUIDsOnMap(-1, -1, "1", { "T" }, "P2");
-    }
+    runOnT(command);
     QTRY_VERIFY(m_controller->undoCount() > undoBefore);
     QTest::qWait(20);
     const QStringList after = stateOf("T");
@@ -555,57 +562,67 @@ void TestUndoHistory::undoOfASelectionDroppedIntoAnotherProject()
     QCOMPARE(m_asked.size(), 0);
 }
 
-void TestUndoHistory::completionStepsFollowTheRow_data()
+void TestUndoHistory::stepsOnATaskFollowTheRow_data()
 {
-    QTest::addColumn<bool>("reopen"); // the step reopens T (then among the recently completed), else completes it
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("column"); // the column the command changes
     QTest::addColumn<bool>("readSince"); // the list was read again between the step and its undo
     QTest::addColumn<int>("readsByUndo"); // the times the list is read again by the undo
     QTest::addColumn<int>("readsByRedo"); // and by the redo after it
-    QTest::newRow("completion") << false << false << 0 << 0;
-    QTest::newRow("reopening") << true << false << 0 << 1;
-    QTest::newRow("completion, the list read since") << false << true << 1 << 0;
+    QTest::newRow("completion") << "complete" << "completed_dt" << false << 0 << 0;
+    // T stands among the recently completed: open again it leaves them.
+    QTest::newRow("reopening") << "reopen" << "completed_dt" << false << 0 << 1;
+    QTest::newRow("completion, the list read since") << "complete" << "completed_dt" << true << 1 << 0;
+    QTest::newRow("review date") << "review date" << "review_dt" << false << 0 << 0;
+    QTest::newRow("drop on a duration bucket") << "duration bucket" << "duration" << false << 0 << 0;
 }
 
-// The undo and the redo of a completion change the task's row where it stands, as the command
-// did, instead of reading the whole list again; the row shows what is stored. An open task among
-// the recently completed is read into its open place.
-void TestUndoHistory::completionStepsFollowTheRow()
+// The undo and the redo of a step on one task's own fields change the task's row where it stands,
+// as the command did, instead of reading the whole list again; the row shows what is stored. An
+// open task among the recently completed is read into its open place.
+void TestUndoHistory::stepsOnATaskFollowTheRow()
 {
-    QFETCH(bool, reopen);
+    QFETCH(QString, command);
+    QFETCH(QString, column);
     QFETCH(bool, readSince);
     QFETCH(int, readsByUndo);
     QFETCH(int, readsByRedo);
-    task("T", "P1");
+    task("T", "P1", QString(), "review_dt", "2026-06-01 14:30:00 +0000");
+    run("update aiitems set duration='45' where uid='T'");
     task("OTHER", "P1");
-    if (reopen)
+    if (command == "reopen")
         run("update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid='T'");
     m_controller->goToProject("P1");
     QVERIFY(rowOf("T").isValid());
-    if (reopen)
-        map()->uncompleteItemAtIndex(rowOf("T"));
-    else
-        map()->completeItemAtIndex(rowOf("T"));
+    const QString before = valueOf("T", column);
+    const int undoBefore = m_controller->undoCount();
+    runOnT(command);
+    QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
     QTest::qWait(20);
-    QCOMPARE(valueOf("T", "completed_dt").isEmpty(), reopen);
+    const QString after = valueOf("T", column);
+    QVERIFY(after != before);
     if (readSince)
         dock()->reloadWithFilterApplied(true, true);
     // The row shows the task as stored; an open one stands outside the recently completed.
-    const auto shownAsStored = [this]() {
+    const auto shownAsStored = [this, &column]() {
         const QModelIndex row = rowOf("T");
-        const QString shown = row.sibling(row.row(), ActionModel::getColumnForFieldName("completed_dt")).data(Qt::EditRole).toString();
-        const QString stored = valueOf("T", "completed_dt");
+        const QString shown = row.sibling(row.row(), ActionModel::getColumnForFieldName(column)).data(Qt::EditRole).toString();
+        const QString stored = valueOf("T", column);
         const QModelIndex above = row.parent();
-        return XAHelper::sqlStringToDateTime(shown) == XAHelper::sqlStringToDateTime(stored)
-            && (!stored.isEmpty() || above.sibling(above.row(), 2).data().toString() != ActionModel::recentlyCompletedKey());
+        const bool same = column == "duration" ? shown.toDouble() == stored.toDouble()
+                                               : XAHelper::sqlStringToDateTime(shown) == XAHelper::sqlStringToDateTime(stored);
+        return same
+            && (!valueOf("T", "completed_dt").isEmpty()
+                || above.sibling(above.row(), 2).data().toString() != ActionModel::recentlyCompletedKey());
     };
     QSignalSpy listRead(dock(), &AIActionDockWidget::actionModelChanged);
     m_controller->undo();
-    QCOMPARE(valueOf("T", "completed_dt").isEmpty(), !reopen);
+    QCOMPARE(valueOf("T", column), before);
     QCOMPARE(listRead.size(), readsByUndo);
     QVERIFY(shownAsStored());
     listRead.clear();
     m_controller->redo();
-    QCOMPARE(valueOf("T", "completed_dt").isEmpty(), reopen);
+    QCOMPARE(valueOf("T", column), after);
     QCOMPARE(listRead.size(), readsByRedo);
     QVERIFY(shownAsStored());
     QVERIFY(rowOf("OTHER").isValid());
