@@ -115,6 +115,7 @@ private slots:
     void undoOfASelectionDroppedIntoAnotherProject();
     void stepsOnATaskFollowTheRow_data();
     void stepsOnATaskFollowTheRow();
+    void undoOfADeletionReadsTheListOnce();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -626,6 +627,24 @@ void TestUndoHistory::stepsOnATaskFollowTheRow()
     QCOMPARE(listRead.size(), readsByRedo);
     QVERIFY(shownAsStored());
     QVERIFY(rowOf("OTHER").isValid());
+}
+
+// A deletion undone after its list was read again brings the task back with one read of the list.
+void TestUndoHistory::undoOfADeletionReadsTheListOnce()
+{
+    task("T", "P1");
+    task("OTHER", "P1");
+    m_controller->goToProject("P1");
+    const int undoBefore = m_controller->undoCount();
+    map()->deleteItem("T");
+    QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
+    dock()->reloadWithFilterApplied(true, true);
+    QVERIFY(!rowOf("T").isValid());
+    QSignalSpy listRead(dock(), &AIActionDockWidget::actionModelChanged);
+    m_controller->undo();
+    QCOMPARE(valueOf("T", "deleted_flag").toInt(), 0);
+    QVERIFY(rowOf("T").isValid());
+    QCOMPARE(listRead.size(), 1);
 }
 
 PLUMDECK_TEST_MAIN(TestUndoHistory)
