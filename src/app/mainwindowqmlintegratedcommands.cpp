@@ -1366,6 +1366,23 @@ bool stillAsTheStepLeftIt(ActionModel *model, const UndoRedoObject *record, bool
     return true;
 }
 
+// Whether a step on one task's own fields may leave the list as it stands with the task's row
+// changed in place, as the commands do; reading a long list again for one row costs seconds. A
+// repeating task's occurrence rows (its own and a stored occurrence's), a task the list does not
+// show and an open one among the recently completed need the list read again.
+bool rowFollowsInPlace(ActionModel *model, const QString &uid, bool endsOpen)
+{
+    const QModelIndex row = model->indexForUID(uid, QString());
+    if (!row.isValid())
+        return false;
+    for (const QString &field : { QStringLiteral("repeat"), QStringLiteral("repeat_super_uid") }) {
+        if (!row.sibling(row.row(), ActionModel::getColumnForFieldName(field)).data().toString().isEmpty())
+            return false;
+    }
+    const QModelIndex above = row.parent();
+    return !endsOpen || above.sibling(above.row(), 2).data().toString() != QLatin1String(ActionModel::recentlyCompletedKey());
+}
+
 // A completion moment of an undo record as stored text; empty (now) when it holds none.
 QString completionText(const QVariant &value)
 {
@@ -1461,12 +1478,18 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
                 || !model->getValueForSQL(QStringLiteral("select completed_dt from aiitems where uid=?"), { uid })
                         .toString()
                         .isEmpty();
+        if (stored && !record->property("repeatOccurrence").isValid() && rowFollowsInPlace(model, uid, value.toString().isEmpty())) {
+            model->reloadItemWithUID(uid);
+            listFollows = true;
+        }
         break;
     case 7:
+        // The setters show the new value in the task's row.
         if (record->field() == QLatin1String("duration"))
             stored = model->setDurationForUID(value.toString(), uid);
         else
             stored = model->setReviewDateForUID(value.toString(), uid);
+        listFollows = stored && rowFollowsInPlace(model, uid, false);
         break;
     case 8:
     case 9: {

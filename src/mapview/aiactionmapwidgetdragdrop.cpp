@@ -1449,15 +1449,7 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count,
         return;
 
     // The old state of every task in one statement.
-    QHash<QString, QPair<QString, QString>> before;
-    XADBHelper::runOnDatabase(m_model->database(),
-                              QStringLiteral("select uid, super_uid, aiprojects_uid from aiitems where uid in (")
-                                  + XADBHelper::placeholders(moving.size()) + QStringLiteral(")"),
-                              QVariantList(moving.cbegin(), moving.cend()), [&before](QSqlQuery &query) {
-                                  while (query.next())
-                                      before.insert(query.value(0).toString(),
-                                                    { query.value(1).toString(), query.value(2).toString() });
-                              });
+    const QHash<QString, QPair<QString, QString>> before = m_model->getParentsAndProjectsForUIDs(moving);
     QSet<QString> movedSubtree;
     QStringList followers;
     for (const QString &sub : qAsConst(subtasks)) {

@@ -314,6 +314,22 @@ QString ActionModel::getSuperUIDForUID(const QString &uid)
     return lastTextForSQL(QStringLiteral("select super_uid from aiitems where uid=?"), { uid });
 }
 
+QHash<QString, QPair<QString, QString>> ActionModel::getParentsAndProjectsForUIDs(const QStringList &uids)
+{
+    QHash<QString, QPair<QString, QString>> places;
+    if (uids.isEmpty())
+        return places;
+    XADBHelper::runOnDatabase(m_db,
+                              QStringLiteral("select uid, super_uid, aiprojects_uid from aiitems where uid in (")
+                                  + XADBHelper::placeholders(uids.size()) + QStringLiteral(")"),
+                              QVariantList(uids.cbegin(), uids.cend()), [&places](QSqlQuery &query) {
+                                  while (query.next())
+                                      places.insert(query.value(0).toString(),
+                                                    { query.value(1).toString(), query.value(2).toString() });
+                              });
+    return places;
+}
+
 QString ActionModel::getHTMLCommentForUID(const QString &uid)
 {
     QSqlQuery query(m_db);

@@ -980,8 +980,9 @@ bool AIActionDockWidget::deleteItemOrRestore(const QString &uid, bool restore)
     const bool follows = written && m_lastSelectionUID != kDeleted
         && (restore ? m_actionModel->restoreTaskRowInPlace(uid)
                     : shown ? m_mapWidget->dropTaskRowFollowed(uid) : m_actionModel->dropTaskRowInPlace(uid));
-    if (!follows && m_actionModel->getProjectUIDForUID(uid) == m_lastSelectionUID)
-        reloadWithFilterApplied(true, false);
+    const bool readAgain = !follows && m_actionModel->getProjectUIDForUID(uid) == m_lastSelectionUID;
+    if (readAgain)
+        reloadWithFilterApplied(true, true);
     if (follows && !restore && !shown)
         m_mapWidget->reload();
     // A row back in place may bring its project into the scope bar's names, or move it ahead.
@@ -990,7 +991,7 @@ bool AIActionDockWidget::deleteItemOrRestore(const QString &uid, bool restore)
     emit itemCountInListChanged(uid, QString());
     emit itemCountInListChanged(QString(), kDeleted);
     m_mapWidget->reloadContextCountForContextUIDList(contexts);
-    return follows;
+    return follows || readAgain;
 }
 
 void AIActionDockWidget::updateAndSelect(QModelIndex index, bool enableEdit)

@@ -260,7 +260,8 @@ public slots:
     void edit();
     void editCurrentSelection();
     void delSelectedItem();
-    // True when the list shown follows in place; otherwise it may still show the task as before.
+    // True when the list shown shows the task as it now stands (followed in place or read again);
+    // otherwise it may still show the task as before.
     bool deleteItemWithUID(QString uid);
     bool undoDeleteItemWithUID(QString uid);
     void updateAndSelect(QModelIndex index, bool enableEdit = false);

@@ -41,6 +41,16 @@ QString attachmentSource(const QString &note)
     return note;
 }
 
+// The parent and the project of each task, in the tasks' order.
+void placesOf(ActionModel *model, const QStringList &uids, QStringList *parents, QStringList *projects)
+{
+    const QHash<QString, QPair<QString, QString>> places = model->getParentsAndProjectsForUIDs(uids);
+    for (const QString &uid : uids) {
+        *parents << places.value(uid).first;
+        *projects << places.value(uid).second;
+    }
+}
+
 QModelIndex cellOf(const QModelIndex &index, const char *field)
 {
     return index.sibling(index.row(), ActionModel::getColumnForFieldName(QLatin1String(field)));
@@ -609,16 +619,18 @@ void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, Q
                 qCInfo(lcApp) << "drop onto a task of its own subtree ignored";
                 return;
             }
-            QStringList oldParents;
-            for (const QString &uid : qAsConst(tasks))
-                oldParents << model->getSuperUIDForUID(uid);
+            QStringList oldParents, oldProjects;
+            placesOf(model, tasks, &oldParents, &oldProjects);
             if (model->moveUIDListToIndex(tasks, target, segment)) {
                 event->acceptProposedAction();
-                QStringList newParents;
-                for (const QString &uid : qAsConst(tasks))
-                    newParents << model->getSuperUIDForUID(uid);
-                emit undoableActionTriggered(new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents,
-                                                                tasks, this, newParents));
+                QStringList newParents, newProjects;
+                placesOf(model, tasks, &newParents, &newProjects);
+                auto *record = new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, tasks, this,
+                                                  newParents);
+                // A task from the top of another project has no parent to tell its project by.
+                record->setProperty("oldProjectUID", oldProjects);
+                record->setProperty("newProjectUID", newProjects);
+                emit undoableActionTriggered(record);
             }
             if (key.startsWith(QLatin1String("INTERNAL")))
                 m_mapWidget->reloadAfterDrag();

@@ -2,6 +2,7 @@
 #include "testenvironment.h"
 
 #include "aiquickaddinspector.h"
+#include "modernsettingsdialog.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -22,6 +23,8 @@ private slots:
     void initTestCase();
     void settingsPageEndsInTheWindow_data();
     void settingsPageEndsInTheWindow();
+    void settingsWindowPageEndsInTheWindow_data();
+    void settingsWindowPageEndsInTheWindow();
     void quickAddInsideTheScreen();
     void shownLaidOut();
     void mapOpensInTheVisiblePart_data();
@@ -31,7 +34,10 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The map's view and content widths when the main window was shown.
     QSizeF m_widthsWhenShown{ -1, -1 };
-    static QQuickItem *shownPageView();
+    static QQuickItem *shownPageView(QQuickWindow *window);
+    // The shown settings page of the window, clicked and scrolled to its end by the End key,
+    // shows its last row inside the page and the window.
+    static void pageEndsInTheWindow(QQuickWindow *window, const QString &shot);
     static void shoot(QWindow *window, const QString &name);
 };
 
@@ -65,9 +71,9 @@ bool TestScreensOnDisplay::eventFilter(QObject *watched, QEvent *event)
 
 // The scroll view of the settings page that shows (items made by a repeater are no object children:
 // the item tree is walked).
-QQuickItem *TestScreensOnDisplay::shownPageView()
+QQuickItem *TestScreensOnDisplay::shownPageView(QQuickWindow *window)
 {
-    QList<QQuickItem *> items{ ProgramOnDisplay::mainWindow()->contentItem() };
+    QList<QQuickItem *> items{ window->contentItem() };
     while (!items.isEmpty()) {
         QQuickItem *item = items.takeFirst();
         if (!item->isVisible())
@@ -88,25 +94,10 @@ void TestScreensOnDisplay::shoot(QWindow *window, const QString &name)
     screen->grabWindow(0).toImage().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-void TestScreensOnDisplay::settingsPageEndsInTheWindow_data()
+void TestScreensOnDisplay::pageEndsInTheWindow(QQuickWindow *window, const QString &shot)
 {
-    QTest::addColumn<QString>("section");
-    for (const char *section : { "GENERAL", "LIBRARY", "TASKLIST", "INTEGRATION", "REVIEW", "STORAGE", "NETWORK",
-                                 "SECURITY" })
-        QTest::newRow(section) << QString::fromLatin1(section);
-}
-
-// Opened on the backstage, the page goes to its end by the End key after a click on it; its last
-// row then lies inside the page and inside the window.
-void TestScreensOnDisplay::settingsPageEndsInTheWindow()
-{
-    QFETCH(QString, section);
-    QQuickWindow *window = ProgramOnDisplay::mainWindow();
-    window->requestActivate();
-    QTRY_VERIFY(window->isActive());
-    ProgramOnDisplay::map()->showPreferences(section);
     QQuickItem *view = nullptr;
-    QTRY_VERIFY((view = shownPageView()));
+    QTRY_VERIFY((view = shownPageView(window)));
     auto *column = view->findChild<QQuickItem *>(QStringLiteral("settingsOptionsColumn"));
     QVERIFY(column);
     // The page's rows are all made: its height holds still.
@@ -144,8 +135,55 @@ void TestScreensOnDisplay::settingsPageEndsInTheWindow()
     QTRY_VERIFY2(shownWhole(), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(inWindow.x()).arg(inWindow.y())
                                               .arg(inWindow.width()).arg(inWindow.height())));
     QTest::qWait(200);
-    shoot(window, QStringLiteral("settings-") + section.toLower());
+    shoot(window, shot);
+}
+
+void TestScreensOnDisplay::settingsPageEndsInTheWindow_data()
+{
+    QTest::addColumn<QString>("section");
+    for (const char *section : { "GENERAL", "LIBRARY", "TASKLIST", "INTEGRATION", "REVIEW", "STORAGE", "NETWORK",
+                                 "SECURITY" })
+        QTest::newRow(section) << QString::fromLatin1(section);
+}
+
+// Opened on the backstage, the page goes to its end by the End key after a click on it; its last
+// row then lies inside the page and inside the window.
+void TestScreensOnDisplay::settingsPageEndsInTheWindow()
+{
+    QFETCH(QString, section);
+    QQuickWindow *window = ProgramOnDisplay::mainWindow();
+    window->requestActivate();
+    QTRY_VERIFY(window->isActive());
+    ProgramOnDisplay::map()->showPreferences(section);
+    pageEndsInTheWindow(window, QStringLiteral("settings-") + section.toLower());
     QMetaObject::invokeMethod(ProgramOnDisplay::named("mapLayoutItem"), "hideRibbonBackstage");
+}
+
+void TestScreensOnDisplay::settingsWindowPageEndsInTheWindow_data()
+{
+    settingsPageEndsInTheWindow_data();
+}
+
+// The preferences window opened on a section stands inside the screen's room, and its page ends
+// inside it as the backstage's does.
+void TestScreensOnDisplay::settingsWindowPageEndsInTheWindow()
+{
+    QFETCH(QString, section);
+    globalMainWindowController()->preferences(section);
+    ModernSettingsDialog *dialog = nullptr;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *found = qobject_cast<ModernSettingsDialog *>(window))
+            dialog = found;
+    }
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isExposed());
+    dialog->requestActivate();
+    QTRY_VERIFY(dialog->isActive());
+    const QRect available = dialog->screen()->availableGeometry();
+    QVERIFY2(available.contains(dialog->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(dialog->x()).arg(dialog->y()).arg(dialog->width())
+                            .arg(dialog->height())));
+    pageEndsInTheWindow(dialog, QStringLiteral("window-") + section.toLower());
 }
 
 // The quick-add window at the program's scale stands inside the screen's room, its Add and Clear

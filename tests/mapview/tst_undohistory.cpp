@@ -11,6 +11,8 @@
 #include "xahelper.h"
 #include "xaqmlhelper.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -109,11 +111,17 @@ private slots:
     void refusedRedoOfAnOccurrenceIsTold();
     void undoKeepsANewerChange_data();
     void undoKeepsANewerChange();
+    void undoOfASelectionDroppedIntoAnotherProject_data();
+    void undoOfASelectionDroppedIntoAnotherProject();
+    void stepsOnATaskFollowTheRow_data();
+    void stepsOnATaskFollowTheRow();
+    void undoOfADeletionReadsTheListOnce();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
     AIActionMapWidget *map() const { return dock()->mapWidget(); }
     QModelIndex rowOf(const QString &uid) const { return dock()->model()->indexForUID(uid, QString()); }
+    void runOnT(const QString &command);
 
     MainWindowQMLIntegrated *m_controller = nullptr;
     int m_answer = XAQMLHelper::CancelButton;
@@ -123,6 +131,7 @@ private:
 void TestUndoHistory::initTestCase()
 {
     QVERIFY(!TestDatabase::openFreshSQLite("undohistory").isEmpty());
+    qRegisterMetaType<ActionModel *>();
     QSettings settings;
     settings.setValue("updateCheckFrequency", 0);
     settings.setValue("enableWiFiServer", 0);
@@ -151,6 +160,40 @@ void TestUndoHistory::init()
     m_answer = XAQMLHelper::CancelButton;
     run("delete from aiitems");
     run("delete from aiitemcontext");
+}
+
+// Runs an undoable command on the task T of P1 as the user runs it.
+void TestUndoHistory::runOnT(const QString &command)
+{
+    if (command == "complete") {
+        map()->completeItemAtIndex(rowOf("T"));
+    } else if (command == "reopen") {
+        map()->uncompleteItemAtIndex(rowOf("T"));
+    } else if (command == "toggle") {
+        map()->toggleCompletedForIndex(rowOf("T"));
+    } else if (command == "delete") {
+        m_answer = XAQMLHelper::ConfirmButton; // its subtask goes along
+        map()->deleteItem("T");
+    } else if (command == "restore") {
+        map()->undeleteItem("T");
+    } else if (command == "review date") {
+        dock()->updateReviewDate(rowOf("T"), QDateTime(QDate(2026, 6, 3), QTime(8, 15), Qt::UTC), true);
+    } else if (command == "move to project") {
+        map()->moveAIItemToAIProject("T", "P2", "P1");
+    } else {
+        const LocalDragOrigin::Scope ours(QStringList { "T" });
+        const QDateTime day(QDate(2026, 6, 5), QTime(0, 0));
+        if (command == "date bucket")
+            map()->dropItemListOnSidebar(day, day, -1, -1, { "T" });
+        else if (command == "someday bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 0, 0, { "T" });
+        else if (command == "duration bucket")
+            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 30, { "T" });
+        else if (command == "drop on library")
+            map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
+        else if (command == "selection on library")
+            map()->dropMultiSelectionUIDsOnMap(-1, -1, "1", { "T" }, "P2");
+    }
 }
 
 void TestUndoHistory::undoAndRedoOfEachCommand_data()
@@ -208,35 +251,7 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     const QStringList subtaskBefore = stateOf("SUB");
     const QStringList before = stateOf("T");
     const int undoBefore = m_controller->undoCount();
-    if (command == "complete") {
-        map()->completeItemAtIndex(rowOf("T"));
-    } else if (command == "reopen") {
-        map()->uncompleteItemAtIndex(rowOf("T"));
-    } else if (command == "toggle") {
-        map()->toggleCompletedForIndex(rowOf("T"));
-    } else if (command == "delete") {
-        m_answer = XAQMLHelper::ConfirmButton; // its subtask goes along
-        map()->deleteItem("T");
-    } else if (command == "restore") {
-        map()->undeleteItem("T");
-    } else if (command == "review date") {
-        dock()->updateReviewDate(rowOf("T"), QDateTime(QDate(2026, 6, 3), QTime(8, 15), Qt::UTC), true);
-    } else if (command == "move to project") {
-        map()->moveAIItemToAIProject("T", "P2", "P1");
-    } else {
-        const LocalDragOrigin::Scope ours(QStringList { "T" });
-        const QDateTime day(QDate(2026, 6, 5), QTime(0, 0));
-        if (command == "date bucket")
-            map()->dropItemListOnSidebar(day, day, -1, -1, { "T" });
-        else if (command == "someday bucket")
-            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 0, 0, { "T" });
-        else if (command == "duration bucket")
-            map()->dropItemListOnSidebar(QDateTime(), QDateTime(), 15, 30, { "T" });
-        else if (command == "drop on library")
-            map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
-        else if (command == "selection on library")
-            map()->dropMultiSelectionUIDsOnMap(-1, -1, "1", { "T" }, "P2");
-    }
+    runOnT(command);
     QTRY_VERIFY(m_controller->undoCount() > undoBefore);
     QTest::qWait(20);
     const QStringList after = stateOf("T");
@@ -493,6 +508,143 @@ void TestUndoHistory::undoKeepsANewerChange()
     m_controller->undo();
     QCOMPARE(valueOf("EARLIER", "duration"), QString("5"));
     QCOMPARE(stateOf("T"), changed);
+}
+
+void TestUndoHistory::undoOfASelectionDroppedIntoAnotherProject_data()
+{
+    QTest::addColumn<QString>("firstParent"); // T1's parent in P1; T2 stands at the top
+    QTest::newRow("tasks from the top of their project") << "";
+    QTest::newRow("a subtask and a task from the top") << "PARENT";
+}
+
+// Several selected tasks dropped into the list of another project: the undo gives each its project
+// and parent back (the subtask of one with it), the redo moves them again.
+void TestUndoHistory::undoOfASelectionDroppedIntoAnotherProject()
+{
+    QFETCH(QString, firstParent);
+    task("PARENT", "P1");
+    task("T1", "P1", firstParent);
+    task("T2", "P1");
+    task("SUB", "P1", "T2");
+    task("THERE", "P2");
+    m_controller->goToProject("P2");
+    const QStringList moved { "T1", "T2", "SUB" };
+    QStringList before;
+    for (const QString &uid : moved)
+        before << stateOf(uid);
+    const int undoBefore = m_controller->undoCount();
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "T1", "T2" });
+        QMimeData mime;
+        mime.setData("xa-action", "MOVE TASKS");
+        mime.setData("xa-uidcount", "2");
+        mime.setData("xa-uid-0", "T1");
+        mime.setData("xa-uid-1", "T2");
+        QDropEvent event(QPointF(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        dock()->addNewDropItem(&event, true);
+    }
+    QCOMPARE(m_controller->undoCount(), undoBefore + 1);
+    QStringList after;
+    for (const QString &uid : moved) {
+        QCOMPARE(valueOf(uid, "aiprojects_uid"), QString("P2"));
+        after << stateOf(uid);
+    }
+
+    m_controller->undo();
+    QStringList undone;
+    for (const QString &uid : moved)
+        undone << stateOf(uid);
+    QCOMPARE(undone.join(' '), before.join(' '));
+    m_controller->redo();
+    QStringList redone;
+    for (const QString &uid : moved)
+        redone << stateOf(uid);
+    QCOMPARE(redone.join(' '), after.join(' '));
+    QCOMPARE(m_asked.size(), 0);
+}
+
+void TestUndoHistory::stepsOnATaskFollowTheRow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("column"); // the column the command changes
+    QTest::addColumn<bool>("readSince"); // the list was read again between the step and its undo
+    QTest::addColumn<int>("readsByUndo"); // the times the list is read again by the undo
+    QTest::addColumn<int>("readsByRedo"); // and by the redo after it
+    QTest::newRow("completion") << "complete" << "completed_dt" << false << 0 << 0;
+    // T stands among the recently completed: open again it leaves them.
+    QTest::newRow("reopening") << "reopen" << "completed_dt" << false << 0 << 1;
+    QTest::newRow("completion, the list read since") << "complete" << "completed_dt" << true << 1 << 0;
+    QTest::newRow("review date") << "review date" << "review_dt" << false << 0 << 0;
+    QTest::newRow("drop on a duration bucket") << "duration bucket" << "duration" << false << 0 << 0;
+}
+
+// The undo and the redo of a step on one task's own fields change the task's row where it stands,
+// as the command did, instead of reading the whole list again; the row shows what is stored. An
+// open task among the recently completed is read into its open place.
+void TestUndoHistory::stepsOnATaskFollowTheRow()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, column);
+    QFETCH(bool, readSince);
+    QFETCH(int, readsByUndo);
+    QFETCH(int, readsByRedo);
+    task("T", "P1", QString(), "review_dt", "2026-06-01 14:30:00 +0000");
+    run("update aiitems set duration='45' where uid='T'");
+    task("OTHER", "P1");
+    if (command == "reopen")
+        run("update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid='T'");
+    m_controller->goToProject("P1");
+    QVERIFY(rowOf("T").isValid());
+    const QString before = valueOf("T", column);
+    const int undoBefore = m_controller->undoCount();
+    runOnT(command);
+    QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
+    QTest::qWait(20);
+    const QString after = valueOf("T", column);
+    QVERIFY(after != before);
+    if (readSince)
+        dock()->reloadWithFilterApplied(true, true);
+    // The row shows the task as stored; an open one stands outside the recently completed.
+    const auto shownAsStored = [this, &column]() {
+        const QModelIndex row = rowOf("T");
+        const QString shown = row.sibling(row.row(), ActionModel::getColumnForFieldName(column)).data(Qt::EditRole).toString();
+        const QString stored = valueOf("T", column);
+        const QModelIndex above = row.parent();
+        const bool same = column == "duration" ? shown.toDouble() == stored.toDouble()
+                                               : XAHelper::sqlStringToDateTime(shown) == XAHelper::sqlStringToDateTime(stored);
+        return same
+            && (!valueOf("T", "completed_dt").isEmpty()
+                || above.sibling(above.row(), 2).data().toString() != ActionModel::recentlyCompletedKey());
+    };
+    QSignalSpy listRead(dock(), &AIActionDockWidget::actionModelChanged);
+    m_controller->undo();
+    QCOMPARE(valueOf("T", column), before);
+    QCOMPARE(listRead.size(), readsByUndo);
+    QVERIFY(shownAsStored());
+    listRead.clear();
+    m_controller->redo();
+    QCOMPARE(valueOf("T", column), after);
+    QCOMPARE(listRead.size(), readsByRedo);
+    QVERIFY(shownAsStored());
+    QVERIFY(rowOf("OTHER").isValid());
+}
+
+// A deletion undone after its list was read again brings the task back with one read of the list.
+void TestUndoHistory::undoOfADeletionReadsTheListOnce()
+{
+    task("T", "P1");
+    task("OTHER", "P1");
+    m_controller->goToProject("P1");
+    const int undoBefore = m_controller->undoCount();
+    map()->deleteItem("T");
+    QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
+    dock()->reloadWithFilterApplied(true, true);
+    QVERIFY(!rowOf("T").isValid());
+    QSignalSpy listRead(dock(), &AIActionDockWidget::actionModelChanged);
+    m_controller->undo();
+    QCOMPARE(valueOf("T", "deleted_flag").toInt(), 0);
+    QVERIFY(rowOf("T").isValid());
+    QCOMPARE(listRead.size(), 1);
 }
 
 PLUMDECK_TEST_MAIN(TestUndoHistory)
