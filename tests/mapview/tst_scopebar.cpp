@@ -76,6 +76,13 @@ ModelParams everything()
     return view;
 }
 
+ModelParams everythingSortedBy(int sortOrder)
+{
+    ModelParams view = everything();
+    view.sortOrder = sortOrder;
+    return view;
+}
+
 } // namespace
 
 // The names the scope bar lists for a task model (one statement per list, kept per model), and
@@ -423,9 +430,7 @@ void TestScopeBar::rowsTakenOutAndPutBackInPlace()
 {
     QFETCH(QString, task);
     QFETCH(int, sortOrder);
-    ModelParams view = everything();
-    view.sortOrder = sortOrder;
-    const auto model = makeModel(view);
+    const auto model = makeModel(everythingSortedBy(sortOrder));
     ScopeNameLists lists;
     const QStringList before = lists.projects(model.get()).names;
     QCOMPARE(before.size(), 3);
@@ -468,9 +473,7 @@ void TestScopeBar::addedRowsFollowedInPlace()
     QFETCH(QString, how);
     QFETCH(QString, project);
     QFETCH(int, sortOrder);
-    ModelParams view = everything();
-    view.sortOrder = sortOrder;
-    const auto model = makeModel(view);
+    const auto model = makeModel(everythingSortedBy(sortOrder));
     ScopeNameLists lists;
     QCOMPARE(lists.projects(model.get()).names.size(), 3);
     QString uid;
