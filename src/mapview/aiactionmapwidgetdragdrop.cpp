@@ -1448,8 +1448,14 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count,
     if (refuseHiddenSubtasks(moving, &subtasks))
         return;
 
-    // The old state of every task in one statement.
-    const QHash<QString, QPair<QString, QString>> before = m_model->getParentsAndProjectsForUIDs(moving);
+    // The old state of every task in one statement; without it the move could not be undone.
+    QHash<QString, QPair<QString, QString>> before;
+    if (!m_model->getParentsAndProjectsForUIDs(moving, &before)) {
+        qCWarning(lcMap) << "places of the dropped tasks not read";
+        if (DBTransaction::depth(m_model->database()) == 0)
+            ActionModel::tellWriteFailed();
+        return;
+    }
     QSet<QString> movedSubtree;
     QStringList followers;
     for (const QString &sub : qAsConst(subtasks)) {

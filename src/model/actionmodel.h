@@ -265,8 +265,8 @@ public:
     QString getNameForUID(const QString &uid);
     QString getReviewDateForUID(const QString &uid);
     QString getSuperUIDForUID(const QString &uid);
-    // The parent and the project of each task that has a row, by one statement.
-    QHash<QString, QPair<QString, QString>> getParentsAndProjectsForUIDs(const QStringList &uids);
+    // The parent and the project of each task that has a row, by one statement; false when it failed.
+    bool getParentsAndProjectsForUIDs(const QStringList &uids, QHash<QString, QPair<QString, QString>> *places);
     QString getHTMLCommentForUID(const QString &uid);
     // First column of the first row; invalid without a row. Values go in as bound parameters.
     QVariant getValueForSQL(const QString &sql, const QVariantList &binds = QVariantList());

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -314,20 +315,26 @@ QString ActionModel::getSuperUIDForUID(const QString &uid)
     return lastTextForSQL(QStringLiteral("select super_uid from aiitems where uid=?"), { uid });
 }
 
-QHash<QString, QPair<QString, QString>> ActionModel::getParentsAndProjectsForUIDs(const QStringList &uids)
+bool ActionModel::getParentsAndProjectsForUIDs(const QStringList &uids,
+                                               QHash<QString, QPair<QString, QString>> *places)
 {
-    QHash<QString, QPair<QString, QString>> places;
+    places->clear();
     if (uids.isEmpty())
-        return places;
-    XADBHelper::runOnDatabase(m_db,
-                              QStringLiteral("select uid, super_uid, aiprojects_uid from aiitems where uid in (")
-                                  + XADBHelper::placeholders(uids.size()) + QStringLiteral(")"),
-                              QVariantList(uids.cbegin(), uids.cend()), [&places](QSqlQuery &query) {
-                                  while (query.next())
-                                      places.insert(query.value(0).toString(),
-                                                    { query.value(1).toString(), query.value(2).toString() });
-                              });
-    return places;
+        return true;
+    bool read = true;
+    const bool ran = XADBHelper::runOnDatabase(
+        m_db,
+        QStringLiteral("select uid, super_uid, aiprojects_uid from aiitems where uid in (")
+            + XADBHelper::placeholders(uids.size()) + QStringLiteral(")"),
+        QVariantList(uids.cbegin(), uids.cend()), [places, &read](QSqlQuery &query) {
+            while (query.next())
+                places->insert(query.value(0).toString(), { query.value(1).toString(), query.value(2).toString() });
+            // A step that failed ends the rows early.
+            read = !query.lastError().isValid();
+        });
+    if (!(ran && read))
+        places->clear();
+    return ran && read;
 }
 
 QString ActionModel::getHTMLCommentForUID(const QString &uid)

@@ -41,14 +41,17 @@ QString attachmentSource(const QString &note)
     return note;
 }
 
-// The parent and the project of each task, in the tasks' order.
-void placesOf(ActionModel *model, const QStringList &uids, QStringList *parents, QStringList *projects)
+// The parent and the project of each task, in the tasks' order; false when they could not be read.
+bool placesOf(ActionModel *model, const QStringList &uids, QStringList *parents, QStringList *projects)
 {
-    const QHash<QString, QPair<QString, QString>> places = model->getParentsAndProjectsForUIDs(uids);
+    QHash<QString, QPair<QString, QString>> places;
+    if (!model->getParentsAndProjectsForUIDs(uids, &places))
+        return false;
     for (const QString &uid : uids) {
         *parents << places.value(uid).first;
         *projects << places.value(uid).second;
     }
+    return true;
 }
 
 QModelIndex cellOf(const QModelIndex &index, const char *field)
@@ -620,17 +623,25 @@ void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, Q
                 return;
             }
             QStringList oldParents, oldProjects;
-            placesOf(model, tasks, &oldParents, &oldProjects);
+            // Without the tasks' old places the move could not be undone: it is not made.
+            if (!placesOf(model, tasks, &oldParents, &oldProjects)) {
+                qCWarning(lcApp) << "places of the dropped tasks not read";
+                ActionModel::tellWriteFailed();
+                return;
+            }
             if (model->moveUIDListToIndex(tasks, target, segment)) {
                 event->acceptProposedAction();
                 QStringList newParents, newProjects;
-                placesOf(model, tasks, &newParents, &newProjects);
-                auto *record = new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, tasks, this,
-                                                  newParents);
-                // A task from the top of another project has no parent to tell its project by.
-                record->setProperty("oldProjectUID", oldProjects);
-                record->setProperty("newProjectUID", newProjects);
-                emit undoableActionTriggered(record);
+                if (placesOf(model, tasks, &newParents, &newProjects)) {
+                    auto *record = new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, tasks,
+                                                      this, newParents);
+                    // A task from the top of another project has no parent to tell its project by.
+                    record->setProperty("oldProjectUID", oldProjects);
+                    record->setProperty("newProjectUID", newProjects);
+                    emit undoableActionTriggered(record);
+                } else {
+                    qCWarning(lcApp) << "places of the moved tasks not read: the move has no undo step";
+                }
             }
             if (key.startsWith(QLatin1String("INTERNAL")))
                 m_mapWidget->reloadAfterDrag();

@@ -14,10 +14,13 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QScopeGuard>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using TestDatabase::run;
 using ListRows::task;
@@ -37,6 +40,38 @@ void dailyTaskSinceThreeDays()
     run("update aiitems set start_dt=?, review_dt=? where uid='R'",
         { XAHelper::toStoredDateTimeText(start), XAHelper::toStoredDateTimeText(start) });
 }
+
+// Refuses, on the test's connection, a statement that reads a task's parent and then its project:
+// the read of the tasks' places before a move.
+class RefusedPlacesRead
+{
+public:
+    RefusedPlacesRead()
+    {
+        const QVariant handle = TestDatabase::master().driver()->handle();
+        m_connection = *static_cast<sqlite3 *const *>(handle.constData());
+        sqlite3_set_authorizer(m_connection, &RefusedPlacesRead::authorize, &m_parentRead);
+    }
+    ~RefusedPlacesRead() { sqlite3_set_authorizer(m_connection, nullptr, nullptr); }
+    RefusedPlacesRead(const RefusedPlacesRead &) = delete;
+    RefusedPlacesRead &operator=(const RefusedPlacesRead &) = delete;
+
+private:
+    static int authorize(void *data, int action, const char *table, const char *column, const char *, const char *)
+    {
+        bool &parentRead = *static_cast<bool *>(data);
+        if (action == SQLITE_SELECT)
+            parentRead = false;
+        if (action != SQLITE_READ || qstrcmp(table, "aiitems") != 0)
+            return SQLITE_OK;
+        if (qstrcmp(column, "super_uid") == 0)
+            parentRead = true;
+        return parentRead && qstrcmp(column, "aiprojects_uid") == 0 ? SQLITE_DENY : SQLITE_OK;
+    }
+
+    sqlite3 *m_connection = nullptr;
+    bool m_parentRead = false;
+};
 
 // What a step may change about a task: its stored row, its contexts and the occurrences stored
 // for it. The moment a task went to the trash is left out: putting it there again is a new moment.
@@ -113,6 +148,8 @@ private slots:
     void undoKeepsANewerChange();
     void undoOfASelectionDroppedIntoAnotherProject_data();
     void undoOfASelectionDroppedIntoAnotherProject();
+    void dropWithoutTheOldPlacesIsRefused_data();
+    void dropWithoutTheOldPlacesIsRefused();
     void stepsOnATaskFollowTheRow_data();
     void stepsOnATaskFollowTheRow();
     void undoOfADeletionReadsTheListOnce();
@@ -561,6 +598,52 @@ void TestUndoHistory::undoOfASelectionDroppedIntoAnotherProject()
         redone << stateOf(uid);
     QCOMPARE(redone.join(' '), after.join(' '));
     QCOMPARE(m_asked.size(), 0);
+}
+
+void TestUndoHistory::dropWithoutTheOldPlacesIsRefused_data()
+{
+    QTest::addColumn<bool>("onLibrary");
+    QTest::newRow("into the list of another project") << false;
+    QTest::newRow("onto another project in the library") << true;
+}
+
+// Tasks whose parents and projects cannot be read before a drop into another project are not
+// moved: the undo would put them into no project. The user is told.
+void TestUndoHistory::dropWithoutTheOldPlacesIsRefused()
+{
+    QFETCH(bool, onLibrary);
+    task("T1", "P1");
+    task("SUB", "P1", "T1");
+    task("T2", "P1");
+    task("THERE", "P2");
+    m_controller->goToProject(onLibrary ? "P1" : "P2");
+    const QStringList moved { "T1", "SUB", "T2" };
+    QStringList before;
+    for (const QString &uid : moved)
+        before << stateOf(uid);
+    const int undoBefore = m_controller->undoCount();
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "T1", "T2" });
+        const RefusedPlacesRead refused;
+        if (onLibrary) {
+            map()->dropMultiSelectionUIDsOnMap(-1, -1, "2", { "T1", "T2" }, "P2");
+        } else {
+            QMimeData mime;
+            mime.setData("xa-action", "MOVE TASKS");
+            mime.setData("xa-uidcount", "2");
+            mime.setData("xa-uid-0", "T1");
+            mime.setData("xa-uid-1", "T2");
+            QDropEvent event(QPointF(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            dock()->addNewDropItem(&event, true);
+        }
+    }
+    QStringList after;
+    for (const QString &uid : moved)
+        after << stateOf(uid);
+    QCOMPARE(after.join(' '), before.join(' '));
+    QCOMPARE(m_controller->undoCount(), undoBefore);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));
 }
 
 void TestUndoHistory::stepsOnATaskFollowTheRow_data()
