@@ -159,6 +159,7 @@ private:
     AIActionMapWidget *map() const { return dock()->mapWidget(); }
     QModelIndex rowOf(const QString &uid) const { return dock()->model()->indexForUID(uid, QString()); }
     void runOnT(const QString &command);
+    void dropIntoList(const QStringList &uids);
 
     MainWindowQMLIntegrated *m_controller = nullptr;
     int m_answer = XAQMLHelper::CancelButton;
@@ -231,6 +232,18 @@ void TestUndoHistory::runOnT(const QString &command)
         else if (command == "selection on library")
             map()->dropMultiSelectionUIDsOnMap(-1, -1, "1", { "T" }, "P2");
     }
+}
+
+// Tasks of this program dropped onto the list shown, as a drag from the list or the library ends.
+void TestUndoHistory::dropIntoList(const QStringList &uids)
+{
+    QMimeData mime;
+    mime.setData("xa-action", "MOVE TASKS");
+    mime.setData("xa-uidcount", QByteArray::number(uids.size()));
+    for (int i = 0; i < uids.size(); ++i)
+        mime.setData(QStringLiteral("xa-uid-%1").arg(i), uids.at(i).toUtf8());
+    QDropEvent event(QPointF(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    dock()->addNewDropItem(&event, true);
 }
 
 void TestUndoHistory::undoAndRedoOfEachCommand_data()
@@ -572,13 +585,7 @@ void TestUndoHistory::undoOfASelectionDroppedIntoAnotherProject()
     const int undoBefore = m_controller->undoCount();
     {
         const LocalDragOrigin::Scope ours(QStringList { "T1", "T2" });
-        QMimeData mime;
-        mime.setData("xa-action", "MOVE TASKS");
-        mime.setData("xa-uidcount", "2");
-        mime.setData("xa-uid-0", "T1");
-        mime.setData("xa-uid-1", "T2");
-        QDropEvent event(QPointF(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        dock()->addNewDropItem(&event, true);
+        dropIntoList({ "T1", "T2" });
     }
     QCOMPARE(m_controller->undoCount(), undoBefore + 1);
     QStringList after;
@@ -625,17 +632,10 @@ void TestUndoHistory::dropWithoutTheOldPlacesIsRefused()
     {
         const LocalDragOrigin::Scope ours(QStringList { "T1", "T2" });
         const RefusedPlacesRead refused;
-        if (onLibrary) {
+        if (onLibrary)
             map()->dropMultiSelectionUIDsOnMap(-1, -1, "2", { "T1", "T2" }, "P2");
-        } else {
-            QMimeData mime;
-            mime.setData("xa-action", "MOVE TASKS");
-            mime.setData("xa-uidcount", "2");
-            mime.setData("xa-uid-0", "T1");
-            mime.setData("xa-uid-1", "T2");
-            QDropEvent event(QPointF(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-            dock()->addNewDropItem(&event, true);
-        }
+        else
+            dropIntoList({ "T1", "T2" });
     }
     QStringList after;
     for (const QString &uid : moved)
