@@ -530,7 +530,15 @@ void AIActionMapWidget::fillDashboardStatistics(QQuickItem *panel, QQuickItem *g
             m_dashboardTotals.open = totals.open;
             m_dashboardTotals.completed = totals.completed;
             m_dashboardTotals.deleted = totals.deleted;
+            // Tried once per build; counts that could not be read are not passed off as none.
             m_dashboardTotals.read = true;
+            if (!totals.read) {
+                qCWarning(lcMap) << "dashboard totals not read";
+                UserPrompt::tellOnce(tr("The statistics could not be read."),
+                                     tr("The database did not answer, so the dashboard's counts show 0. Open the "
+                                        "dashboard again to read them once more."),
+                                     tr("OK"));
+            }
         }
         m_bridge.write(graph, "openTasks", m_dashboardTotals.open);
         m_bridge.write(graph, "completedTasks", m_dashboardTotals.completed);

@@ -247,6 +247,7 @@ public:
     // Open, completed and deleted tasks of the whole library, as the counts above give them.
     struct LibraryTotals
     {
+        bool read = false;
         int open = 0;
         int completed = 0;
         int deleted = 0;

@@ -715,6 +715,7 @@ ProjectListModel::LibraryTotals ProjectListModel::countLibraryTotals() const
     totals.completed = query.value(1).toInt();
     totals.open = live - totals.completed + query.value(2).toInt();
     totals.deleted = query.value(3).toInt();
+    totals.read = true;
     return totals;
 }
 

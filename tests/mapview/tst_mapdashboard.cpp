@@ -1,5 +1,7 @@
 #include "mapscene.h"
+#include "noticerecorder.h"
 #include "programlanguageguard.h"
+#include "refusedread.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 
@@ -72,6 +74,7 @@ private slots:
     void panelGeometryFollowsTheScale();
     void resizeKeepsTheExtentOfThePanels();
     void statisticsPanels();
+    void statisticsTotalsNotReadAreTold();
     void statisticsLabelsFollowTheLanguage();
     void statisticsLabelsTakeTheLanguagesOrder_data();
     void statisticsLabelsTakeTheLanguagesOrder();
@@ -270,6 +273,39 @@ void TestMapDashboard::statisticsPanels()
     QCOMPARE(graphs.size(), 2);
     for (QQuickItem *graph : qAsConst(graphs))
         QCOMPARE(totals(graph), (QList<int> { 4, 1, 1 }));
+}
+
+// Totals that cannot be read are told, once for the tiles of a build, and read again by the next
+// build instead of keeping their zeros.
+void TestMapDashboard::statisticsTotalsNotReadAreTold()
+{
+    task("DONE", "P1", { { "completed_dt", stored(QDateTime::currentDateTime().addDays(-1)) } });
+    storeTiles({ "INTERNAL REVIEW COMPSTATS DAILY", "INTERNAL REVIEW COMPSTATS WEEKLY" });
+    MapScene scene;
+    // After the scene, which makes its own dialogs the program's prompt.
+    NoticeRecorder::s_notices.clear();
+    UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+    const auto restore = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+    const QStringList &told = NoticeRecorder::s_notices;
+    ProjectListModel projects(TestDatabase::master(), QString(), QString(), 1, 0, ProjectListModel::ProjectsModel);
+    scene.map->setProjectModel(&projects);
+    const auto shownTotals = [&scene] {
+        QList<int> totals;
+        for (QQuickItem *item : scene.item("mapContainer")->findChildren<QQuickItem *>()) {
+            if (item->property("wLabel6").isValid() && item->isVisible())
+                totals << item->property("openTasks").toInt() << item->property("completedTasks").toInt();
+        }
+        return totals;
+    };
+    {
+        const RefusedRead refused("aiitems", "completed_dt");
+        scene.show(dashboardView(), Style::XA_MapStyle_Tree);
+        QTRY_COMPARE(told, QStringList { "The statistics could not be read." });
+    }
+    scene.map->reloadDashboard();
+    QCOMPARE(shownTotals(), (QList<int> { 2, 1, 2, 1 }));
+    QTest::qWait(50);
+    QCOMPARE(told.size(), 1);
 }
 
 void TestMapDashboard::statisticsLabelsFollowTheLanguage()

@@ -1,5 +1,6 @@
 #include "headlessmainwindow.h"
 #include "mainwindowlistchecks.h"
+#include "refusedread.h"
 #include "testenvironment.h"
 
 #include "actionmodel.h"
@@ -14,13 +15,10 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSettings>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QScopeGuard>
 #include <QtTest>
-
-#include <sqlite3.h>
 
 using TestDatabase::run;
 using ListRows::task;
@@ -40,38 +38,6 @@ void dailyTaskSinceThreeDays()
     run("update aiitems set start_dt=?, review_dt=? where uid='R'",
         { XAHelper::toStoredDateTimeText(start), XAHelper::toStoredDateTimeText(start) });
 }
-
-// Refuses, on the test's connection, a statement that reads a task's parent and then its project:
-// the read of the tasks' places before a move.
-class RefusedPlacesRead
-{
-public:
-    RefusedPlacesRead()
-    {
-        const QVariant handle = TestDatabase::master().driver()->handle();
-        m_connection = *static_cast<sqlite3 *const *>(handle.constData());
-        sqlite3_set_authorizer(m_connection, &RefusedPlacesRead::authorize, &m_parentRead);
-    }
-    ~RefusedPlacesRead() { sqlite3_set_authorizer(m_connection, nullptr, nullptr); }
-    RefusedPlacesRead(const RefusedPlacesRead &) = delete;
-    RefusedPlacesRead &operator=(const RefusedPlacesRead &) = delete;
-
-private:
-    static int authorize(void *data, int action, const char *table, const char *column, const char *, const char *)
-    {
-        bool &parentRead = *static_cast<bool *>(data);
-        if (action == SQLITE_SELECT)
-            parentRead = false;
-        if (action != SQLITE_READ || qstrcmp(table, "aiitems") != 0)
-            return SQLITE_OK;
-        if (qstrcmp(column, "super_uid") == 0)
-            parentRead = true;
-        return parentRead && qstrcmp(column, "aiprojects_uid") == 0 ? SQLITE_DENY : SQLITE_OK;
-    }
-
-    sqlite3 *m_connection = nullptr;
-    bool m_parentRead = false;
-};
 
 // What a step may change about a task: its stored row, its contexts and the occurrences stored
 // for it. The moment a task went to the trash is left out: putting it there again is a new moment.
@@ -631,7 +597,8 @@ void TestUndoHistory::dropWithoutTheOldPlacesIsRefused()
     const int undoBefore = m_controller->undoCount();
     {
         const LocalDragOrigin::Scope ours(QStringList { "T1", "T2" });
-        const RefusedPlacesRead refused;
+        // The read of the tasks' parents and projects before the move.
+        const RefusedRead refused("aiitems", "aiprojects_uid", "super_uid");
         if (onLibrary)
             map()->dropMultiSelectionUIDsOnMap(-1, -1, "2", { "T1", "T2" }, "P2");
         else

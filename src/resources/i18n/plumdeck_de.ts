@@ -1064,6 +1064,18 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>dd MMM</source>
         <translation>dd. MMM</translation>
     </message>
+    <message>
+        <source>The statistics could not be read.</source>
+        <translation>Die Statistik konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The database did not answer, so the dashboard&apos;s counts show 0. Open the dashboard again to read them once more.</source>
+        <translation>Die Datenbank hat nicht geantwortet, daher zeigen die Zahlen des Dashboards 0. Öffnen Sie das Dashboard erneut, um sie noch einmal zu lesen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

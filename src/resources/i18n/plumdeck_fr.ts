@@ -1064,6 +1064,18 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>dd MMM</source>
         <translation>dd MMM</translation>
     </message>
+    <message>
+        <source>The statistics could not be read.</source>
+        <translation>Les statistiques n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The database did not answer, so the dashboard&apos;s counts show 0. Open the dashboard again to read them once more.</source>
+        <translation>La base de données n&apos;a pas répondu, les compteurs du tableau de bord affichent donc 0. Rouvrez le tableau de bord pour les relire.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "testdatabase.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+// While it lives, the test's SQLite connection refuses statements that read a column of a table,
+// or only those that read another column of that table before it: a read that fails while the
+// writes around it go through.
+class RefusedRead
+{
+public:
+    RefusedRead(const char *table, const char *column, const char *after = nullptr)
+        : m_table(table), m_column(column), m_after(after)
+    {
+        const QVariant handle = TestDatabase::master().driver()->handle();
+        m_connection = *static_cast<sqlite3 *const *>(handle.constData());
+        sqlite3_set_authorizer(m_connection, &RefusedRead::authorize, this);
+    }
+    ~RefusedRead() { sqlite3_set_authorizer(m_connection, nullptr, nullptr); }
+    RefusedRead(const RefusedRead &) = delete;
+    RefusedRead &operator=(const RefusedRead &) = delete;
+
+private:
+    static int authorize(void *data, int action, const char *table, const char *column, const char *, const char *)
+    {
+        auto *self = static_cast<RefusedRead *>(data);
+        if (action == SQLITE_SELECT)
+            self->m_afterRead = false;
+        if (action != SQLITE_READ || qstrcmp(table, self->m_table) != 0)
+            return SQLITE_OK;
+        if (self->m_after && qstrcmp(column, self->m_after) == 0)
+            self->m_afterRead = true;
+        const bool refused = qstrcmp(column, self->m_column) == 0 && (!self->m_after || self->m_afterRead);
+        return refused ? SQLITE_DENY : SQLITE_OK;
+    }
+
+    const char *m_table;
+    const char *m_column;
+    const char *m_after;
+    bool m_afterRead = false;
+    sqlite3 *m_connection = nullptr;
+};
