@@ -1075,6 +1075,9 @@ private:
     void collectNodes();
     // Places every node and line of the map style from the nodes' sizes; grows _maxX and _maxY.
     void placeNodes();
+    // In the list, places the nodes first to last and moves the nodes below them with them, as
+    // placeNodes would place them all; the maps are placed whole.
+    void placeListNodes(int first, int last);
     // The parent of a project made from a template: the selected project on the projects tab, else
     // none (the library switches to that tab).
     QString templateParentUID();
@@ -1336,6 +1339,8 @@ private:
     QSize m_kindSizes[kSizeKinds];
     bool m_kindKnown[kSizeKinds] = {};
     bool m_kindLearnt[kSizeKinds] = {};
+    // A size of a kind changed since the nodes were last placed whole.
+    bool m_kindSizesChanged = false;
     QString m_sizeSignature;
     QVector<QPointer<QQuickItem>> m_dashboardPanels;
     QStringList m_collapsedItemKeys;

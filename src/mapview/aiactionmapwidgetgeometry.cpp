@@ -357,7 +357,8 @@ void AIActionMapWidget::collapseItem(QString uid, QString projectuid)
     }
     m_mapNodes[collapsed].collapsed = true;
     m_bridge.write(existingItem(collapsed), "itemIsCollapsed", true);
-    placeNodes();
+    // The rows above and the collapsed row stay; the rows below move up.
+    placeListNodes(collapsed + 1, collapsed);
     syncItemsToNodes();
     setMapSizeByMax(m_maxX, m_maxY, false, true);
     refreshViewport();

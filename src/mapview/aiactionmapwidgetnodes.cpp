@@ -326,7 +326,7 @@ void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int la
     }
     forgetNodePositions();
     if (lastNode) {
-        placeNodes();
+        placeListNodes(position, position - 1);
     } else {
         for (int i = position; i < m_mapNodes.size(); ++i)
             m_mapNodes[i].y -= room;
@@ -398,7 +398,7 @@ bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, i
     }
     forgetNodePositions();
     if (!placed)
-        placeNodes();
+        placeListNodes(position, position);
     syncItemsToNodes();
     setMapSizeByMax(m_maxX, m_maxY, false, true);
     refreshViewport();
@@ -476,7 +476,7 @@ bool AIActionMapWidget::followMoveInPlace(const QModelIndex &parent, int start, 
         y += m_listRowSpacing + nodeSize(position).height();
     }
     if (y != blockBottom)
-        placeNodes();
+        placeListNodes(first, last);
     syncItemsToNodes();
     refreshViewport();
     return true;
@@ -514,6 +514,7 @@ void AIActionMapWidget::checkSizeSignature()
     if (signature == m_sizeSignature)
         return;
     m_sizeSignature = signature;
+    m_kindSizesChanged = true;
     std::fill(std::begin(m_kindKnown), std::end(m_kindKnown), false);
     std::fill(std::begin(m_kindLearnt), std::end(m_kindLearnt), false);
 }
@@ -742,6 +743,8 @@ bool AIActionMapWidget::makeItems(const QVector<int> &positions)
         MapNode &node = m_mapNodes[position];
         const QSize made(m_mapStyle == XA_MapStyle_Tree ? node.width : int(item->width()), int(item->height()));
         if (!m_kindLearnt[node.kind]) {
+            if (m_kindKnown[node.kind] && m_kindSizes[node.kind] != made)
+                m_kindSizesChanged = true;
             m_kindLearnt[node.kind] = true;
             m_kindKnown[node.kind] = true;
             m_kindSizes[node.kind] = made;

@@ -664,10 +664,60 @@ int AIActionMapWidget::sizeKind(int position) const
     return sizeKindOf(m_mapNodes.value(position).header, row ? row->traits() : 0);
 }
 
+void AIActionMapWidget::placeListNodes(int first, int last)
+{
+    const int count = m_mapNodes.size();
+    const int rowWidth = m_maxX;
+    // The maps' columns and lines come from the whole walk; a build's rows and rows placed with
+    // sizes that changed since are placed whole too.
+    if (m_mapStyle != XA_MapStyle_Tree || m_eagerNodes || m_building || m_kindSizesChanged || rowWidth <= 0
+        || count < 2 || first < 1 || first > count) {
+        placeNodes();
+        return;
+    }
+    // A row stands right below the one before it (the first below the root's place), indented by
+    // its level.
+    const int left = m_rootPlace.x();
+    int y = m_rootPlace.y();
+    if (first > 1) {
+        const MapNode &before = m_mapNodes.at(first - 1);
+        y = before.y + m_listRowSpacing + before.height;
+    }
+    last = qMin(last, count - 1);
+    for (int i = first; i <= last; ++i) {
+        const int h = nodeSize(i).height();
+        MapNode &node = m_mapNodes[i];
+        node.x = left + node.level * m_treeItemSpacingX;
+        node.y = y;
+        node.width = rowWidth - node.x;
+        node.height = h;
+        y += m_listRowSpacing + h;
+    }
+    // The rows below keep their sizes: they move by what the rows above grew or shrank.
+    const int below = qMax(first, last + 1);
+    if (below < count) {
+        const int delta = y - m_mapNodes.at(below).y;
+        if (delta != 0) {
+            for (int i = below; i < count; ++i)
+                m_mapNodes[i].y += delta;
+        }
+    }
+    int tallest = 0;
+    for (const MapNode &node : qAsConst(m_mapNodes))
+        tallest = qMax(tallest, node.height);
+    const MapNode &end = m_mapNodes.at(count - 1);
+    m_nodeWidth = end.width;
+    m_nodeHeight = end.height;
+    m_nodesByY = true;
+    m_tallestNode = tallest;
+    m_maxY = end.y + m_listRowSpacing + end.height;
+}
+
 void AIActionMapWidget::placeNodes()
 {
     if (m_mapNodes.isEmpty() || m_eagerNodes)
         return;
+    m_kindSizesChanged = false;
     const double scale = m_scale;
     MapNode &root = m_mapNodes[0];
     root.x = m_rootPlace.x();

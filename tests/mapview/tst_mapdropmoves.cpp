@@ -5,6 +5,7 @@
 #include "xaprivatecloudsynccontroller.h"
 #include "xaquickitemviewdrag.h"
 #include "undoredoobject.h"
+#include "xagraphicslineitem.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -62,6 +63,35 @@ QStringList nodePlaces(const MapScene &scene)
     QStringList places = scene.nodeUIDs();
     for (QQuickItem *item : scene.map->nodes())
         places << item->property("itemUID").toString() + QLatin1Char('@') + QString::number(item->y());
+    return places;
+}
+
+// Every node of the map with its level and place, the items and lines made, and the scene's extent:
+// what a change followed in place must leave as a build of the same rows would.
+QStringList placement(const MapScene &scene)
+{
+    QStringList places;
+    for (int i = 0; i < scene.map->nodeCount(); ++i) {
+        const QRect node = scene.map->nodeGeometry(i);
+        places << QStringLiteral("%1 %2,%3 %4x%5")
+                      .arg(scene.map->nodeUID(i))
+                      .arg(node.x())
+                      .arg(node.y())
+                      .arg(node.width())
+                      .arg(node.height());
+    }
+    for (QQuickItem *item : scene.map->nodes()) {
+        places << QStringLiteral("item %1 %2,%3 %4x%5")
+                      .arg(item->property("itemUID").toString())
+                      .arg(item->x())
+                      .arg(item->y())
+                      .arg(item->width())
+                      .arg(item->height());
+    }
+    for (const XAGraphicsLineItem *line : scene.map->connections())
+        places << QStringLiteral("line %1,%2 %3x%4").arg(line->x()).arg(line->y()).arg(line->width()).arg(line->height());
+    const QObject *container = scene.item(QStringLiteral("mapContainer"));
+    places << QStringLiteral("extent %1x%2").arg(container->property("width").toReal()).arg(container->property("height").toReal());
     return places;
 }
 
@@ -586,6 +616,56 @@ private slots:
         QCOMPARE(reset.count(), resets);
         QCOMPARE(storedLevel(loadflag == 1 ? key : level.isEmpty() ? key : QStringLiteral("P1"), level),
                  levelOf(*scene.model, level));
+    }
+
+    // A change the map follows without a build places every node, item and line where a build of
+    // the rows would, and leaves the same extent: in each style, for a row moved within its level,
+    // a row dropped onto another (a subtask) and a row collapsed and expanded.
+    void changesPlaceNodesAsABuild_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("change");
+        const QList<QPair<const char *, AIActionMapWidget::XA_MapStyles>> styles {
+            { "list", AIActionMapWidget::XA_MapStyle_Tree },
+            { "mind map", AIActionMapWidget::XA_MapStyle_Map },
+            { "work breakdown", AIActionMapWidget::XA_MapStyle_WBS },
+        };
+        for (const auto &style : styles) {
+            for (const char *change : { "down", "up", "subtask", "collapse", "expand" })
+                QTest::addRow("%s: %s", style.first, change) << int(style.second) << QString::fromLatin1(change);
+        }
+    }
+
+    void changesPlaceNodesAsABuild()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, change);
+        QVERIFY(runSQL(QStringLiteral("delete from aiitemsorting")));
+        for (const char *uid : { "C", "D", "E" })
+            task(QLatin1String(uid), QStringLiteral("P1"));
+        task(QStringLiteral("A2"), QStringLiteral("P1"), { { "super_uid", "A" } });
+        ModelParams list = projectList(QStringLiteral("P1"));
+        list.sortOrder = 5;
+        MapScene scene;
+        scene.show(list, AIActionMapWidget::XA_MapStyles(style));
+        if (change == QLatin1String("down")) {
+            QVERIFY(dropOnRow(scene, QStringLiteral("B"), QStringLiteral("D"), 0.1));
+        } else if (change == QLatin1String("up")) {
+            QVERIFY(dropOnRow(scene, QStringLiteral("E"), QStringLiteral("B"), 0.1));
+        } else if (change == QLatin1String("subtask")) {
+            QVERIFY(dropOnRow(scene, QStringLiteral("C"), QStringLiteral("B"), 0.9));
+        } else {
+            scene.map->collapseItem(QStringLiteral("A"), QStringLiteral("P1"));
+            QTest::qWait(150);
+            if (change == QLatin1String("expand"))
+                scene.map->expandItem(QStringLiteral("A"), QStringLiteral("P1"));
+        }
+        // The builds a change sets off (a second after a list read again) are done.
+        QTest::qWait(change == QLatin1String("subtask") ? 1100 : 150);
+        const QStringList followed = placement(scene);
+        scene.map->reload();
+        MapScene::settle();
+        QCOMPARE(followed, placement(scene));
     }
 
     // The stored places the last drop wrote are taken as the list's only while nothing else stored
