@@ -66,6 +66,15 @@ QStringList stateOf(const QString &uid)
     return state;
 }
 
+// The states of several tasks, in the given order, as one text.
+QString statesOf(const QStringList &uids)
+{
+    QStringList states;
+    for (const QString &uid : uids)
+        states << stateOf(uid).join(' ');
+    return states.join('\n');
+}
+
 int changeRows(const QString &uid)
 {
     return TestDatabase::count("aisynclog", "uid=? and tablename='aiitems'", { uid });
@@ -545,31 +554,21 @@ void TestUndoHistory::undoOfASelectionDroppedIntoAnotherProject()
     task("THERE", "P2");
     m_controller->goToProject("P2");
     const QStringList moved { "T1", "T2", "SUB" };
-    QStringList before;
-    for (const QString &uid : moved)
-        before << stateOf(uid);
+    const QString before = statesOf(moved);
     const int undoBefore = m_controller->undoCount();
     {
         const LocalDragOrigin::Scope ours(QStringList { "T1", "T2" });
         dropIntoList({ "T1", "T2" });
     }
     QCOMPARE(m_controller->undoCount(), undoBefore + 1);
-    QStringList after;
-    for (const QString &uid : moved) {
+    for (const QString &uid : moved)
         QCOMPARE(valueOf(uid, "aiprojects_uid"), QString("P2"));
-        after << stateOf(uid);
-    }
+    const QString after = statesOf(moved);
 
     m_controller->undo();
-    QStringList undone;
-    for (const QString &uid : moved)
-        undone << stateOf(uid);
-    QCOMPARE(undone.join(' '), before.join(' '));
+    QCOMPARE(statesOf(moved), before);
     m_controller->redo();
-    QStringList redone;
-    for (const QString &uid : moved)
-        redone << stateOf(uid);
-    QCOMPARE(redone.join(' '), after.join(' '));
+    QCOMPARE(statesOf(moved), after);
     QCOMPARE(m_asked.size(), 0);
 }
 
@@ -591,9 +590,7 @@ void TestUndoHistory::dropWithoutTheOldPlacesIsRefused()
     task("THERE", "P2");
     m_controller->goToProject(onLibrary ? "P1" : "P2");
     const QStringList moved { "T1", "SUB", "T2" };
-    QStringList before;
-    for (const QString &uid : moved)
-        before << stateOf(uid);
+    const QString before = statesOf(moved);
     const int undoBefore = m_controller->undoCount();
     {
         const LocalDragOrigin::Scope ours(QStringList { "T1", "T2" });
@@ -604,10 +601,7 @@ void TestUndoHistory::dropWithoutTheOldPlacesIsRefused()
         else
             dropIntoList({ "T1", "T2" });
     }
-    QStringList after;
-    for (const QString &uid : moved)
-        after << stateOf(uid);
-    QCOMPARE(after.join(' '), before.join(' '));
+    QCOMPARE(statesOf(moved), before);
     QCOMPARE(m_controller->undoCount(), undoBefore);
     QTRY_COMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));
