@@ -1639,14 +1639,19 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
     const bool contexts = p.loadflag == LoadByContextUID;
 
     if (sections) {
-        // The whole folder tree in one statement; it is small beside the tasks.
         const QString table = contexts ? QStringLiteral("aicontexts") : QStringLiteral("aiprojects");
         const QString title = contexts ? QStringLiteral("subject") : QStringLiteral("name");
         const QString order = contexts ? QStringLiteral(" order by subject, id") : QStringLiteral(" order by colorder, name, id");
+        // The folders below the key in one statement, found through the parent's index: most lists
+        // have none, and the library's other folders are not needed.
+        const SqlText below = subtreeSelect(table, p.key, true);
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        if (XADBHelper::execQuery(query, QStringLiteral("select uid, super_uid, ") + title + QStringLiteral(" from ") + table
-                                      + QStringLiteral(" where ") + liveCondition() + order)) {
+        if (XADBHelper::execQuery(query,
+                                  QStringLiteral("select uid, super_uid, ") + title + QStringLiteral(" from ") + table
+                                      + QStringLiteral(" where uid in (") + below.sql + QStringLiteral(") and ")
+                                      + liveCondition() + order,
+                                  below.binds)) {
             while (query.next()) {
                 const QString uid = query.value(0).toString();
                 state.childKeys[query.value(1).toString()].append(uid);
