@@ -1563,14 +1563,18 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
         collect([&direct]() { return direct.next(); },
                 [&direct, &texts, &shared](int column) { return shared.at(column) ? direct.sharedText(column, texts) : direct.text(column); },
                 [&direct](int column) { return direct.value(column); });
+        if (direct.failed())
+            ++m_readFailures;
         return rows;
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     // Numeric columns come back as numbers (PostgreSQL would give "90.00" for a duration of 90).
     query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!prepareAndExec(query, statement))
+    if (!prepareAndExec(query, statement)) {
+        ++m_readFailures;
         return rows;
+    }
     // PostgreSQL pads the character(1) type: an empty one comes back as a blank, which would make
     // the task a header row.
     const int typeColumn = kResultColumnForNodeColumn[1];
@@ -1580,6 +1584,8 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
                 return column == typeColumn && text.trimmed().isEmpty() ? QStringLiteral("") : text;
             },
             [&query](int column) { return query.value(column); });
+    if (query.lastError().isValid())
+        ++m_readFailures;
     return rows;
 }
 
@@ -1617,11 +1623,17 @@ void ActionModel::takeNodeOutOfTree(ActionItem *node)
 void ActionModel::reloadItems()
 {
     const qint64 started = threadCpuNanoseconds();
+    const int failures = m_readFailures;
     beginResetModel();
     clearTree();
     setupModelDataFromDatabase(m_rootItem);
     m_lastLoadCpuNanoseconds = threadCpuNanoseconds() - started;
     endResetModel();
+    // The rows that were read stay shown; the user learns the list may not be whole.
+    // (A reader on a thread of its own leaves it to its caller.)
+    if (m_readFailures != failures && QCoreApplication::instance()
+        && QThread::currentThread() == QCoreApplication::instance()->thread())
+        tellReadFailed();
 }
 
 void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
@@ -1658,6 +1670,8 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
                 state.names.insert(uid, query.value(2).toString());
             }
         }
+        if (query.lastError().isValid())
+            ++m_readFailures;
         if (!state.childKeys.value(p.key).isEmpty()) {
             // Every row of every folder below the key in one statement, sorted out by folder.
             const int manualColumns = m_sortOrder == 5 ? 1 : 0;
@@ -2658,7 +2672,11 @@ bool ActionModel::placeTaskRowInPlace(const QString &uid)
 
     // Whether the list shows the task, by its own statement for this one uid.
     p.uids = QStringList { uid };
+    const int failures = m_readFailures;
     QVector<LoadedRow> own = rowsForSQL(composeViewSQL(p, false));
+    // Not read is not "not shown": the list is read again.
+    if (m_readFailures != failures)
+        return false;
     if (own.isEmpty())
         return true;
     if (own.size() != 1)

@@ -149,6 +149,9 @@ public:
     // Thread CPU time the last whole load of this model took (its reads and rows): what opening a
     // list costs beyond its load is told apart by it.
     qint64 lastLoadCpuNanoseconds() const { return m_lastLoadCpuNanoseconds; }
+    // Reads of rows that failed so far (a statement not run, or stopped before its last row): a
+    // caller compares the figure before and after its reads.
+    int readFailures() const { return m_readFailures; }
     void reloadItemAtIndex(const QModelIndex &index);
     void reloadIndex(const QModelIndex &index);
     // Re-reads every row of the uid; when the view has none and reloadAllIfNotFound is set, reloads all.
@@ -453,6 +456,8 @@ public:
     static void tellWriteFailed();
     // The same for a new task the database did not take.
     static void tellTaskNotAdded();
+    // The same for a list whose rows could not all be read.
+    static void tellReadFailed();
     // Opens a new mail with the task's title and note.
     static void sendItemByEmail(const QModelIndex &item);
 
@@ -720,4 +725,5 @@ private:
     int m_options = 0;
     bool m_isFlat = true;
     qint64 m_lastLoadCpuNanoseconds = 0;
+    int m_readFailures = 0;
 };

@@ -1773,6 +1773,14 @@ void ActionModel::tellWriteFailed()
                          tr("OK"));
 }
 
+void ActionModel::tellReadFailed()
+{
+    UserPrompt::tellOnce(tr("The list could not be read."),
+                         tr("The database did not give all of its rows, so the list may show fewer tasks than the library "
+                            "holds. Check that the database file can be read, then open the list again."),
+                         tr("OK"));
+}
+
 void ActionModel::tellTaskNotAdded()
 {
     // One notice for the writes of one command.

@@ -39,7 +39,8 @@ void NextStepsCounter::read(Reading &reading, const QSqlDatabase &db)
     for (const auto &row : rows)
         ++reading.perTask[row.value(2).toString()];
     reading.total = rows.size();
-    reading.ok = true;
+    // A count cut short is not taken over: the window is read again where it is counted.
+    reading.ok = reader.readFailures() == 0;
 }
 
 void NextStepsCounter::adopt(const Reading &reading)
@@ -64,13 +65,24 @@ int NextStepsCounter::count(ActionModel *reader, const QDateTime &from, const QD
     else
         m_cursor.invalidate();
     m_readAll = changes.readAll;
+    const int failures = reader->readFailures();
+    // A read that failed keeps the last count and reads everything again next time.
+    const auto failed = [&]() {
+        if (reader->readFailures() == failures)
+            return false;
+        m_key.clear();
+        m_cursor.invalidate();
+        return true;
+    };
     if (changes.readAll) {
         // The cursor is placed before the read: a write while it runs is read again next time.
         m_cursor.reset(reader->database());
         ++m_wholeReads;
+        const auto rows = reader->nextStepsRows(from, till);
+        if (failed())
+            return m_total;
         m_key = key;
         m_perTask.clear();
-        const auto rows = reader->nextStepsRows(from, till);
         for (const auto &row : rows)
             ++m_perTask[row.value(2).toString()];
         m_total = rows.size();
@@ -78,9 +90,11 @@ int NextStepsCounter::count(ActionModel *reader, const QDateTime &from, const QD
     }
     if (changes.tasks.isEmpty())
         return m_total;
+    const auto rows = reader->nextStepsRows(from, till, changes.tasks);
+    if (failed())
+        return m_total;
     for (const QString &uid : qAsConst(changes.tasks))
         m_total -= m_perTask.take(uid);
-    const auto rows = reader->nextStepsRows(from, till, changes.tasks);
     for (const auto &row : rows)
         ++m_perTask[row.value(2).toString()];
     m_total += rows.size();

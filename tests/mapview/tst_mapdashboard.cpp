@@ -300,12 +300,15 @@ void TestMapDashboard::statisticsTotalsNotReadAreTold()
     {
         const RefusedRead refused("aiitems", "completed_dt");
         scene.show(dashboardView(), Style::XA_MapStyle_Tree);
-        QTRY_COMPARE(told, QStringList { "The statistics could not be read." });
+        // The dashboard's own rows read the column as well.
+        QTRY_COMPARE(told.size(), 2);
+        QVERIFY(told.contains("The statistics could not be read."));
+        QVERIFY(told.contains("The list could not be read."));
     }
     scene.map->reloadDashboard();
     QCOMPARE(shownTotals(), (QList<int> { 2, 1, 2, 1 }));
     QTest::qWait(50);
-    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.size(), 2);
 }
 
 void TestMapDashboard::statisticsLabelsFollowTheLanguage()

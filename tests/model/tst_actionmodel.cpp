@@ -3,10 +3,13 @@
 #include "dbindexes.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "nextstepscounter.h"
 #include "noticerecorder.h"
+#include "refusedread.h"
 #include "statementcache.h"
 #include "testenvironment.h"
 #include "userprompt.h"
+#include "xadbhelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModelTester>
@@ -1427,6 +1430,48 @@ private slots:
         QVERIFY(model->loadItemByUID("nothing").isEmpty());
         QCOMPARE(model->flatListOfAllIndexes(QModelIndex()).size(), 9);
         QCOMPARE(model->flatListOfAllIndexes(model->indexForUID("t2")).size(), 4);
+    }
+
+    // A read the database refuses is not taken for a list or a count without rows: the list says
+    // so, and is read again where it would have followed in place; the badge's count keeps its
+    // last figure and reads the whole window again once it can.
+    void failedReadIsNotTakenForNoRows()
+    {
+        project("P", "P");
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime from(now.date(), QTime(0, 0));
+        const QDateTime till(now.date(), QTime(23, 59, 59));
+        task("a", "P", { { "name", "A" }, { "review_dt", stored(now) } });
+        task("b", "P", { { "name", "B" }, { "review_dt", stored(now) } });
+        auto model = makeModel(viewParams("P"));
+        QCOMPARE(model->rowCount(), 2);
+        NextStepsCounter counter;
+        QCOMPARE(counter.count(model.get(), from, till), 2);
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompt = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        NoticeRecorder::s_notices.clear();
+        QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, ?, ?)",
+                                                "INSERT", "aiitems", "c", { "c", "C", "P", stored(now) }));
+        {
+            const RefusedRead refused("aiitems", "name");
+            QVERIFY(!model->placeTaskRowInPlace("c"));
+            QCOMPARE(model->rowCount(), 2);
+            QCOMPARE(counter.count(model.get(), from, till), 2);
+            NextStepsCounter::Reading reading = NextStepsCounter::prepare(model.get(), from, till);
+            NextStepsCounter::read(reading, TestDatabase::master());
+            QVERIFY(!reading.ok);
+            QCOMPARE(NoticeRecorder::s_notices.size(), 0);
+            model->reloadItems();
+            QCOMPARE(model->rowCount(), 0);
+            QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The list could not be read.") });
+        }
+        const int wholeReads = counter.wholeReads();
+        QCOMPARE(counter.count(model.get(), from, till), 3);
+        QCOMPARE(counter.wholeReads(), wholeReads + 1);
+        model->reloadItems();
+        QCOMPARE(model->rowCount(), 3);
+        QTest::qWait(20);
+        QCOMPARE(NoticeRecorder::s_notices.size(), 1);
     }
 
     void storedValuesReadAsText_data()

@@ -1552,6 +1552,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The database did not take it. Check that the database file can be written and that the disk has room.</source>
         <translation>Die Datenbank hat sie nicht angenommen. Prüfen Sie, ob die Datenbankdatei beschreibbar ist und ob auf dem Datenträger Platz ist.</translation>
     </message>
+    <message>
+        <source>The list could not be read.</source>
+        <translation>Die Liste konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The database did not give all of its rows, so the list may show fewer tasks than the library holds. Check that the database file can be read, then open the list again.</source>
+        <translation>Die Datenbank hat nicht alle ihre Zeilen geliefert, daher zeigt die Liste womöglich weniger Aufgaben, als die Bibliothek enthält. Prüfen Sie, ob die Datenbankdatei lesbar ist, und öffnen Sie die Liste dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>

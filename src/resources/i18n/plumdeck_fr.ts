@@ -1552,6 +1552,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The database did not take it. Check that the database file can be written and that the disk has room.</source>
         <translation>La base de données ne l&apos;a pas acceptée. Vérifiez que le fichier de la base de données est accessible en écriture et que le disque a de la place.</translation>
     </message>
+    <message>
+        <source>The list could not be read.</source>
+        <translation>La liste n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The database did not give all of its rows, so the list may show fewer tasks than the library holds. Check that the database file can be read, then open the list again.</source>
+        <translation>La base de données n&apos;a pas fourni toutes ses lignes : la liste peut montrer moins de tâches que la bibliothèque n&apos;en contient. Vérifiez que le fichier de la base de données peut être lu, puis ouvrez la liste à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
