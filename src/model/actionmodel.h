@@ -270,9 +270,10 @@ public:
     QString getSuperUIDForUID(const QString &uid);
     // The parent and the project of each task that has a row, by one statement; false when it failed.
     bool getParentsAndProjectsForUIDs(const QStringList &uids, QHash<QString, QPair<QString, QString>> *places);
-    QString getHTMLCommentForUID(const QString &uid);
+    // ok (when given) tells whether the note was read: an empty note and one not read differ.
+    QString getHTMLCommentForUID(const QString &uid, bool *ok = nullptr);
     // First column of the first row; invalid without a row. Values go in as bound parameters.
-    QVariant getValueForSQL(const QString &sql, const QVariantList &binds = QVariantList());
+    QVariant getValueForSQL(const QString &sql, const QVariantList &binds = QVariantList(), bool *ok = nullptr);
 
     // Subtasks (deleted and completed ones count unless the name says otherwise) and ancestors.
     bool hasSubtasks(const QString &uid);
@@ -466,8 +467,9 @@ private:
     ProjectAccess projectAccessForProjectUID(const QString &projectUID);
     bool refuseReadOnlyTasks(const QStringList &uids);
     bool refuseReadOnlyTarget(const QString &projectUID);
-    QString lastTextForSQL(const QString &sql, const QVariantList &binds);
-    QStringList textListForSQL(const QString &sql, const QVariantList &binds);
+    // ok (when given) is false when the statement failed, which an empty result does not tell.
+    QString lastTextForSQL(const QString &sql, const QVariantList &binds, bool *ok = nullptr);
+    QStringList textListForSQL(const QString &sql, const QVariantList &binds, bool *ok = nullptr);
     // Soft-deletes every live assignment row of the context and type; table and column are fixed names.
     bool removeAssignmentRows(const QString &table, const char *ownerColumn, const QString &ownerUID,
                               const QString &contextuid, const QString &type);

@@ -141,23 +141,31 @@ QVariantList toVariants(const QStringList &texts)
 // ---------------------------------------------------------------------------------------------
 // Shared helpers
 
-QString ActionModel::lastTextForSQL(const QString &sql, const QVariantList &binds)
+QString ActionModel::lastTextForSQL(const QString &sql, const QVariantList &binds, bool *ok)
 {
     QString result;
-    XADBHelper::runOnDatabase(m_db, sql, binds, [&result](QSqlQuery &query) {
+    bool stepped = true;
+    const bool ran = XADBHelper::runOnDatabase(m_db, sql, binds, [&result, &stepped](QSqlQuery &query) {
         while (query.next())
             result = query.value(0).toString();
+        stepped = !query.lastError().isValid();
     });
+    if (ok)
+        *ok = ran && stepped;
     return result;
 }
 
-QStringList ActionModel::textListForSQL(const QString &sql, const QVariantList &binds)
+QStringList ActionModel::textListForSQL(const QString &sql, const QVariantList &binds, bool *ok)
 {
     QStringList result;
-    XADBHelper::runOnDatabase(m_db, sql, binds, [&result](QSqlQuery &query) {
+    bool stepped = true;
+    const bool ran = XADBHelper::runOnDatabase(m_db, sql, binds, [&result, &stepped](QSqlQuery &query) {
         while (query.next())
             result << query.value(0).toString();
+        stepped = !query.lastError().isValid();
     });
+    if (ok)
+        *ok = ran && stepped;
     return result;
 }
 
@@ -337,26 +345,34 @@ bool ActionModel::getParentsAndProjectsForUIDs(const QStringList &uids,
     return ran && read;
 }
 
-QString ActionModel::getHTMLCommentForUID(const QString &uid)
+QString ActionModel::getHTMLCommentForUID(const QString &uid, bool *ok)
 {
     QSqlQuery query(m_db);
     QString result;
+    if (ok)
+        *ok = false;
     if (!XADBHelper::execQuery(query, QStringLiteral("select comment, delegatedto from aiitems where uid=?"), { uid }))
         return result;
     while (query.next()) {
         // delegatedto marks a note that is HTML already.
         result = XADBHelper::noteAsHTML(query.value(0).toString(), query.value(1));
     }
+    if (ok)
+        *ok = !query.lastError().isValid();
     return result;
 }
 
-QVariant ActionModel::getValueForSQL(const QString &sql, const QVariantList &binds)
+QVariant ActionModel::getValueForSQL(const QString &sql, const QVariantList &binds, bool *ok)
 {
     QVariant result;
-    XADBHelper::runOnDatabase(m_db, sql, binds, [&result](QSqlQuery &query) {
+    bool stepped = true;
+    const bool ran = XADBHelper::runOnDatabase(m_db, sql, binds, [&result, &stepped](QSqlQuery &query) {
         if (query.next())
             result = query.value(0);
+        stepped = !query.lastError().isValid();
     });
+    if (ok)
+        *ok = ran && stepped;
     qCDebug(lcModel) << "RESULT: " << result;
     return result;
 }

@@ -267,7 +267,8 @@ public:
     QStringList itemsCompleted() const;
     QStringList itemsInTrash() const;
     QString nameForUID(const QString &uid) const;
-    QVariant valueForQuery(const QString &statement, const QVariantList &binds = QVariantList()) const;
+    // ok (when given) is false when the statement failed: an invalid value alone may mean no row.
+    QVariant valueForQuery(const QString &statement, const QVariantList &binds = QVariantList(), bool *ok = nullptr) const;
 
     // ---- editing ----
     // A library write the database refused: told once per turn of the event loop. The writes below
@@ -422,7 +423,7 @@ private:
     static QString shareCode(const QString &accessType, const QString &informOnProgress);
 
     bool exec(QSqlQuery &query, const QString &sql, const QVariantList &binds = QVariantList()) const;
-    QStringList stringList(const QString &sql, const QVariantList &binds = QVariantList()) const;
+    QStringList stringList(const QString &sql, const QVariantList &binds = QVariantList(), bool *ok = nullptr) const;
     bool hasLiveChildren(const char *table, const QString &uid) const;
     static QString protectionFilter(const QString &alias);
     // The change-log rows and the sync queue's rows of changes, inside the change's transaction:

@@ -52,11 +52,13 @@ QString countText(const QString &sql, const QVariantList &binds)
 }
 
 // The first column of every row that is not empty, in the query's order.
-QStringList nonEmptyTexts(QSqlDatabase db, const QString &sql, const QVariantList &binds)
+QStringList nonEmptyTexts(QSqlDatabase db, const QString &sql, const QVariantList &binds, bool *ok = nullptr)
 {
     QStringList list;
     QSqlQuery query(db);
     query.setForwardOnly(true);
+    if (ok)
+        *ok = false;
     if (!XADBHelper::execQuery(query, sql, binds))
         return list;
     while (query.next()) {
@@ -64,6 +66,8 @@ QStringList nonEmptyTexts(QSqlDatabase db, const QString &sql, const QVariantLis
         if (!value.isEmpty())
             list.append(value);
     }
+    if (ok)
+        *ok = !query.lastError().isValid();
     return list;
 }
 
@@ -74,9 +78,9 @@ bool ProjectListModel::exec(QSqlQuery &query, const QString &sql, const QVariant
     return XADBHelper::execQuery(query, sql, binds);
 }
 
-QStringList ProjectListModel::stringList(const QString &sql, const QVariantList &binds) const
+QStringList ProjectListModel::stringList(const QString &sql, const QVariantList &binds, bool *ok) const
 {
-    return nonEmptyTexts(m_db, sql, binds);
+    return nonEmptyTexts(m_db, sql, binds, ok);
 }
 
 QString ProjectListModel::protectionFilter(const QString &alias)
@@ -84,12 +88,14 @@ QString ProjectListModel::protectionFilter(const QString &alias)
     return protectionClause(alias);
 }
 
-QVariant ProjectListModel::valueForQuery(const QString &statement, const QVariantList &binds) const
+QVariant ProjectListModel::valueForQuery(const QString &statement, const QVariantList &binds, bool *ok) const
 {
     QSqlQuery query(m_db);
-    if (exec(query, statement, binds) && query.next())
-        return query.value(0);
-    return QVariant();
+    const bool ran = exec(query, statement, binds);
+    const bool row = ran && query.next();
+    if (ok)
+        *ok = ran && !query.lastError().isValid();
+    return row ? query.value(0) : QVariant();
 }
 
 // ---------------------------------------------------------------- per-row counts
