@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -81,11 +82,17 @@ QString XAOutlookImport::keyFor(const char *kind, const QString &entryId)
         + QString::fromLatin1(QCryptographicHash::hash(entryId.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
-QString XAOutlookImport::mappedValue(const QString &key)
+QString XAOutlookImport::mappedValue(const QString &key, bool *ok)
 {
     QSqlQuery query(m_model->database());
-    if (XADBHelper::execQuery(query, QStringLiteral("select value from aiconfig where ckey=?"), { key }) && query.next())
+    if (!XADBHelper::execQuery(query, QStringLiteral("select value from aiconfig where ckey=?"), { key })) {
+        *ok = false;
+        return QString();
+    }
+    if (query.next())
         return query.value(0).toString();
+    if (query.lastError().isValid())
+        *ok = false;
     return QString();
 }
 
@@ -98,34 +105,53 @@ bool XAOutlookImport::storeMapping(const QString &key, const QString &value)
 }
 
 // A project made by an earlier import, as long as it is still there and not deleted.
-QString XAOutlookImport::reusableProject(const QString &key)
+QString XAOutlookImport::reusableProject(const QString &key, bool *ok)
 {
-    const QString uid = mappedValue(key);
+    const QString uid = mappedValue(key, ok);
     if (uid.isEmpty())
         return QString();
     QSqlQuery query(m_model->database());
-    if (XADBHelper::execQuery(query,
-                              QStringLiteral("select uid from aiprojects where uid=? and (deleted_flag is null or deleted_flag=0)"),
-                              { uid })
-        && query.next())
+    if (!XADBHelper::execQuery(query,
+                               QStringLiteral("select uid from aiprojects where uid=? and (deleted_flag is null or deleted_flag=0)"),
+                               { uid })) {
+        *ok = false;
+        return QString();
+    }
+    if (query.next())
         return uid;
+    if (query.lastError().isValid())
+        *ok = false;
     return QString();
 }
 
 // Keys of the Outlook tasks imported before whose task is still there in any state (completed, in
 // the trash, moved elsewhere): the user already has them. One query for the whole import.
-QSet<QString> XAOutlookImport::importedTaskKeys()
+QSet<QString> XAOutlookImport::importedTaskKeys(bool *ok)
 {
     QSet<QString> keys;
     QSqlQuery query(m_model->database());
     if (!XADBHelper::execQuery(query,
                                QStringLiteral("select c.ckey from aiconfig c join aiitems i on i.uid = c.value "
                                               "where c.ckey like ?"),
-                               { QStringLiteral("outlookTask:%") }))
+                               { QStringLiteral("outlookTask:%") })) {
+        *ok = false;
         return keys;
+    }
     while (query.next())
         keys.insert(query.value(0).toString());
+    if (query.lastError().isValid())
+        *ok = false;
     return keys;
+}
+
+// What earlier imports made could not be read: taken for nothing, it would add every task and
+// project of those imports a second time.
+XAOutlookImport::Result XAOutlookImport::earlierImportNotRead()
+{
+    qCWarning(lcIo) << "Outlook import not stored: what earlier imports made could not be read";
+    Result nothing;
+    nothing.storeFailed = true;
+    return nothing;
 }
 
 // Which project the import or a folder became could not be written: the import is not stored at
@@ -156,9 +182,11 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
         result.storeFailed = true;
         return result;
     }
-    const QSet<QString> alreadyImported = importedTaskKeys();
-
-    QString importProject = reusableProject(QLatin1String(kImportProjectKey));
+    bool read = true;
+    const QSet<QString> alreadyImported = importedTaskKeys(&read);
+    QString importProject = reusableProject(QLatin1String(kImportProjectKey), &read);
+    if (!read)
+        return earlierImportNotRead();
     if (importProject.isEmpty()) {
         importProject = m_createProject(QStringLiteral("INTERNAL PROJECTS"), importProjectName());
         if (importProject.isEmpty()) {
@@ -175,7 +203,9 @@ XAOutlookImport::Result XAOutlookImport::run(bool manualFolderSelection)
     for (const XAOutlookFolder &folder : folders) {
         qCDebug(lcIo) << "FOUND STORE: " << folder.name;
         const QString folderKey = keyFor("outlookFolder:", folder.entryId);
-        QString folderProject = folder.entryId.isEmpty() ? QString() : reusableProject(folderKey);
+        QString folderProject = folder.entryId.isEmpty() ? QString() : reusableProject(folderKey, &read);
+        if (!read)
+            return earlierImportNotRead();
         if (folderProject.isEmpty()) {
             folderProject = m_createProject(importProject, folder.name);
             if (folderProject.isEmpty()) {

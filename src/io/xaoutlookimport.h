@@ -52,11 +52,13 @@ public:
     static QString importProjectName();
 
 private:
-    QString reusableProject(const QString &key);
-    QString mappedValue(const QString &key);
+    // Each clears *ok when its read fails: what an earlier import made is then not known.
+    QString reusableProject(const QString &key, bool *ok);
+    QString mappedValue(const QString &key, bool *ok);
     bool storeMapping(const QString &key, const QString &value);
     static Result mappingNotStored();
-    QSet<QString> importedTaskKeys();
+    static Result earlierImportNotRead();
+    QSet<QString> importedTaskKeys(bool *ok);
     static QString keyFor(const char *kind, const QString &entryId);
 
     XAOutlookBridge *m_bridge;

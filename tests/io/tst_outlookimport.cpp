@@ -1,6 +1,7 @@
 #include "actionmodel.h"
 #include "fakedialogroot.h"
 #include "projectlistmodel.h"
+#include "refusedread.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "userprompt.h"
@@ -393,6 +394,51 @@ private slots:
         QCOMPARE(first.tasksAdded, 2);
         QCOMPARE(runImport(outlook).tasksAlreadyImported, 2);
         QCOMPARE(TestDatabase::count("aiprojects"), projects + 3);
+    }
+
+    // What earlier imports made cannot be read: the import stores nothing and is told as not
+    // imported, rather than adding those tasks and projects a second time.
+    void earlierImportNotReadFailsTheImport_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("the recorded tasks and projects") << "aiconfig" << "value";
+        QTest::newRow("whether the import project is still there") << "aiprojects" << "deleted_flag";
+    }
+    void earlierImportNotReadFailsTheImport()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        FakeOutlook outlook;
+        outlook.folders = { { "Tasks", "F0" }, { "Work", "F1" } };
+        outlook.addTask("F0", task("T0", "a task"));
+        outlook.addTask("F1", task("T1", "work task"));
+        QCOMPARE(runImport(outlook).tasksAdded, 2);
+        const int projects = TestDatabase::count("aiprojects");
+        const int tasks = TestDatabase::count("aiitems");
+        const int records = TestDatabase::count("aiconfig");
+        {
+            const QByteArray tableName = table.toLatin1();
+            const QByteArray columnName = column.toLatin1();
+            const RefusedRead refused(tableName.constData(), columnName.constData());
+            FakeDialogRoot root;
+            root.answers = { 1, 1 };
+            root.install();
+            XAOutlookImport import(&outlook, m_model.get(), [this](const QString &parent, const QString &name) {
+                return m_library->appendProject(name, parent == QLatin1String("INTERNAL PROJECTS") ? QString() : parent);
+            });
+            const XAOutlookImport::Result failed = import.askAndRun();
+            UserPrompt::setFactory(nullptr);
+            QVERIFY(failed.storeFailed);
+            QCOMPARE(failed.tasksAdded, 0);
+            QCOMPARE(root.shown.size(), 2);
+            QCOMPARE(root.shown.at(1).title, QStringLiteral("Outlook tasks not imported"));
+        }
+        QCOMPARE(TestDatabase::count("aiprojects"), projects);
+        QCOMPARE(TestDatabase::count("aiitems"), tasks);
+        QCOMPARE(TestDatabase::count("aiconfig"), records);
+        QCOMPARE(runImport(outlook).tasksAlreadyImported, 2);
+        QCOMPARE(TestDatabase::count("aiitems"), tasks);
     }
 
     // A task of the import that the user purged comes back as new, since nothing of it is left; a
