@@ -1221,14 +1221,19 @@ QString ActionModel::storeRepeatInstance(const QString &templateUID, const QStri
     if (templateUID.isEmpty() || occurrence.isEmpty())
         return QString();
     {
-        // An occurrence is stored once; a row read before it was stored finds the stored one.
+        // An occurrence is stored once; a row read before it was stored finds the stored one. Not
+        // knowing whether it is stored already stores nothing (a second row would be the same task).
         QSqlQuery query(m_db);
-        if (XADBHelper::execQuery(query,
-                                  QStringLiteral("select uid from aiitems where repeat_super_uid=? and repeat_dt=? and ")
-                                      + XADBHelper::liveCondition(QString()),
-                                  { templateUID, occurrence })
-            && query.next())
+        const bool ran = XADBHelper::execQuery(
+            query, QStringLiteral("select uid from aiitems where repeat_super_uid=? and repeat_dt=? and ") + XADBHelper::liveCondition(QString()),
+            { templateUID, occurrence });
+        if (ran && query.next())
             return query.value(0).toString();
+        if (!ran || query.lastError().isValid()) {
+            if (DBTransaction::depth(m_db) == 0)
+                tellWriteFailed();
+            return QString();
+        }
     }
 
     static const QStringList columns = {

@@ -1474,6 +1474,30 @@ private slots:
         QCOMPARE(NoticeRecorder::s_notices.size(), 1);
     }
 
+    // An occurrence of a repeating task is stored once: when whether it is stored already cannot
+    // be read, nothing is stored and the user is told, rather than a second row of it.
+    void occurrenceNotStoredTwiceOnAFailedRead()
+    {
+        project("P", "P");
+        task("t", "P", { { "name", "Water" }, { "repeat", "d01" }, { "start_dt", stored(QDateTime::currentDateTime().addDays(-7)) } });
+        auto model = makeModel(viewParams("P"));
+        const QString occurrence = stored(QDateTime(QDate::currentDate(), QTime(9, 0)));
+        const QString first = model->storeRepeatInstance("t", occurrence);
+        QVERIFY(!first.isEmpty());
+        const int rows = TestDatabase::count("aiitems");
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompt = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        NoticeRecorder::s_notices.clear();
+        {
+            const RefusedRead refused("aiitems", "repeat_dt");
+            QCOMPARE(model->storeRepeatInstance("t", occurrence), QString());
+        }
+        QCOMPARE(TestDatabase::count("aiitems"), rows);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
+        QCOMPARE(model->storeRepeatInstance("t", occurrence), first);
+        QCOMPARE(TestDatabase::count("aiitems"), rows);
+    }
+
     void storedValuesReadAsText_data()
     {
         QTest::addColumn<QString>("field");
