@@ -323,7 +323,7 @@ void AIActionMapWidget::viewAsList()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::viewAsList()";
     setMapStyle(XA_MapStyle_Tree, true);
-    QTimer::singleShot(50, this, [this]() { reload(); });
+    deferStep(50, [this]() { reload(); });
     emit actionListDisplayTypeChanged();
 }
 
@@ -331,7 +331,7 @@ void AIActionMapWidget::viewAsMindMap()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::viewAsMindMap()";
     setMapStyle(XA_MapStyle_Map, true);
-    QTimer::singleShot(50, this, [this]() { reload(); });
+    deferStep(50, [this]() { reload(); });
     emit actionListDisplayTypeChanged();
 }
 
@@ -339,7 +339,7 @@ void AIActionMapWidget::viewAsWBS()
 {
     qCDebug(lcMap) << "void AIActionMapWidget::viewAsWBS()";
     setMapStyle(XA_MapStyle_WBS, true);
-    QTimer::singleShot(50, this, [this]() { reload(); });
+    deferStep(50, [this]() { reload(); });
     emit actionListDisplayTypeChanged();
 }
 

@@ -26,6 +26,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class AICloudLoginInspectorHandler;
@@ -127,6 +128,9 @@ public:
 
     // ---- map build, nodes and connections ----
     bool isBuilding() const { return m_building; }
+    // Whether a build, a placement, the selection's display or a drop the map put off is still to
+    // run: the work a change sets off is done once this turns false.
+    bool hasPendingWork() const;
     void resetSceneView();
     // titleFont: the kind of title font (see titleFontKind) the node is made with during a build, or -1.
     QQuickItem *createMapNode(QModelIndex index, QString itemuid, QString projectuid, QString itemType, QString title,
@@ -1089,6 +1093,9 @@ private:
     // Stores the tile list and rebuilds the dashboard.
     void dashboardTilesChanged();
     void applyStoredBackground();
+    // QTimer::singleShot for a step of the map's build, placement or selection display, counted by
+    // hasPendingWork() until it has run.
+    void deferStep(int msec, std::function<void()> step);
     // Whether the row of uid in project is collapsed (its key is among m_collapsedItemKeys).
     bool isCollapsedKey(const QString &uid, const QString &project) const;
     QQuickItem *mapContainer();
@@ -1264,6 +1271,8 @@ private:
     quint64 m_taskmapBuilds = 0;
     // Set while the events of a row followed in place run: its change of layout builds nothing.
     bool m_rowFollowedInPlace = false;
+    // The steps deferStep queued that have not run yet.
+    int m_deferredSteps = 0;
     // The node of the row being removed when its removal can be followed in place, or -1.
     int m_leavingPosition = -1;
     // Set around a removal its caller lets the map follow in place.

@@ -743,7 +743,7 @@ void AIActionMapWidget::reloadAfterDrag()
         m_model->reloadItems();
     m_dropTargetNode = nullptr;
     m_dragReloadedInDrop = XAQuickItemViewDrag::runningDragSerial();
-    QTimer::singleShot(1000, this, [this]() { reload(); });
+    deferStep(1000, [this]() { reload(); });
 }
 
 void AIActionMapWidget::listFollowedDrop()
@@ -1243,7 +1243,7 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
     }
     m_model->reloadItems();
     emit m_model->layoutChanged();
-    QTimer::singleShot(100, this, [this]() { reload(); });
+    deferStep(100, [this]() { reload(); });
 }
 
 bool AIActionMapWidget::moveTasksToProject(const QStringList &uids, const QString &project)

@@ -303,7 +303,7 @@ void AIActionMapWidget::collapseItem(QString uid, QString projectuid)
     if (m_collapsedItemKeys.contains(key))
         return;
     m_collapsedItemKeys.append(key);
-    auto reloadLater = [this]() { QTimer::singleShot(100, this, &AIActionMapWidget::reloadAndFocusDocument); };
+    auto reloadLater = [this]() { deferStep(100, [this]() { reloadAndFocusDocument(); }); };
     if (m_mapStyle != XA_MapStyle_Tree || uid == kSectionHeader || uid == kRecentlyCompleted || !m_model) {
         reloadLater();
         return;
@@ -369,7 +369,7 @@ void AIActionMapWidget::expandItem(QString uid, QString projectuid)
     const QString key = uid + QLatin1Char(';') + projectuid;
     if (!m_collapsedItemKeys.removeOne(key))
         return;
-    QTimer::singleShot(100, this, &AIActionMapWidget::reloadAndFocusDocument);
+    deferStep(100, [this]() { reloadAndFocusDocument(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -479,7 +479,7 @@ void AIActionMapWidget::selectionWillChange()
 
 void AIActionMapWidget::syncDisplayWithSelectionModel()
 {
-    QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+    deferStep(1, [this]() { _syncDisplayWithSelectionModel(); });
 }
 
 void AIActionMapWidget::_syncDisplayWithSelectionModel()
@@ -601,7 +601,7 @@ void AIActionMapWidget::selectAll()
             break;
         }
     }
-    QTimer::singleShot(1, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+    deferStep(1, [this]() { _syncDisplayWithSelectionModel(); });
     hideContextMenu();
     setFocus(Qt::MouseFocusReason);
 }

@@ -15,7 +15,6 @@
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QSet>
-#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -297,7 +296,7 @@ void AIActionMapWidget::rowsCameIn(const QModelIndex &parent, int first, int las
         return;
     // The model's change of layout that comes with the row is taken as done.
     m_rowFollowedInPlace = true;
-    QTimer::singleShot(0, this, [this]() { m_rowFollowedInPlace = false; });
+    deferStep(0, [this]() { m_rowFollowedInPlace = false; });
 }
 
 void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int last)
@@ -340,7 +339,7 @@ void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int la
     ++m_rowsFollowedOut;
     // The model's change of layout that comes with the removal is taken as done.
     m_rowFollowedInPlace = true;
-    QTimer::singleShot(0, this, [this]() { m_rowFollowedInPlace = false; });
+    deferStep(0, [this]() { m_rowFollowedInPlace = false; });
 }
 
 bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, int last)

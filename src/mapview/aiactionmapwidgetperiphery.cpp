@@ -577,7 +577,7 @@ void AIActionMapWidget::dashboardTilesChanged()
 {
     if (!DashboardTiles::write(m_dashboardTiles))
         DashboardTiles::tellNotStored();
-    QTimer::singleShot(50, this, &AIActionMapWidget::reloadDashboard);
+    deferStep(50, [this]() { reloadDashboard(); });
     emit projectDashboardSettingsChanged();
 }
 

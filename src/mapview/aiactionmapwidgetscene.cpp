@@ -200,6 +200,20 @@ QQmlComponent *readyComponent(MapSceneBridge &bridge, const QString &url, const 
 // ---------------------------------------------------------------------------------------------
 // Rebuild entry points
 
+void AIActionMapWidget::deferStep(int msec, std::function<void()> step)
+{
+    ++m_deferredSteps;
+    QTimer::singleShot(msec, this, [this, step = std::move(step)]() {
+        --m_deferredSteps;
+        step();
+    });
+}
+
+bool AIActionMapWidget::hasPendingWork() const
+{
+    return m_deferredSteps > 0 || !m_pendingDrops.isEmpty() || (m_mapSizeTimer && m_mapSizeTimer->isActive());
+}
+
 void AIActionMapWidget::reload(bool restore)
 {
     qCDebug(lcMap) << "void AIActionMapWidget::reload()";
@@ -242,7 +256,7 @@ void AIActionMapWidget::layoutChanged()
     if (m_rowFollowedInPlace)
         return;
     const quint64 builds = m_taskmapBuilds;
-    QTimer::singleShot(50, this, [this, builds]() {
+    deferStep(50, [this, builds]() {
         if (builds == m_taskmapBuilds)
             reload();
     });
@@ -256,7 +270,7 @@ void AIActionMapWidget::update(QModelIndex index)
     if (index.isValid())
         reloadNode(index);
     else
-        QTimer::singleShot(100, this, [this]() { reload(); });
+        deferStep(100, [this]() { reload(); });
 }
 
 void AIActionMapWidget::update()
@@ -1291,7 +1305,7 @@ void AIActionMapWidget::reloadNode(QModelIndex index)
     if (position < 0)
         position = nodePosition(uid);
     if (position < 0) {
-        QTimer::singleShot(50, this, [this]() { reload(); });
+        deferStep(50, [this]() { reload(); });
         return;
     }
     // The values may put the row in another size class (a note): its item, made later, is
@@ -1303,7 +1317,7 @@ void AIActionMapWidget::reloadNode(QModelIndex index)
     if (!node) {
         if (resized) {
             m_mapNodes[position].measured = false;
-            QTimer::singleShot(1, this, &AIActionMapWidget::adjustNodemapByImplicitHeight);
+            deferStep(1, [this]() { adjustNodemapByImplicitHeight(); });
         }
         // The inspector follows the selected task wherever the list is scrolled.
         if (m_selectionModel && m_selectionModel->isSelected(index))
@@ -1318,7 +1332,7 @@ void AIActionMapWidget::reloadNode(QModelIndex index)
         loadInspectorValues();
     adjustNodeToWidth(node, -1);
     if (!qFuzzyCompare(before, after))
-        QTimer::singleShot(1, this, &AIActionMapWidget::adjustNodemapByImplicitHeight);
+        deferStep(1, [this]() { adjustNodemapByImplicitHeight(); });
 }
 
 void AIActionMapWidget::reloadNode(QString uid)
@@ -1345,7 +1359,7 @@ void AIActionMapWidget::modelDataChanged(QModelIndex topLeft, QModelIndex bottom
     if (topLeft.parent() == bottomRight.parent() && topLeft.row() == bottomRight.row())
         reloadNode(topLeft);
     else
-        QTimer::singleShot(50, this, [this]() { reload(); });
+        deferStep(50, [this]() { reload(); });
 }
 
 void AIActionMapWidget::reloadRootNode()

@@ -358,7 +358,9 @@ private slots:
             return scene.root->property("dialogs").toStringList().filter(QStringLiteral("The change could not be saved.|"));
         };
         QTRY_COMPARE(told().size(), 1);
-        QTest::qWait(20);
+        // Nor told again by what the drop put off.
+        QTRY_VERIFY_WITH_TIMEOUT(!scene.map->hasPendingWork(), 5000);
+        MapScene::settle();
         QCOMPARE(told().size(), 1);
     }
 
@@ -448,7 +450,7 @@ private slots:
         scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
         QSignalSpy dropped(scene.map.get(), &AIActionMapWidget::newItemDropped);
         scene.map->dropMultiSelectionUIDsOnMap(5, 5, QStringLiteral("1"), { QStringLiteral("A") });
-        QTest::qWait(30);
+        QTRY_VERIFY_WITH_TIMEOUT(!scene.map->hasPendingWork(), 5000);
         QCOMPARE(dropped.count(), 0);
         const LocalDragOrigin::Scope ours(QStringList { QStringLiteral("A") });
         scene.map->dropMultiSelectionUIDsOnMap(5, 5, QStringLiteral("1"), { QStringLiteral("A") });
@@ -604,11 +606,14 @@ private slots:
         QSignalSpy reset(scene.model.get(), &QAbstractItemModel::modelReset);
         for (const QString &target : qAsConst(targets)) {
             const int readBefore = reset.count();
+            const quint64 builds = scene.map->taskmapBuilds();
             QVERIFY(dropOnRow(scene, dragged, target, fraction));
             QCOMPARE(dump(*scene.model), dump(*makeModel(list)));
             // The map is built again a moment after a change it could not follow, a second after
-            // the list was read again.
-            QTest::qWait(reset.count() > readBefore ? 1100 : 80);
+            // the list was read again: the nodes are held against a build once that has run.
+            QTRY_VERIFY_WITH_TIMEOUT(!scene.map->hasPendingWork(), 5000);
+            if (reset.count() > readBefore)
+                QVERIFY(scene.map->taskmapBuilds() > builds);
             const QStringList followed = nodePlaces(scene);
             scene.map->reload();
             QCOMPARE(followed, nodePlaces(scene));
@@ -656,12 +661,12 @@ private slots:
             QVERIFY(dropOnRow(scene, QStringLiteral("C"), QStringLiteral("B"), 0.9));
         } else {
             scene.map->collapseItem(QStringLiteral("A"), QStringLiteral("P1"));
-            QTest::qWait(150);
+            QTRY_VERIFY_WITH_TIMEOUT(!scene.map->hasPendingWork(), 5000);
             if (change == QLatin1String("expand"))
                 scene.map->expandItem(QStringLiteral("A"), QStringLiteral("P1"));
         }
         // The builds a change sets off (a second after a list read again) are done.
-        QTest::qWait(change == QLatin1String("subtask") ? 1100 : 150);
+        QTRY_VERIFY_WITH_TIMEOUT(!scene.map->hasPendingWork(), 5000);
         const QStringList followed = placement(scene);
         scene.map->reload();
         MapScene::settle();
@@ -741,7 +746,8 @@ private slots:
         XAQuickItemViewDrag::setDragExecutor(nullptr);
         QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(70, 20));
         QCOMPARE(levelOf(*scene.model, QString()).mid(0, 2), (QStringList { "B", "A" }));
-        QTest::qWait(1100);
+        // Nor later, once what the drop and the report put off has run.
+        QTRY_VERIFY_WITH_TIMEOUT(!map->hasPendingWork(), 5000);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(dump(*scene.model), dump(*makeModel(list)));
     }
