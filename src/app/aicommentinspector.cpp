@@ -116,25 +116,37 @@ void AICommentInspector::load(const QString &uid, int type, bool activate)
     }
     m_loading = true;
     emit loadItemStarting();
+    // A reload of a note that still cannot be read was told already.
+    const bool toldUnread = m_unread && uid == m_uid && type == m_type;
     m_uid = uid;
     m_type = type;
     m_pending = false;
     m_comment.clear();
     m_readOnly = false;
+    m_unread = false;
     QString title;
     if (m_model) {
+        bool read = true;
         if (type == 0) {
-            m_comment = m_model->getHTMLCommentForUID(uid);
+            m_comment = m_model->getHTMLCommentForUID(uid, &read);
             title = m_model->getNameForUID(uid);
             m_readOnly = m_model->isTaskReadOnly(uid);
         } else if (type == 1) {
-            m_comment = XADBHelper::noteAsHTML(m_model->getProjectCommentForProjectUID(uid));
+            m_comment = XADBHelper::noteAsHTML(m_model->getProjectCommentForProjectUID(uid, &read));
             // The project's own name: the list's name for it may be "Search Results".
             title = m_model->projectDisplayName(uid, true);
             m_readOnly = m_model->isProjectReadOnly(false, uid);
         } else {
-            m_comment = XADBHelper::noteAsHTML(m_model->getContextCommentForContextUID(uid));
+            m_comment = XADBHelper::noteAsHTML(m_model->getContextCommentForContextUID(uid, &read));
             title = m_model->getContextNameForContextUID(uid);
+        }
+        // An edit of the empty text shown for a note that was not read would be written over the
+        // stored note.
+        if (!read) {
+            m_unread = true;
+            m_readOnly = true;
+            if (!toldUnread)
+                tellNoteNotRead();
         }
     }
     // Tables that would make more cells than a sane table has froze the editor: the note is shown
@@ -165,6 +177,14 @@ void AICommentInspector::tellShownWithoutTables()
         tr("Its tables would make more cells than can be shown, so its text is shown without them and the note "
            "cannot be changed here. The stored note is kept as it is."),
         tr("Close"));
+}
+
+void AICommentInspector::tellNoteNotRead()
+{
+    UserPrompt::tellOnce(tr("The note could not be read."),
+                         tr("The database did not give it, so it is shown read-only and nothing of it was changed. "
+                            "Open the note again later."),
+                         tr("OK"));
 }
 
 void AICommentInspector::publishToView(const QString &title)

@@ -87,6 +87,8 @@ private:
     void load(const QString &uid, int type, bool activate);
     void ensureView();
     void publishToView(const QString &title);
+    // Says that a note could not be read and is shown read-only.
+    static void tellNoteNotRead();
 
     QPointer<ActionModel> m_model;
     QString m_uid;
@@ -95,6 +97,8 @@ private:
     bool m_pending = false;
     bool m_visible = false;
     bool m_readOnly = false;
+    // The shown item's note could not be read.
+    bool m_unread = false;
     bool m_pinned = false;
     bool m_loading = false;
     QPoint m_resizePress;

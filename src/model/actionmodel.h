@@ -322,7 +322,7 @@ public:
     QHash<QString, QString> projectDisplayNames(const QSet<QString> &uids, bool shorttext);
     // The translated name of a fixed project or view key; a null text for any other uid.
     static QString fixedProjectDisplayName(const QString &uid, bool shorttext);
-    QString getProjectCommentForProjectUID(const QString &uid);
+    QString getProjectCommentForProjectUID(const QString &uid, bool *ok = nullptr);
     QString getProjectCreatedDTSForProjectUID(const QString &uid);
     QString getProjectModifiedDTSForProjectUID(const QString &uid);
     QString getProjectReviewDTSForProjectUID(const QString &uid);
@@ -424,7 +424,7 @@ public:
 
     // Context fields; the text-field operations take only the address and location columns.
     QString getContextNameForContextUID(const QString &uid);
-    QString getContextCommentForContextUID(const QString &uid);
+    QString getContextCommentForContextUID(const QString &uid, bool *ok = nullptr);
     QString getContextCreatedDTSForContextUID(const QString &uid);
     QString getContextModifiedDTSForContextUID(const QString &uid);
     QString getContextFlaggedForContextUID(const QString &uid);

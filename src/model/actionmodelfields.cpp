@@ -777,9 +777,9 @@ QString ActionModel::fixedProjectDisplayName(const QString &uid, bool shorttext)
     return tr(shorttext ? it->shortText : it->longText);
 }
 
-QString ActionModel::getProjectCommentForProjectUID(const QString &uid)
+QString ActionModel::getProjectCommentForProjectUID(const QString &uid, bool *ok)
 {
-    return lastTextForSQL(QStringLiteral("select comment from aiprojects where uid=?"), { uid });
+    return lastTextForSQL(QStringLiteral("select comment from aiprojects where uid=?"), { uid }, ok);
 }
 
 QString ActionModel::getProjectCreatedDTSForProjectUID(const QString &uid)
@@ -1599,9 +1599,9 @@ QString ActionModel::getContextNameForContextUID(const QString &uid)
     return lastTextForSQL(QStringLiteral("select subject from aicontexts where uid=?"), { uid });
 }
 
-QString ActionModel::getContextCommentForContextUID(const QString &uid)
+QString ActionModel::getContextCommentForContextUID(const QString &uid, bool *ok)
 {
-    return lastTextForSQL(QStringLiteral("select comment from aicontexts where uid=?"), { uid });
+    return lastTextForSQL(QStringLiteral("select comment from aicontexts where uid=?"), { uid }, ok);
 }
 
 QString ActionModel::getContextCreatedDTSForContextUID(const QString &uid)

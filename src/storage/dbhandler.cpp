@@ -1110,7 +1110,13 @@ bool writeTemplateRows(QSqlDatabase master, QSqlDatabase out, const QString &pro
 {
     // One consistent read of the database for all its statements.
     DBTransaction reading(master);
-    QStringList projects = TreeQueries::subtreeUIDs(master, QStringLiteral("aiprojects"), projectuid);
+    // A tree read that failed is no project without sub-projects or tasks: no template then.
+    bool read = false;
+    QStringList projects = TreeQueries::subtreeUIDs(master, QStringLiteral("aiprojects"), projectuid, &read);
+    if (!read) {
+        qCWarning(lcStorage) << "template export: the sub-projects of" << projectuid << "were not read";
+        return false;
+    }
     projects.append(projectuid);
 
     const QString projectColumns = columnList(kProjectColumns);
@@ -1141,7 +1147,11 @@ bool writeTemplateRows(QSqlDatabase master, QSqlDatabase out, const QString &pro
             if (!projectInsert.exec(values))
                 return false;
         }
-        const QStringList tasks = TreeQueries::projectTaskUIDs(master, uid);
+        const QStringList tasks = TreeQueries::projectTaskUIDs(master, uid, &read);
+        if (!read) {
+            qCWarning(lcStorage) << "template export: the tasks of" << uid << "were not read";
+            return false;
+        }
         for (const QString &task : tasks) {
             if (!taskSelect.exec({ task }))
                 return false;
@@ -1403,7 +1413,14 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid, boo
 
         // A task the template's project had in the trash stays there, and so do its subtasks: the
         // new project starts without them rather than with the trash brought back.
-        const QStringList listed = TreeQueries::projectTaskUIDs(in, oldProject);
+        bool read = false;
+        const QStringList listed = TreeQueries::projectTaskUIDs(in, oldProject, &read);
+        if (!read) {
+            // The template's file failed, not the database: nothing of it is taken.
+            qCWarning(lcStorage) << "template import: the tasks of a project were not read";
+            m_templateRowsRefused = false;
+            return false;
+        }
         QSet<QString> trashed;
         for (const QString &task : listed) {
             const QVector<QVector<QVariant>> rows = taskRows.value(task);

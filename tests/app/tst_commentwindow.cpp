@@ -1,5 +1,6 @@
 #include "../model/actionmodelfixture.h"
 #include "noticerecorder.h"
+#include "refusedread.h"
 #include "testenvironment.h"
 
 #include "aicommentinspector.h"
@@ -44,6 +45,8 @@ private slots:
     void noteDeletedWholeIsNoNote();
     void noteWithOversizedTablesIsOnlyShown_data();
     void noteWithOversizedTablesIsOnlyShown();
+    void unreadNoteIsOnlyShown_data();
+    void unreadNoteIsOnlyShown();
     void editsOfTheEditorReachTheWindow();
     void resizeStopsAtItsMinimumAndPinRestoresTheSize();
 
@@ -451,6 +454,45 @@ void TestCommentWindow::noteWithOversizedTablesIsOnlyShown()
                                  { uid })
                  .toString(),
              note);
+}
+
+void TestCommentWindow::unreadNoteIsOnlyShown_data()
+{
+    losingTheFocusWritesAndAnnounces_data();
+}
+
+// A note the database would not give was shown empty and editable, and the typing was written over
+// the stored note: it is shown read-only, nothing is written, and the user is told once.
+void TestCommentWindow::unreadNoteIsOnlyShown()
+{
+    QFETCH(int, type);
+    QFETCH(QString, uid);
+    const QString note = "<p>kept</p>";
+    const QString select = QStringLiteral("select comment from ") + QLatin1String(noteTable(type)) + " where uid=?";
+    QVERIFY(runSQL(QStringLiteral("update ") + QLatin1String(noteTable(type)) + " set comment=? where uid=?", { note, uid }));
+    m_model->reloadItems();
+    NoticeRecorder::s_notices.clear();
+    UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+    const auto restore = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    {
+        RefusedRead refused(noteTable(type), "comment");
+        showByType(window, type, uid);
+        QVERIFY(window.isReadOnly());
+        QVERIFY(window.view()->rootObject()->property("itemIsReadOnly").toBool());
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The note could not be read." });
+        typeAtTheEnd(window, "X");
+        window.cachedCommentChanged("<p>new</p>");
+        window.hideCommentInspector();
+        QVERIFY(!window.hasPendingEdit());
+        // Opened again while it still cannot be read: no second notice.
+        showByType(window, type, uid);
+        QVERIFY(window.isReadOnly());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(NoticeRecorder::s_notices.size(), 1);
+    QCOMPARE(TestDatabase::value(select, { uid }).toString(), note);
 }
 
 void TestCommentWindow::editsOfTheEditorReachTheWindow()

@@ -1,6 +1,7 @@
 #include "dbhandler.h"
 #include "fakedialogroot.h"
 #include "includedtemplatecontent.h"
+#include "refusedread.h"
 #include "templatefixture.h"
 #include "templatemodel.h"
 #include "testdatabase.h"
@@ -304,6 +305,31 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    void exportRefusedOnAFailedTreeRead_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("sub-projects") << "aiprojects";
+        QTest::newRow("tasks") << "aiitems";
+    }
+    // The tree reads of an export read the id; the rows' own reads do not. A failed tree read was
+    // taken for a project without sub-projects or tasks, and the template saved without them.
+    void exportRefusedOnAFailedTreeRead()
+    {
+        QFETCH(QString, table);
+        QVERIFY(buildSample());
+        const QString path = m_folder + QStringLiteral("/unread-%1.pltb").arg(QTest::currentDataTag());
+        const int scratchBefore = countFiles(QDir::tempPath(), "dbout*.pltb");
+        const QByteArray name = table.toLatin1();
+        {
+            RefusedRead refused(name.constData(), "id");
+            QVERIFY(!DBHandler().exportProjectToTemplateFile(nullptr, "pTop", path));
+        }
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(countFiles(QDir::tempPath(), "dbout*.pltb"), scratchBefore);
+        // The refusal was all that stood in the way.
+        QVERIFY(DBHandler().exportProjectToTemplateFile(nullptr, "pTop", path));
+    }
+
     // ---------------------------------------------------------------- import
 
     void roundTrip()
@@ -463,6 +489,30 @@ private slots:
         // The connection is usable afterwards: no transaction was left open.
         QVERIFY(XADBHelper::runSQLWithChangeLog("insert into aiitems (uid, name) values (?, ?)", "INSERT", "aiitems", "after",
                                                 { "after", "after" }));
+    }
+
+    // A template whose task list would not be read made the project without its tasks. The file
+    // here names a collation this program lacks: its rows read, a lookup by project fails.
+    void importRefusedOnAFailedTaskRead()
+    {
+        QVERIFY(buildSample());
+        const QString path = exportSample("unreadtasks.pltb");
+        QVERIFY(!path.isEmpty());
+        {
+            FileDatabase file(path);
+            QSqlQuery query(file.db());
+            QVERIFY(query.exec("pragma writable_schema = 1"));
+            QVERIFY(query.exec("update sqlite_master set sql = replace(sql, 'aiprojects_uid varchar(200)', "
+                               "'aiprojects_uid varchar(200) collate unknown') where type = 'table' and name = 'aiitems'"));
+            QCOMPARE(query.numRowsAffected(), 1);
+        }
+        QVERIFY(!TestDatabase::openFreshSQLite("unreadtasks").isEmpty());
+        const QList<int> before = masterCounts();
+        DBHandler handler;
+        QVERIFY(!handler.importProjectFromTemplateFile(nullptr, QString(), path));
+        QCOMPARE(masterCounts(), before);
+        // The file, not the database, failed.
+        QVERIFY(!handler.templateRowsRefused());
     }
 
     // A template's file and its texts are bounded as the imports bound theirs: past the bound the

@@ -1213,6 +1213,18 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The note could not be read.</source>
+        <translation>Die Notiz konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The database did not give it, so it is shown read-only and nothing of it was changed. Open the note again later.</source>
+        <translation>Die Datenbank hat sie nicht geliefert, daher wird sie schreibgeschützt angezeigt und nichts an ihr wurde geändert. Öffnen Sie die Notiz später erneut.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>

@@ -1213,6 +1213,18 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The note could not be read.</source>
+        <translation>La note n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The database did not give it, so it is shown read-only and nothing of it was changed. Open the note again later.</source>
+        <translation>La base de données ne l&apos;a pas fournie : elle est donc affichée en lecture seule et rien n&apos;y a été modifié. Rouvrez la note plus tard.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspectorHandler</name>
