@@ -1447,9 +1447,16 @@ bool ActionModel::removeAssignmentRows(const QString &table, const char *ownerCo
 {
     QVariantList binds;
     const QString condition = liveAssignmentCondition(ownerColumn, ownerUID, contextuid, type, &binds);
+    bool read = false;
     const QStringList uids = textListForSQL(QStringLiteral("select uid from ") + table + QStringLiteral(" where ")
                                                 + condition,
-                                            binds);
+                                            binds, &read);
+    // Unread, the assignment would stay stored while the removal answered done.
+    if (!read) {
+        if (DBTransaction::depth(m_db) == 0)
+            tellWriteFailed();
+        return false;
+    }
     if (uids.isEmpty())
         return true;
     return runLoggedWrite(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where ") + condition,
