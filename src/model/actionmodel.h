@@ -418,7 +418,7 @@ public:
     // Every live assignment of the project in one read, by stored type ("" for plain ones), each
     // list as getContextRACIUIDListForProjectUID gives it for that type.
     QHash<QString, QList<QStringList>> getContextRACIListsForProjectUID(const QString &projectuid);
-    QStringList getContextUIDListForItemUID(const QString &itemuid, const QString &contextType);
+    QStringList getContextUIDListForItemUID(const QString &itemuid, const QString &contextType, bool *ok = nullptr);
     QStringList getContextsUIDListForModel(bool allTypes);
     QStringList getSubContextUIDListForContextUID(const QString &contextuid, bool directOnly);
 

@@ -1418,8 +1418,12 @@ bool ActionModel::transferInheritedContextsToItemUID(const QString &templatetask
 
 bool ActionModel::transferTypedContextsToItemUID(const QString &fromUID, const QString &toUID, const QString &type)
 {
+    bool read = false;
+    const QStringList contexts = getContextUIDListForItemUID(fromUID, type, &read);
+    if (!read)
+        return false;   // a copy without them would pass for complete
     DBTransaction transaction(m_db);
-    for (const QString &contextuid : getContextUIDListForItemUID(fromUID, type)) {
+    for (const QString &contextuid : contexts) {
         if (!addContextToItemUID(contextuid, toUID, type))
             return false;   // the copy is all or nothing
     }
@@ -1542,7 +1546,7 @@ QHash<QString, QList<QStringList>> ActionModel::getContextRACIListsForProjectUID
     return lists;
 }
 
-QStringList ActionModel::getContextUIDListForItemUID(const QString &itemuid, const QString &contextType)
+QStringList ActionModel::getContextUIDListForItemUID(const QString &itemuid, const QString &contextType, bool *ok)
 {
     QString condition;
     QVariantList binds;
@@ -1557,7 +1561,7 @@ QStringList ActionModel::getContextUIDListForItemUID(const QString &itemuid, con
                                          "and (cs.deleted_flag=0 or cs.deleted_flag is null) "
                                          "and (ic.deleted_flag=0 or ic.deleted_flag is null)")
                               + condition + QStringLiteral(" and ic.itemuid=? order by cs.subject"),
-                          binds);
+                          binds, ok);
 }
 
 QStringList ActionModel::getContextsUIDListForModel(bool allTypes)

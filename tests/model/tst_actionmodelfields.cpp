@@ -632,6 +632,26 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems"), before);
     }
 
+    // An occurrence is stored with its contexts or not at all: a failed read of the template's
+    // contexts stores no bare occurrence (which an undo could not take back) and tells.
+    void repeatInstanceWithFailedContextRead()
+    {
+        exec("update aiitems set repeat='d01' where uid='t1'");
+        assign("aiitemcontext", "t1", "cx", "");
+        auto m = model("p1");
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        NoticeRecorder::s_notices.clear();
+        const int tasks = TestDatabase::count("aiitems");
+        {
+            const RefusedRead refused("aicontexts", "subject");
+            QCOMPARE(m->storeRepeatInstance("t1", "2026-03-02 08:00:00 +0000"), QString());
+        }
+        QCOMPARE(TestDatabase::count("aiitems"), tasks);
+        QCOMPARE(TestDatabase::count("aiitemcontext"), 1);
+        QCOMPARE(logRows(), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
+    }
+
     void contextAssignments()
     {
         addContext("cy", "Y");
