@@ -398,18 +398,24 @@ bool ActionModel::hasOpenSubtasks(const QString &uid)
     return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
 }
 
-QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid)
+QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid, bool *ok)
 {
     QStringList result;
     // The start itself counts as seen, so a parent cycle never lists it or loops.
     QSet<QString> seen { uid };
+    bool read = true;
     const auto children = [&](const QString &parent) {
+        bool step = false;
+        QStringList list;
         if (parent == kSectionHeader)
-            return textListForSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), { projectuid });
-        if (projectuid.isEmpty())
-            return textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { parent });
-        return textListForSQL(QStringLiteral("select uid from aiitems where super_uid=? and aiprojects_uid=?"),
-                              { parent, projectuid });
+            list = textListForSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), { projectuid }, &step);
+        else if (projectuid.isEmpty())
+            list = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { parent }, &step);
+        else
+            list = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=? and aiprojects_uid=?"),
+                                  { parent, projectuid }, &step);
+        read = read && step;
+        return list;
     };
     TreeWalk::below(uid, children, [&](const QString &child) {
         if (child.isEmpty() || seen.contains(child))
@@ -418,6 +424,8 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const 
         result << child;
         return true;
     });
+    if (ok)
+        *ok = read;
     return result;
 }
 
