@@ -589,7 +589,14 @@ QString ActionModel::createProjectWithUID(const QString &name)
 QString ActionModel::convertUIDToProject(const QString &uid)
 {
     qCDebug(lcModel) << "ActionModel::convertUIDToProject" << uid;
-    const QStringList descendants = hasSubtasks(uid) ? getSubtasksUIDListForTaskUID(uid, QString()) : QStringList();
+    bool read = false;
+    const QStringList descendants = getSubtasksUIDListForTaskUID(uid, QString(), &read);
+    // Unread subtasks would stay below the task deleted here.
+    if (!read) {
+        if (DBTransaction::depth(m_db) == 0)
+            tellWriteFailed();
+        return QString();
+    }
     if (refuseReadOnlyTasks(QStringList(uid) + descendants))
         return QString();
 

@@ -460,6 +460,28 @@ private slots:
         QCOMPARE(logRows(), 5);
     }
 
+    // A failed read of the subtasks is no "none": the task is not converted, which would leave
+    // its subtasks below a deleted task, and the user is told.
+    void convertToProjectWithFailedSubtaskRead()
+    {
+        auto model = makeModel(view("P"));
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        // Notices still on their way from earlier tests arrive before the count starts.
+        QTest::qWait(1);
+        NoticeRecorder::s_notices.clear();
+        const int projects = TestDatabase::count("aiprojects");
+        {
+            const RefusedRead refused("aiitems", "super_uid", "uid");
+            QCOMPARE(model->convertUIDToProject("t2"), QString());
+        }
+        QCOMPARE(TestDatabase::count("aiprojects"), projects);
+        QCOMPARE(field("deleted_flag", "t2"), QString());
+        QCOMPARE(field("aiprojects_uid", "t2a") + field("super_uid", "t2a"), QStringLiteral("Pt2"));
+        QCOMPARE(logRows(), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
+    }
+
     // ---- attachments ----
 
     void attachmentRoundTrip_data()
