@@ -279,7 +279,7 @@ public:
     bool hasSubtasks(const QString &uid);
     bool hasUndeletedSubtasks(const QString &uid);
     bool hasOpenSubtasks(const QString &uid);
-    QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid);
+    QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid, bool *ok = nullptr);
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
 
     // Uids (column 2) and project uids (column 3) of every node of the tree, depth first, once each.
@@ -418,7 +418,7 @@ public:
     // Every live assignment of the project in one read, by stored type ("" for plain ones), each
     // list as getContextRACIUIDListForProjectUID gives it for that type.
     QHash<QString, QList<QStringList>> getContextRACIListsForProjectUID(const QString &projectuid);
-    QStringList getContextUIDListForItemUID(const QString &itemuid, const QString &contextType);
+    QStringList getContextUIDListForItemUID(const QString &itemuid, const QString &contextType, bool *ok = nullptr);
     QStringList getContextsUIDListForModel(bool allTypes);
     QStringList getSubContextUIDListForContextUID(const QString &contextuid, bool directOnly);
 

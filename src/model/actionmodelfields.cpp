@@ -398,18 +398,24 @@ bool ActionModel::hasOpenSubtasks(const QString &uid)
     return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
 }
 
-QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid)
+QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid, bool *ok)
 {
     QStringList result;
     // The start itself counts as seen, so a parent cycle never lists it or loops.
     QSet<QString> seen { uid };
+    bool read = true;
     const auto children = [&](const QString &parent) {
+        bool step = false;
+        QStringList list;
         if (parent == kSectionHeader)
-            return textListForSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), { projectuid });
-        if (projectuid.isEmpty())
-            return textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { parent });
-        return textListForSQL(QStringLiteral("select uid from aiitems where super_uid=? and aiprojects_uid=?"),
-                              { parent, projectuid });
+            list = textListForSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), { projectuid }, &step);
+        else if (projectuid.isEmpty())
+            list = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { parent }, &step);
+        else
+            list = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=? and aiprojects_uid=?"),
+                                  { parent, projectuid }, &step);
+        read = read && step;
+        return list;
     };
     TreeWalk::below(uid, children, [&](const QString &child) {
         if (child.isEmpty() || seen.contains(child))
@@ -418,6 +424,8 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const 
         result << child;
         return true;
     });
+    if (ok)
+        *ok = read;
     return result;
 }
 
@@ -1423,8 +1431,12 @@ bool ActionModel::transferInheritedContextsToItemUID(const QString &templatetask
 
 bool ActionModel::transferTypedContextsToItemUID(const QString &fromUID, const QString &toUID, const QString &type)
 {
+    bool read = false;
+    const QStringList contexts = getContextUIDListForItemUID(fromUID, type, &read);
+    if (!read)
+        return false;   // a copy without them would pass for complete
     DBTransaction transaction(m_db);
-    for (const QString &contextuid : getContextUIDListForItemUID(fromUID, type)) {
+    for (const QString &contextuid : contexts) {
         if (!addContextToItemUID(contextuid, toUID, type))
             return false;   // the copy is all or nothing
     }
@@ -1452,9 +1464,16 @@ bool ActionModel::removeAssignmentRows(const QString &table, const char *ownerCo
 {
     QVariantList binds;
     const QString condition = liveAssignmentCondition(ownerColumn, ownerUID, contextuid, type, &binds);
+    bool read = false;
     const QStringList uids = textListForSQL(QStringLiteral("select uid from ") + table + QStringLiteral(" where ")
                                                 + condition,
-                                            binds);
+                                            binds, &read);
+    // Unread, the assignment would stay stored while the removal answered done.
+    if (!read) {
+        if (DBTransaction::depth(m_db) == 0)
+            tellWriteFailed();
+        return false;
+    }
     if (uids.isEmpty())
         return true;
     return runLoggedWrite(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where ") + condition,
@@ -1540,7 +1559,7 @@ QHash<QString, QList<QStringList>> ActionModel::getContextRACIListsForProjectUID
     return lists;
 }
 
-QStringList ActionModel::getContextUIDListForItemUID(const QString &itemuid, const QString &contextType)
+QStringList ActionModel::getContextUIDListForItemUID(const QString &itemuid, const QString &contextType, bool *ok)
 {
     QString condition;
     QVariantList binds;
@@ -1555,7 +1574,7 @@ QStringList ActionModel::getContextUIDListForItemUID(const QString &itemuid, con
                                          "and (cs.deleted_flag=0 or cs.deleted_flag is null) "
                                          "and (ic.deleted_flag=0 or ic.deleted_flag is null)")
                               + condition + QStringLiteral(" and ic.itemuid=? order by cs.subject"),
-                          binds);
+                          binds, ok);
 }
 
 QStringList ActionModel::getContextsUIDListForModel(bool allTypes)

@@ -338,8 +338,10 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         project = projectForNewTask(QString(), derivedProjectFromSelectionKey());
         position = firstSectionRow(m_rootItem);
     }
+    // Unread, the share mark would be missing from a task of a shared project: it is not stored.
+    bool markRead = false;
     const QString informOnProgress =
-        lastTextForSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"), { project });
+        lastTextForSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"), { project }, &markRead);
 
     const int behaviour = getProjectDefaultsBehaviourForProjectUID(project);
     int taskType = 0;
@@ -369,7 +371,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     bool ok;
     {
         DBTransaction transaction(m_db);
-        ok = transaction.isActive() && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
+        ok = markRead && transaction.isActive() && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         if (ok && behaviour == 2)
             ok = transferProjectContextsToItemUID(project, uid);
@@ -421,8 +423,10 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
             position = firstSectionRow(parentNode);
     }
     const QString project = projectForNewTask(addToProject, derived);
+    // Unread, the share mark would be missing from a task of a shared project: it is not stored.
+    bool markRead = false;
     const QString informOnProgress =
-        lastTextForSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"), { project });
+        lastTextForSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"), { project }, &markRead);
     // A section row is no parent task.
     if (isSectionKey(superUID))
         superUID.clear();
@@ -440,7 +444,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     bool ok;
     {
         DBTransaction transaction(m_db);
-        ok = transaction.isActive() && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
+        ok = markRead && transaction.isActive() && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         if (ok && m_loadflag == LoadByContextUID) {
             const QModelIndex header = sectionHeaderForIndex(index);
@@ -585,7 +589,14 @@ QString ActionModel::createProjectWithUID(const QString &name)
 QString ActionModel::convertUIDToProject(const QString &uid)
 {
     qCDebug(lcModel) << "ActionModel::convertUIDToProject" << uid;
-    const QStringList descendants = hasSubtasks(uid) ? getSubtasksUIDListForTaskUID(uid, QString()) : QStringList();
+    bool read = false;
+    const QStringList descendants = getSubtasksUIDListForTaskUID(uid, QString(), &read);
+    // Unread subtasks would stay below the task deleted here.
+    if (!read) {
+        if (DBTransaction::depth(m_db) == 0)
+            tellWriteFailed();
+        return QString();
+    }
     if (refuseReadOnlyTasks(QStringList(uid) + descendants))
         return QString();
 
@@ -1469,10 +1480,15 @@ bool ActionModel::moveTasksToParent(const QStringList &uids, const QString &pare
                                     QStringList *moved, bool resetInformOnProgress)
 {
     QString informOnProgress;
-    if (resetInformOnProgress)
+    if (resetInformOnProgress) {
+        bool read = false;
         informOnProgress = getValueForSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"),
-                                          { targetProject })
+                                          { targetProject }, &read)
                                .toString();
+        // Unread, the project's share mark would be blanked on every task moved.
+        if (!read)
+            return false;
+    }
     for (const QString &uid : uids) {
         const QString oldProject = getProjectUIDForUID(uid);
         if (!setSuperUIDForUID(parentUID, uid, targetProject, true))
@@ -1482,8 +1498,12 @@ bool ActionModel::moveTasksToParent(const QStringList &uids, const QString &pare
         *moved << uid;
         if (targetProject.isEmpty() || oldProject == targetProject)
             continue;
-        // Subtasks follow into the project and keep their parents.
-        for (const QString &sub : getSubtasksUIDListForTaskUID(uid, QString())) {
+        // Subtasks follow into the project and keep their parents; unread, they would stay behind.
+        bool read = false;
+        const QStringList subtasks = getSubtasksUIDListForTaskUID(uid, QString(), &read);
+        if (!read)
+            return false;
+        for (const QString &sub : subtasks) {
             if (!runLoggedWrite(QStringLiteral("update aiitems set aiprojects_uid=? where uid=?"), { targetProject, sub },
                                 kUpdate, QStringLiteral("aiitems"), { sub }))
                 return false;

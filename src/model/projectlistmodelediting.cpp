@@ -482,12 +482,16 @@ bool ProjectListModel::removeAssignmentsForContext(const QString &uid)
     QVector<Change> changes;
     const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
+    bool taskRead = false;
+    bool projectRead = false;
     const QStringList taskAssignments =
-        stringList(QStringLiteral("select uid from aiitemcontext where contextuid=? order by id"), { uid });
+        stringList(QStringLiteral("select uid from aiitemcontext where contextuid=? order by id"), { uid }, &taskRead);
     const QStringList projectAssignments =
-        stringList(QStringLiteral("select uid from aiprojectcontext where contextuid=? order by id"), { uid });
-    if (!updateRowsWithLog(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid=?"), taskAssignments, {},
-                           QStringLiteral("aiitemcontext"), changes)
+        stringList(QStringLiteral("select uid from aiprojectcontext where contextuid=? order by id"), { uid }, &projectRead);
+    // Unread assignments would stay stored on a context that is gone.
+    if (!taskRead || !projectRead
+        || !updateRowsWithLog(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid=?"), taskAssignments, {},
+                              QStringLiteral("aiitemcontext"), changes)
         || !updateRowsWithLog(QStringLiteral("update aiprojectcontext set deleted_flag=1 where uid=?"), projectAssignments, {},
                               QStringLiteral("aiprojectcontext"), changes)
         || !writeChanges(changes) || !transaction.commit())

@@ -1485,9 +1485,18 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
         if (values.contains(QStringLiteral("deleted_flag")) && deleted.toInt() == 1) {
             const QString project = text(values, "accessuid");
             qCDebug(lcSync) << "REMOVE SHARED PROJECT: " << project;
-            const QString shared = XADBHelper::getValueFromSQL(
-                                       QStringLiteral("select informonprogress from aiprojects where uid = ?"), { project })
-                                       .toString();
+            QString shared;
+            // Unread, the shared project would stay here while the member row and the last sync
+            // id moved past its removal: the change is tried again.
+            if (!XADBHelper::runOnDatabase(db, QStringLiteral("select informonprogress from aiprojects where uid = ?"),
+                                           { project }, [&shared](QSqlQuery &query) {
+                                               if (query.next())
+                                                   shared = query.value(0).toString();
+                                           })) {
+                qCWarning(lcSync) << "could not read whether the project is shared:" << project;
+                fail();
+                return uid;
+            }
             if (!shared.isEmpty() && !removeSharedProject(project, &kept)) {
                 fail();
                 return uid;

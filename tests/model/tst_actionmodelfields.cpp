@@ -1,6 +1,8 @@
 #include "actionmodel.h"
 #include "fakedialogroot.h"
 #include "logcategories.h"
+#include "noticerecorder.h"
+#include "refusedread.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "userprompt.h"
@@ -630,6 +632,26 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems"), before);
     }
 
+    // An occurrence is stored with its contexts or not at all: a failed read of the template's
+    // contexts stores no bare occurrence (which an undo could not take back) and tells.
+    void repeatInstanceWithFailedContextRead()
+    {
+        exec("update aiitems set repeat='d01' where uid='t1'");
+        assign("aiitemcontext", "t1", "cx", "");
+        auto m = model("p1");
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        NoticeRecorder::s_notices.clear();
+        const int tasks = TestDatabase::count("aiitems");
+        {
+            const RefusedRead refused("aicontexts", "subject");
+            QCOMPARE(m->storeRepeatInstance("t1", "2026-03-02 08:00:00 +0000"), QString());
+        }
+        QCOMPARE(TestDatabase::count("aiitems"), tasks);
+        QCOMPARE(TestDatabase::count("aiitemcontext"), 1);
+        QCOMPARE(logRows(), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
+    }
+
     void contextAssignments()
     {
         addContext("cy", "Y");
@@ -739,6 +761,40 @@ private slots:
         }
         QCOMPARE(logRows(gone), 0);
         QCOMPARE(logRows(), logged);
+    }
+
+    void contextRemovalWithFailedRead_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("type");
+        for (const char *table : { "aiitemcontext", "aiprojectcontext" }) {
+            QTest::newRow(qPrintable(QString(table) + " plain")) << QString(table) << QString();
+            QTest::newRow(qPrintable(QString(table) + " a role")) << QString(table) << QStringLiteral("R");
+        }
+    }
+
+    // A read of the assignments that fails is no "nothing to remove": the assignment stays and
+    // the removal answers no, telling once.
+    void contextRemovalWithFailedRead()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, type);
+        addContext("cz", "Z");
+        const bool forTask = table == QLatin1String("aiitemcontext");
+        const QString owner = forTask ? QStringLiteral("t1") : QStringLiteral("p1");
+        assign(table, owner, "cz", type);
+        exec("delete from aisynclog");
+        auto m = model("p1");
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        NoticeRecorder::s_notices.clear();
+        {
+            const QByteArray refusedTable = table.toLatin1();
+            const RefusedRead refused(refusedTable.constData(), "uid");
+            QVERIFY(forTask ? !m->removeContextFromTaskUID("cz", owner, type) : !m->removeContextFromProjectUID("cz", owner, type));
+        }
+        QCOMPARE(TestDatabase::count(table, "contextuid='cz' and coalesce(deleted_flag, 0)=0"), 1);
+        QCOMPARE(logRows(), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
     }
 
     void contextFields()

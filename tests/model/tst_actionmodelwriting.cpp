@@ -1,6 +1,8 @@
 #include "actionmodelfixture.h"
 #include "dataobject.h"
 #include "fakedialogroot.h"
+#include "noticerecorder.h"
+#include "refusedread.h"
 #include "testenvironment.h"
 #include "userprompt.h"
 #include "xaimporthelper.h"
@@ -9,7 +11,10 @@
 #include <QAbstractItemModelTester>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 using namespace Fixture;
 
@@ -116,6 +121,39 @@ QByteArray allBytes()
     }
     return bytes;
 }
+
+// While it lives, the test's SQLite connection refuses the plain read of a project's share mark
+// (informonprogress, then uid), while the access checks, which read publish_flag between the two,
+// go through.
+class RefusedShareMarkRead
+{
+public:
+    RefusedShareMarkRead()
+    {
+        const QVariant handle = TestDatabase::master().driver()->handle();
+        m_connection = *static_cast<sqlite3 *const *>(handle.constData());
+        sqlite3_set_authorizer(m_connection, &RefusedShareMarkRead::authorize, this);
+    }
+    ~RefusedShareMarkRead() { sqlite3_set_authorizer(m_connection, nullptr, nullptr); }
+    RefusedShareMarkRead(const RefusedShareMarkRead &) = delete;
+    RefusedShareMarkRead &operator=(const RefusedShareMarkRead &) = delete;
+
+private:
+    static int authorize(void *data, int action, const char *table, const char *column, const char *, const char *)
+    {
+        auto *self = static_cast<RefusedShareMarkRead *>(data);
+        if (action == SQLITE_SELECT)
+            self->m_last.clear();
+        if (action != SQLITE_READ || qstrcmp(table, "aiprojects") != 0)
+            return SQLITE_OK;
+        const bool refused = qstrcmp(column, "uid") == 0 && self->m_last == "informonprogress";
+        self->m_last = column;
+        return refused ? SQLITE_DENY : SQLITE_OK;
+    }
+
+    QByteArray m_last;
+    sqlite3 *m_connection = nullptr;
+};
 
 } // namespace
 
@@ -420,6 +458,28 @@ private slots:
         QCOMPARE(model->convertUIDToProject("s1"), QString());
         QCOMPARE(field("deleted_flag", "s1"), QString());
         QCOMPARE(logRows(), 5);
+    }
+
+    // A failed read of the subtasks is no "none": the task is not converted, which would leave
+    // its subtasks below a deleted task, and the user is told.
+    void convertToProjectWithFailedSubtaskRead()
+    {
+        auto model = makeModel(view("P"));
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        // Notices still on their way from earlier tests arrive before the count starts.
+        QTest::qWait(1);
+        NoticeRecorder::s_notices.clear();
+        const int projects = TestDatabase::count("aiprojects");
+        {
+            const RefusedRead refused("aiitems", "super_uid", "uid");
+            QCOMPARE(model->convertUIDToProject("t2"), QString());
+        }
+        QCOMPARE(TestDatabase::count("aiprojects"), projects);
+        QCOMPARE(field("deleted_flag", "t2"), QString());
+        QCOMPARE(field("aiprojects_uid", "t2a") + field("super_uid", "t2a"), QStringLiteral("Pt2"));
+        QCOMPARE(logRows(), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
     }
 
     // ---- attachments ----
@@ -1086,6 +1146,88 @@ private slots:
     }
 
     // ---- import helper ----
+
+    // Tasks move into a project with all their subtasks or not at all: a failed read of the
+    // subtasks leaves every row where it was.
+    void unreadShareMarkStoresNothing_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("new child") << "child" << QStringList { "The task could not be added." };
+        QTest::newRow("new sibling") << "sibling" << QStringList { "The task could not be added." };
+        // Whoever moves tells: the map's move to a project says the change was not saved.
+        QTest::newRow("moved to the project") << "move" << QStringList();
+    }
+
+    // A task is not stored in a shared project without the project's share mark: when the mark
+    // cannot be read, nothing is written.
+    void unreadShareMarkStoresNothing()
+    {
+        QFETCH(QString, op);
+        QFETCH(QStringList, notices);
+        auto model = makeModel(view("PW"));
+        const QModelIndex w1 = model->indexForUID("w1");
+        QVERIFY(w1.isValid());
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        QTest::qWait(1);
+        NoticeRecorder::s_notices.clear();
+        const auto tasks = [] {
+            QStringList rows;
+            QSqlQuery query(TestDatabase::master());
+            query.exec("select uid, aiprojects_uid, super_uid, informonprogress from aiitems order by uid");
+            while (query.next())
+                rows << QStringList { query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                                      query.value(3).toString() }
+                            .join('|');
+            return rows;
+        };
+        const QStringList before = tasks();
+        {
+            const RefusedShareMarkRead refused;
+            if (op == "child")
+                QCOMPARE(model->appendRowAsChild(0, w1, -1, "new", "", "", "", true), QString());
+            else if (op == "sibling")
+                QCOMPARE(model->appendRowAsSibling(-1, w1, -1, "new", "", "", "", true), QString());
+            else
+                QCOMPARE(model->moveUIDListToProject({ "t2" }, "PW", true), QStringList());
+        }
+        QCOMPARE(tasks(), before);
+        QCOMPARE(logRows(), 0);
+        QTest::qWait(1);
+        QCOMPARE(NoticeRecorder::s_notices, notices);
+    }
+
+    void moveToProjectWithFailedSubtaskRead_data()
+    {
+        QTest::addColumn<bool>("toIndex");
+        QTest::newRow("to a project") << false;
+        QTest::newRow("dropped on a row") << true;
+    }
+
+    void moveToProjectWithFailedSubtaskRead()
+    {
+        QFETCH(bool, toIndex);
+        runSQL("update aiprojects set informonprogress='team', publish_flag='1' where uid='Q'");
+        auto model = makeModel(view("Q"));
+        const QModelIndex target = model->indexForUID("q1");
+        QVERIFY(target.isValid());
+        const auto places = [] {
+            return QStringList { field("aiprojects_uid", "t2") + field("super_uid", "t2") + field("informonprogress", "t2"),
+                                 field("aiprojects_uid", "t2a") + field("super_uid", "t2a"),
+                                 field("aiprojects_uid", "t2a1") + field("super_uid", "t2a1") };
+        };
+        const QStringList before = places();
+        {
+            const RefusedRead refused("aiitems", "super_uid", "uid");
+            if (toIndex)
+                QVERIFY(!model->moveUIDListToIndex({ "t2" }, target, ActionModel::DroppedOnNodeSegmentAbove));
+            else
+                QCOMPARE(model->moveUIDListToProject({ "t2" }, "Q", true), QStringList());
+        }
+        QCOMPARE(places(), before);
+        QCOMPARE(logRows(), 0);
+    }
 
     void importTitles_data()
     {

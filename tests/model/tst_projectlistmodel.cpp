@@ -2,6 +2,7 @@
 #include "logcategories.h"
 #include "noticerecorder.h"
 #include "projectlistmodel.h"
+#include "refusedread.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "uiscalesetting.h"
@@ -1389,6 +1390,35 @@ private slots:
         QVERIFY(!model->checkAndMarkItemAsDeleted("t1"));
         QVERIFY(!model->checkAndMarkItemAsDeleted("nope"));
         QCOMPARE(logRows("t1"), 1);
+    }
+
+    void contextAssignmentsKeptOnFailedRead_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("task assignments") << QStringLiteral("aiitemcontext");
+        QTest::newRow("project assignments") << QStringLiteral("aiprojectcontext");
+    }
+
+    // Deleting a context takes its assignments off only once they were read: a failed read is
+    // no "none", the context's assignments all stay and the user is told.
+    void contextAssignmentsKeptOnFailedRead()
+    {
+        QFETCH(QString, table);
+        build();
+        sql("insert into aiprojectcontext (uid, projectuid, contextuid, type) values ('pc1', 'pA', 'cHome', '')");
+        sql("delete from aisynclog");
+        ProjectListModel contexts(TestDatabase::master(), QString(), QString(), 1, 0, 2);
+        NoticeRecorder::s_notices.clear();
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        const QStringList stored = libraryTables();
+        {
+            const QByteArray refusedTable = table.toLatin1();
+            const RefusedRead refused(refusedTable.constData(), "uid");
+            QVERIFY(!contexts.removeAssignmentsForContext("cHome"));
+        }
+        QCOMPARE(libraryTables(), stored);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The change could not be saved." });
     }
 
     void emptyTrash()

@@ -1,5 +1,6 @@
 #include "actionmodel.h"
 #include "cloudsyncfixture.h"
+#include "refusedread.h"
 #include "testenvironment.h"
 
 #include <QNetworkReply>
@@ -764,6 +765,36 @@ private slots:
 
     // A record on its way while the backlog is reset is dropped on arrival: the reset pull starts
     // from the beginning, and the chains can start again.
+    // A member removal whose project could not be looked at is not applied: the shared project
+    // stays, the member row is not written and the last sync id stays before the change, so the
+    // next check applies it.
+    void memberRemovalWithUnreadProjectIsFetchedAgain()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiprojects (uid, name, informonprogress) values ('S1', 'Shared', 'ann@example.org')"));
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('s1', 'S1', 'a')"));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(70, "aisyncmembers", "M1") }));
+        const QVariantMap removal { { "uid", "M1" }, { "accessuid", "S1" }, { "deleted_flag", 1.0 },
+                                    { "name", "Ann" }, { "accesstype", "PROJECT;0" } };
+        answerOnlyTheRecord(service, "UPDATE", "aisyncmembers", "M1", { removal });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        {
+            const RefusedRead refused("aiprojects", "informonprogress");
+            QVERIFY(CloudTest::pullOnce(controller, service, "readupdate.php"));
+        }
+        QCOMPARE(lastSyncId(), 0);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1'"), 1);
+        QCOMPARE(TestDatabase::count("aiitems", "uid = 's1'"), 1);
+        QCOMPARE(TestDatabase::count("aisyncmembers"), 0);
+
+        QVERIFY(CloudTest::pullOnce(controller, service, "readupdate.php"));
+        QCOMPARE(lastSyncId(), 70);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1'"), 0);
+        QCOMPARE(TestDatabase::count("aisyncmembers", "uid = 'M1' and deleted_flag = 1"), 1);
+    }
+
     void resetWhileFetching()
     {
         CloudTest::Fixture fixture;
