@@ -462,6 +462,8 @@ void XAPrivateCloudSyncController::refreshState()
         lines << (m_setAside == 1 ? tr("1 change refused: %1").arg(reason)
                                   : tr("%1 changes refused: %2").arg(m_setAside).arg(reason));
     }
+    if (!m_retryingReason.isEmpty())
+        lines << tr("A change from the cloud not applied yet: %1 - retrying").arg(m_retryingReason);
     if (m_skippedPulls > 0) {
         lines << (m_skippedPulls == 1
                       ? tr("1 change from the cloud not applied: %1").arg(m_skippedReason)
@@ -1303,6 +1305,10 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         storeLastSyncId(entry.value(QStringLiteral("id")).toInt());
     m_pullFailedId = -1;
     m_pullFailures = 0;
+    if (!m_retryingReason.isEmpty()) {
+        m_retryingReason.clear();
+        refreshState();
+    }
     finalizeProcessNextPullRequest();
 }
 
@@ -1313,6 +1319,9 @@ void XAPrivateCloudSyncController::recordNotApplied(const QString &reason)
     m_pullFailures = m_pullFailedId == id ? m_pullFailures + 1 : 1;
     m_pullFailedId = id;
     if (m_pullFailures < kMaxPullFailures || m_inProcessList.isEmpty()) {
+        // Not passed off as synced while the change waits for the next check.
+        m_retryingReason = reason;
+        refreshState();
         stopPullChain(reason, false);
         return;
     }
@@ -1323,6 +1332,7 @@ void XAPrivateCloudSyncController::recordNotApplied(const QString &reason)
     storeLastSyncId(id);
     m_pullFailedId = -1;
     m_pullFailures = 0;
+    m_retryingReason.clear();
     ++m_skippedPulls;
     m_skippedReason = reason;
     refreshState();
@@ -1795,6 +1805,7 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     m_pullFailures = 0;
     m_skippedPulls = 0;
     m_skippedReason.clear();
+    m_retryingReason.clear();
     m_keptTasks = 0;
     m_movedFromDeleted = 0;
     m_failure.clear();

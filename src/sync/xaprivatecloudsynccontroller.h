@@ -285,6 +285,8 @@ private:
     int m_pullFailures = 0;
     int m_skippedPulls = 0;
     QString m_skippedReason;
+    // Why the pulled change the chain stopped at was not applied; it is tried again on the next check.
+    QString m_retryingReason;
     // Changed tasks kept from projects no longer shared; those of the answer being written wait
     // for its commit.
     int m_keptTasks = 0;

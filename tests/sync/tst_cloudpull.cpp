@@ -229,6 +229,8 @@ private slots:
         QCOMPARE(lastSyncId(), 41);
         QCOMPARE(failed.count(), reported ? 1 : 0);
         QCOMPARE(TestDatabase::count("aiitems", "uid in ('T42', 'T43')"), 0);
+        // Not shown as synced while the record waits for the next check.
+        QVERIFY2(!controller.statusText().isEmpty(), qPrintable(failure));
 
         // Mended: the next check asks from 41 on, and the list names the two left.
         broken = false;
@@ -241,6 +243,7 @@ private slots:
         QCOMPARE(fetched(service), (QStringList { "T41", "T42", "T42", "T43" }));
         QCOMPARE(lastSyncId(), 43);
         QCOMPARE(TestDatabase::count("aiitems", "uid in ('T42', 'T43')"), 2);
+        QCOMPARE(controller.statusText(), QString());
     }
 
     // A record the service keeps refusing stops the chain on a few checks, then is skipped with a
@@ -290,7 +293,9 @@ private slots:
             controller.checkCloudForUpdates();
             QVERIFY(reload.wait(5000));
             QCOMPARE(lastSyncId(), check < 3 ? 41 : 43);
-            QCOMPARE(controller.statusText().isEmpty(), check < 3);
+            if (check < 3)
+                QCOMPARE(controller.statusText(),
+                         QStringLiteral("A change from the cloud not applied yet: could not be saved - retrying"));
             service.setReply("updatelist.php", list({ entry(42, "aiitemsorting", "S1", "DELETE"), entry(43, "aiitems", "T43") }));
         }
         QCOMPARE(fetched(service), (QStringList { "T41", "T43" }));
@@ -647,7 +652,9 @@ private slots:
             controller.checkCloudForUpdates();
             QVERIFY(reload.wait(5000));
             QCOMPARE(lastSyncId(), check < 3 ? 41 : 43);
-            QCOMPARE(controller.statusText().isEmpty(), check < 3);
+            if (check < 3)
+                QCOMPARE(controller.statusText(), QStringLiteral("A change from the cloud not applied yet: the answer was "
+                                                                 "about another record - retrying"));
             service.setReply("updatelist.php", list({ entry(42, "aiitems", "T42"), entry(43, "aiitems", "T43") }));
         }
         QCOMPARE(fetched(service), (QStringList { "T41", "T42", "T42", "T42", "T43" }));

@@ -3792,6 +3792,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>%1 changed tasks of a project deleted elsewhere were moved to the Inbox</source>
         <translation>%1 geänderte Aufgaben eines anderswo gelöschten Projekts wurden in den Eingang verschoben</translation>
     </message>
+    <message>
+        <source>A change from the cloud not applied yet: %1 - retrying</source>
+        <translation>Eine Änderung aus der Cloud noch nicht übernommen: %1 - neuer Versuch folgt</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>

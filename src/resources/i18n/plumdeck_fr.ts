@@ -3792,6 +3792,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>%1 changed tasks of a project deleted elsewhere were moved to the Inbox</source>
         <translation>%1 tâches modifiées d&apos;un projet supprimé ailleurs ont été déplacées dans la boîte de réception</translation>
     </message>
+    <message>
+        <source>A change from the cloud not applied yet: %1 - retrying</source>
+        <translation>Une modification du Cloud pas encore appliquée : %1 - nouvel essai</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>
