@@ -277,9 +277,9 @@ public:
 
     // Subtasks (deleted and completed ones count unless the name says otherwise) and ancestors.
     bool hasSubtasks(const QString &uid);
-    bool hasUndeletedSubtasks(const QString &uid);
+    bool hasUndeletedSubtasks(const QString &uid, bool *ok = nullptr);
     bool hasOpenSubtasks(const QString &uid);
-    QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid);
+    QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid, bool *ok = nullptr);
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
 
     // Uids (column 2) and project uids (column 3) of every node of the tree, depth first, once each.

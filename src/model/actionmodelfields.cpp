@@ -383,10 +383,11 @@ bool ActionModel::hasSubtasks(const QString &uid)
     return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
 }
 
-bool ActionModel::hasUndeletedSubtasks(const QString &uid)
+bool ActionModel::hasUndeletedSubtasks(const QString &uid, bool *ok)
 {
     const QStringList uids = textListForSQL(
-        QStringLiteral("select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?"), { uid });
+        QStringLiteral("select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?"),
+        { uid }, ok);
     return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
 }
 
@@ -398,18 +399,25 @@ bool ActionModel::hasOpenSubtasks(const QString &uid)
     return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
 }
 
-QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid)
+QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid, bool *ok)
 {
     QStringList result;
     // The start itself counts as seen, so a parent cycle never lists it or loops.
     QSet<QString> seen { uid };
+    bool read = true;
     const auto children = [&](const QString &parent) {
+        bool stepRead = false;
+        QStringList found;
         if (parent == kSectionHeader)
-            return textListForSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), { projectuid });
-        if (projectuid.isEmpty())
-            return textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { parent });
-        return textListForSQL(QStringLiteral("select uid from aiitems where super_uid=? and aiprojects_uid=?"),
-                              { parent, projectuid });
+            found = textListForSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"), { projectuid },
+                                   &stepRead);
+        else if (projectuid.isEmpty())
+            found = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=?"), { parent }, &stepRead);
+        else
+            found = textListForSQL(QStringLiteral("select uid from aiitems where super_uid=? and aiprojects_uid=?"),
+                                   { parent, projectuid }, &stepRead);
+        read = read && stepRead;
+        return found;
     };
     TreeWalk::below(uid, children, [&](const QString &child) {
         if (child.isEmpty() || seen.contains(child))
@@ -418,6 +426,8 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid, const 
         result << child;
         return true;
     });
+    if (ok)
+        *ok = read;
     return result;
 }
 

@@ -256,12 +256,13 @@ public:
 
     // Every undeleted project below uid at any depth, each followed by its own descendants. Runs on
     // db, or on "MASTER" when db is not valid; needs no model.
-    static QStringList getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
+    static QStringList getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase(),
+                                                         bool *ok = nullptr);
     QStringList getSubcontextUIDListForContextUID(const QString &uid) const;
     // Tasks filed under uid, and the tasks filed under those, deleted ones included.
     static QStringList getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
     static QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
-    QStringList getUndeletedTasksForProjectUID(const QString &uid) const;
+    QStringList getUndeletedTasksForProjectUID(const QString &uid, bool *ok = nullptr) const;
     QStringList getInactiveProjectUIDList() const;
     QStringList itemsOverdue() const;
     QStringList itemsCompleted() const;

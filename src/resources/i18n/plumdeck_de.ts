@@ -1076,6 +1076,18 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The task could not be deleted.</source>
+        <translation>Die Aufgabe konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be read from the database, so nothing was deleted. Check that the database file can be read, then try again.</source>
+        <translation>Der Inhalt konnte nicht aus der Datenbank gelesen werden, daher wurde nichts gelöscht. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The project could not be deleted.</source>
+        <translation>Das Projekt konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

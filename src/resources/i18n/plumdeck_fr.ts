@@ -1076,6 +1076,18 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The task could not be deleted.</source>
+        <translation>La tâche n&apos;a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be read from the database, so nothing was deleted. Check that the database file can be read, then try again.</source>
+        <translation>Son contenu n&apos;a pas pu être lu dans la base de données, rien n&apos;a donc été supprimé. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The project could not be deleted.</source>
+        <translation>Le projet n&apos;a pas pu être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
