@@ -275,6 +275,8 @@ public:
     // A library write the database refused: told once per turn of the event loop. The writes below
     // tell it themselves unless a caller's transaction holds them; such a caller tells it.
     static void tellWriteFailed();
+    // A move not made because the places it depends on could not be read.
+    static void tellMoveNotRead();
     // The change-log row and the sync queue's row of one change, in the caller's transaction if any.
     bool addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid);
     bool runCommand(const QString &sql, const QVariantList &binds = QVariantList());
@@ -440,7 +442,8 @@ private:
     QString insertRow(const QString &table, const QString &name, const QString &superUID, int category, bool withCategory);
     // A project shared with the user as team member: its title and place are the owner's.
     bool joinedAsTeamMember(const QString &projectUID) const;
-    // True when candidate is uid itself or lies below it (walking up from candidate).
+    // True when candidate is uid itself or lies below it (walking up from candidate); also when the
+    // walk could not be read, which is told.
     bool isAncestorOrSelf(const QString &table, const QString &uid, const QString &candidate) const;
     bool writeParent(const QString &table, const QString &uid, const QString &newParent);
     bool removeSortRows(const QString &keyword, QVector<Change> &changes);

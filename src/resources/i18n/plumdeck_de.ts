@@ -1572,6 +1572,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The database did not give all of its rows, so the list may show fewer tasks than the library holds. Check that the database file can be read, then open the list again.</source>
         <translation>Die Datenbank hat nicht alle ihre Zeilen geliefert, daher zeigt die Liste womöglich weniger Aufgaben, als die Bibliothek enthält. Prüfen Sie, ob die Datenbankdatei lesbar ist, und öffnen Sie die Liste dann erneut.</translation>
     </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Die Verschiebung wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Where it would go could not be read from the database, so it stays where it was. Check that the database file can be read, then try again.</source>
+        <translation>Der neue Platz konnte nicht aus der Datenbank gelesen werden, daher bleibt es, wo es war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
@@ -2780,6 +2788,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Die Verschiebung wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Where it would go could not be read from the database, so it stays where it was. Check that the database file can be read, then try again.</source>
+        <translation>Der neue Platz konnte nicht aus der Datenbank gelesen werden, daher bleibt es, wo es war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
