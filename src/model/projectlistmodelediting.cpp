@@ -618,9 +618,17 @@ bool ProjectListModel::transferAIProjectSuperUID(const QString &targetProjectUID
     if (targetProjectUID.isEmpty() || joinedAsTeamMember(targetProjectUID))
         return false;
     QString newParent;
+    bool read = true;
     if (!sourceProjectUID.isEmpty())
-        newParent = text(valueForQuery(QStringLiteral("select super_uid from aiprojects where uid=?"), { sourceProjectUID }));
-    const bool ok = !(!newParent.isEmpty() && isAncestorOrSelf(kProjects, targetProjectUID, newParent))
+        newParent = text(
+            valueForQuery(QStringLiteral("select super_uid from aiprojects where uid=?"), { sourceProjectUID }, &read));
+    // An unread parent is no top level.
+    if (!read) {
+        qCWarning(lcModel) << "move refused: the parent of the row beside could not be read";
+        tellMoveNotRead();
+    }
+    const bool ok = read
+        && !(!newParent.isEmpty() && isAncestorOrSelf(kProjects, targetProjectUID, newParent))
         && writeParent(kProjects, targetProjectUID, newParent);
     fullReloadFromDB();
     emit projectListDidReload();
@@ -633,9 +641,17 @@ bool ProjectListModel::transferAIContextSuperUID(const QString &targetContextUID
     if (targetContextUID.isEmpty())
         return false;
     QString newParent;
+    bool read = true;
     if (!sourceContextUID.isEmpty())
-        newParent = text(valueForQuery(QStringLiteral("select super_uid from aicontexts where uid=?"), { sourceContextUID }));
-    const bool ok = !(!newParent.isEmpty() && isAncestorOrSelf(kContexts, targetContextUID, newParent))
+        newParent = text(
+            valueForQuery(QStringLiteral("select super_uid from aicontexts where uid=?"), { sourceContextUID }, &read));
+    // An unread parent is no top level.
+    if (!read) {
+        qCWarning(lcModel) << "move refused: the parent of the row beside could not be read";
+        tellMoveNotRead();
+    }
+    const bool ok = read
+        && !(!newParent.isEmpty() && isAncestorOrSelf(kContexts, targetContextUID, newParent))
         && writeParent(kContexts, targetContextUID, newParent);
     fullReloadFromDB();
     emit projectListDidReload();

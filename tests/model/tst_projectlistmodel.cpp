@@ -1207,6 +1207,9 @@ private slots:
         QTest::addColumn<QString>("moved");
         QTest::newRow("project under its grandchild, ancestors unread") << "move" << "aiprojects" << "pA1a" << "pA";
         QTest::newRow("context under its child, ancestors unread") << "move" << "aicontexts" << "cKitchen" << "cHome";
+        QTest::newRow("project beside another, its parent unread") << "beside" << "aiprojects" << "pA1" << "pA1a";
+        QTest::newRow("context beside itself, its parent unread")
+            << "beside" << "aicontexts" << "cKitchen" << "cKitchen";
     }
     void moveWithUnreadPlacesIsRefused()
     {
