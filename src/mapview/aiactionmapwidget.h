@@ -1183,8 +1183,11 @@ private:
     void deferDrop(const QPointF &at, Qt::DropAction action, QMimeData *mime, const PendingDrop &overrides);
 
     // ---- library ----
-    // Undeleted tasks of the projects that the library's authorised level does not show.
-    int hiddenTaskCountForProjects(const QStringList &projects);
+    // Undeleted tasks of the projects that the library's authorised level does not show; ok (when
+    // given) is false when they could not be counted.
+    int hiddenTaskCountForProjects(const QStringList &projects, bool *ok = nullptr);
+    // A deletion not made because what it would take along could not be read.
+    static void tellDeletionUnread(const QString &title);
     void showLibraryList(const QString &type, const QString &uid, bool ignoreAutoHide);
     // A new "untitled" row of a library tree, below the deck's selection when asked and it is on
     // that tab; the deck switches to the tab. The new uid, or empty.

@@ -942,7 +942,15 @@ void AIActionMapWidget::_deleteItem()
     if (uid.isEmpty() || !isTaskWritable(uid))
         return;
     const ProjectListModel::TaskChange change(m_projectModel, uid);
-    if (m_model->hasUndeletedSubtasks(uid)) {
+    bool read = false;
+    const bool withSubtasks = m_model->hasUndeletedSubtasks(uid, &read);
+    // Unread subtasks are no missing ones: they would stay live below a task in the trash.
+    if (!read) {
+        qCWarning(lcMap) << "task not deleted: its subtasks could not be read";
+        tellDeletionUnread(tr("The task could not be deleted."));
+        return;
+    }
+    if (withSubtasks) {
         // Nobody is asked to confirm a delete that would take hidden subtasks along.
         if (refuseHiddenSubtasks({ uid }, nullptr, true))
             return;
@@ -952,7 +960,12 @@ void AIActionMapWidget::_deleteItem()
                        tr("Auto-Delete"))
             || !m_model)
             return;
-        const QStringList gone = m_model->getSubtasksUIDListForTaskUID(uid, QString()) << uid;
+        const QStringList gone = m_model->getSubtasksUIDListForTaskUID(uid, QString(), &read) << uid;
+        if (!read) {
+            qCWarning(lcMap) << "task not deleted: its subtasks could not be read";
+            tellDeletionUnread(tr("The task could not be deleted."));
+            return;
+        }
         if (!trashTogether(gone))
             return;
         QStringList contexts;

@@ -1956,8 +1956,10 @@ QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)
     return created;
 }
 
-int AIActionMapWidget::hiddenTaskCountForProjects(const QStringList &projects)
+int AIActionMapWidget::hiddenTaskCountForProjects(const QStringList &projects, bool *ok)
 {
+    if (ok)
+        *ok = true;
     const int level = m_libraryAuthenticationLevel;
     if (!m_projectModel || projects.isEmpty() || level == 99)
         return 0;
@@ -1967,16 +1969,33 @@ int AIActionMapWidget::hiddenTaskCountForProjects(const QStringList &projects)
         ->valueForQuery(QStringLiteral("select count(*) from aiitems where aiprojects_uid in (")
                             + XADBHelper::placeholders(projects.size())
                             + QStringLiteral(") and (deleted_flag=0 or deleted_flag is null) and protectionlevel > ?"),
-                        binds)
+                        binds, ok)
         .toInt();
+}
+
+void AIActionMapWidget::tellDeletionUnread(const QString &title)
+{
+    UserPrompt::tellOnce(title,
+                         tr("What it holds could not be read from the database, so nothing was deleted. Check that the "
+                            "database file can be read, then try again."),
+                         tr("OK"));
 }
 
 void AIActionMapWidget::deleteProject(QString uid)
 {
     if (uid.isEmpty() || !m_projectModel)
         return;
-    const QStringList tasks = m_projectModel->getUndeletedTasksForProjectUID(uid);
-    const QStringList subprojects = ProjectListModel::getSubprojectUIDListForProjectUID(uid);
+    bool tasksRead = false;
+    bool subprojectsRead = false;
+    const QStringList tasks = m_projectModel->getUndeletedTasksForProjectUID(uid, &tasksRead);
+    const QStringList subprojects
+        = ProjectListModel::getSubprojectUIDListForProjectUID(uid, QSqlDatabase(), &subprojectsRead);
+    // Unread contents are no empty project: it would go without a question.
+    if (!tasksRead || !subprojectsRead) {
+        qCWarning(lcMap) << "project not deleted: its contents could not be read";
+        tellDeletionUnread(tr("The project could not be deleted."));
+        return;
+    }
     if (tasks.isEmpty() && subprojects.isEmpty()) {
         _deleteProject(uid);
         return;
@@ -1998,10 +2017,17 @@ void AIActionMapWidget::_deleteProject(QString uid)
 {
     if (uid.isEmpty() || !m_projectModel)
         return;
-    QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(uid);
+    bool read = false;
+    QStringList projects = ProjectListModel::getSubprojectUIDListForProjectUID(uid, QSqlDatabase(), &read);
     projects << uid;
-    // Tasks the user's level does not show are never deleted unseen.
-    if (hiddenTaskCountForProjects(projects) > 0) {
+    // Tasks the user's level does not show are never deleted unseen, nor when they cannot be counted.
+    const int hidden = read ? hiddenTaskCountForProjects(projects, &read) : 0;
+    if (!read) {
+        qCWarning(lcMap) << "project not deleted: its contents could not be read";
+        tellDeletionUnread(tr("The project could not be deleted."));
+        return;
+    }
+    if (hidden > 0) {
         qCInfo(lcMap) << "project not deleted: it holds tasks above the authorised level";
         tellUser(tr("Delete Project"), tr("This Project holds items protected above your authorization level. "
                                           "Authorize with a higher level to delete it."));
@@ -2015,13 +2041,21 @@ void AIActionMapWidget::_deleteProject(QString uid)
         DBTransaction transaction(m_projectModel->database());
         deleted = transaction.isActive();
         for (const QString &project : qAsConst(projects)) {
-            for (const QString &task : m_projectModel->getUndeletedTasksForProjectUID(project))
+            // Tasks that could not be read would stay live below a deleted project.
+            const QStringList tasks
+                = deleted ? m_projectModel->getUndeletedTasksForProjectUID(project, &read) : QStringList();
+            deleted = deleted && read;
+            for (const QString &task : tasks)
                 deleted = deleted && m_projectModel->checkAndMarkItemAsDeleted(task);
             deleted = deleted && m_projectModel->removeProject(project);
         }
         deleted = deleted && transaction.commit();
     }
     m_projectModel->fullReloadFromDB();
+    if (!read) {
+        tellDeletionUnread(tr("The project could not be deleted."));
+        return;
+    }
     if (!deleted) {
         ProjectListModel::tellWriteFailed();
         return;

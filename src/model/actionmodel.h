@@ -277,9 +277,10 @@ public:
 
     // Subtasks (deleted and completed ones count unless the name says otherwise) and ancestors.
     bool hasSubtasks(const QString &uid);
-    bool hasUndeletedSubtasks(const QString &uid);
+    bool hasUndeletedSubtasks(const QString &uid, bool *ok = nullptr);
     bool hasOpenSubtasks(const QString &uid);
     QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid, bool *ok = nullptr);
+    // True when dropUID is dropTargetUID or one of its parents; also when a parent could not be read (told).
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
 
     // Uids (column 2) and project uids (column 3) of every node of the tree, depth first, once each.
@@ -459,6 +460,8 @@ public:
     static void tellTaskNotAdded();
     // The same for a list whose rows could not all be read.
     static void tellReadFailed();
+    // The same for a move whose places could not be read.
+    static void tellMoveNotRead();
     // Opens a new mail with the task's title and note.
     static void sendItemByEmail(const QModelIndex &item);
 
@@ -593,7 +596,8 @@ public:
     QStringList moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
                                      bool resetInformOnProgress);
     static int getIndexDepth(const QModelIndex &index);
-    // True when ancestorUID is uid itself or one of its parents, whatever their state.
+    // True when ancestorUID is uid itself or one of its parents, whatever their state; also when
+    // the parents could not be read, which is told.
     bool isUIDAncestorOrSelf(const QString &ancestorUID, const QString &uid);
 
 private:

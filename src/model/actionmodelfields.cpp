@@ -383,10 +383,11 @@ bool ActionModel::hasSubtasks(const QString &uid)
     return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
 }
 
-bool ActionModel::hasUndeletedSubtasks(const QString &uid)
+bool ActionModel::hasUndeletedSubtasks(const QString &uid, bool *ok)
 {
     const QStringList uids = textListForSQL(
-        QStringLiteral("select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?"), { uid });
+        QStringLiteral("select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?"),
+        { uid }, ok);
     return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
 }
 
@@ -438,11 +439,17 @@ bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTar
             return true;
         seen.insert(current);
         QSqlQuery query(m_db);
-        if (!XADBHelper::execQuery(query,
-                                   // Every parent counts, completed or deleted: they still close a loop.
-                                   QStringLiteral("select super_uid from aiitems where uid=?"),
-                                   { current })
-            || !query.next())
+        // Every parent counts, completed or deleted: they still close a loop.
+        const bool ran
+            = XADBHelper::execQuery(query, QStringLiteral("select super_uid from aiitems where uid=?"), { current });
+        const bool row = ran && query.next();
+        // An unread parent might be dropUID: the drop would make a loop of parents that hides the branch.
+        if (!ran || query.lastError().isValid()) {
+            qCWarning(lcModel) << "drop refused: the target's parents could not be read";
+            tellMoveNotRead();
+            return true;
+        }
+        if (!row)
             return false;
         current = query.value(0).toString();
         if (current.isEmpty())
@@ -1810,6 +1817,14 @@ void ActionModel::tellWriteFailed()
     UserPrompt::tellOnce(tr("The change could not be saved."),
                          tr("The database did not take it, so the task keeps what was stored before. Check that the database "
                             "file can be written and that the disk has room."),
+                         tr("OK"));
+}
+
+void ActionModel::tellMoveNotRead()
+{
+    UserPrompt::tellOnce(tr("The move was not made."),
+                         tr("Where it would go could not be read from the database, so it stays where it was. Check "
+                            "that the database file can be read, then try again."),
                          tr("OK"));
 }
 

@@ -1233,7 +1233,14 @@ bool ActionModel::isUIDAncestorOrSelf(const QString &ancestorUID, const QString 
         if (current == ancestorUID)
             return true;
         seen.insert(current);
-        pending += textListForSQL(QStringLiteral("select super_uid from aiitems where uid=?"), { current });
+        bool read = false;
+        pending += textListForSQL(QStringLiteral("select super_uid from aiitems where uid=?"), { current }, &read);
+        // An unread parent might be ancestorUID: the move would make a loop of parents that hides the branch.
+        if (!read) {
+            qCWarning(lcModel) << "move refused: the parents of the target could not be read";
+            tellMoveNotRead();
+            return true;
+        }
     }
     return false;
 }

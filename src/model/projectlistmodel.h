@@ -256,12 +256,13 @@ public:
 
     // Every undeleted project below uid at any depth, each followed by its own descendants. Runs on
     // db, or on "MASTER" when db is not valid; needs no model.
-    static QStringList getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
+    static QStringList getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase(),
+                                                         bool *ok = nullptr);
     QStringList getSubcontextUIDListForContextUID(const QString &uid) const;
     // Tasks filed under uid, and the tasks filed under those, deleted ones included.
     static QStringList getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
     static QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
-    QStringList getUndeletedTasksForProjectUID(const QString &uid) const;
+    QStringList getUndeletedTasksForProjectUID(const QString &uid, bool *ok = nullptr) const;
     QStringList getInactiveProjectUIDList() const;
     QStringList itemsOverdue() const;
     QStringList itemsCompleted() const;
@@ -274,6 +275,8 @@ public:
     // A library write the database refused: told once per turn of the event loop. The writes below
     // tell it themselves unless a caller's transaction holds them; such a caller tells it.
     static void tellWriteFailed();
+    // A move not made because the places it depends on could not be read.
+    static void tellMoveNotRead();
     // The change-log row and the sync queue's row of one change, in the caller's transaction if any.
     bool addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid);
     bool runCommand(const QString &sql, const QVariantList &binds = QVariantList());
@@ -439,7 +442,8 @@ private:
     QString insertRow(const QString &table, const QString &name, const QString &superUID, int category, bool withCategory);
     // A project shared with the user as team member: its title and place are the owner's.
     bool joinedAsTeamMember(const QString &projectUID) const;
-    // True when candidate is uid itself or lies below it (walking up from candidate).
+    // True when candidate is uid itself or lies below it (walking up from candidate); also when the
+    // walk could not be read, which is told.
     bool isAncestorOrSelf(const QString &table, const QString &uid, const QString &candidate) const;
     bool writeParent(const QString &table, const QString &uid, const QString &newParent);
     bool removeSortRows(const QString &keyword, QVector<Change> &changes);

@@ -110,6 +110,14 @@ void ProjectListModel::tellWriteFailed()
                          tr("OK"));
 }
 
+void ProjectListModel::tellMoveNotRead()
+{
+    UserPrompt::tellOnce(tr("The move was not made."),
+                         tr("Where it would go could not be read from the database, so it stays where it was. Check "
+                            "that the database file can be read, then try again."),
+                         tr("OK"));
+}
+
 bool ProjectListModel::refused(bool outermost)
 {
     if (outermost)
@@ -527,10 +535,17 @@ bool ProjectListModel::isAncestorOrSelf(const QString &table, const QString &uid
     if (candidate == uid)
         return true;
     // Walk up from the candidate; UNION stops at a loop of parents.
+    bool read = false;
     const QStringList ancestors = stringList(QStringLiteral("with recursive up(uid, super_uid) as (select uid, super_uid from ")
                                                  + table + QStringLiteral(" where uid=? union select t.uid, t.super_uid from ")
                                                  + table + QStringLiteral(" t join up on t.uid = up.super_uid) select uid from up"),
-                                             { candidate });
+                                             { candidate }, &read);
+    // Unread ancestors may hold uid: the move would make a loop of parents that hides the branch.
+    if (!read) {
+        qCWarning(lcModel) << "move refused: the new parent's ancestors could not be read";
+        tellMoveNotRead();
+        return true;
+    }
     return ancestors.contains(uid);
 }
 
@@ -607,9 +622,17 @@ bool ProjectListModel::transferAIProjectSuperUID(const QString &targetProjectUID
     if (targetProjectUID.isEmpty() || joinedAsTeamMember(targetProjectUID))
         return false;
     QString newParent;
+    bool read = true;
     if (!sourceProjectUID.isEmpty())
-        newParent = text(valueForQuery(QStringLiteral("select super_uid from aiprojects where uid=?"), { sourceProjectUID }));
-    const bool ok = !(!newParent.isEmpty() && isAncestorOrSelf(kProjects, targetProjectUID, newParent))
+        newParent = text(
+            valueForQuery(QStringLiteral("select super_uid from aiprojects where uid=?"), { sourceProjectUID }, &read));
+    // An unread parent is no top level.
+    if (!read) {
+        qCWarning(lcModel) << "move refused: the parent of the row beside could not be read";
+        tellMoveNotRead();
+    }
+    const bool ok = read
+        && !(!newParent.isEmpty() && isAncestorOrSelf(kProjects, targetProjectUID, newParent))
         && writeParent(kProjects, targetProjectUID, newParent);
     fullReloadFromDB();
     emit projectListDidReload();
@@ -622,9 +645,17 @@ bool ProjectListModel::transferAIContextSuperUID(const QString &targetContextUID
     if (targetContextUID.isEmpty())
         return false;
     QString newParent;
+    bool read = true;
     if (!sourceContextUID.isEmpty())
-        newParent = text(valueForQuery(QStringLiteral("select super_uid from aicontexts where uid=?"), { sourceContextUID }));
-    const bool ok = !(!newParent.isEmpty() && isAncestorOrSelf(kContexts, targetContextUID, newParent))
+        newParent = text(
+            valueForQuery(QStringLiteral("select super_uid from aicontexts where uid=?"), { sourceContextUID }, &read));
+    // An unread parent is no top level.
+    if (!read) {
+        qCWarning(lcModel) << "move refused: the parent of the row beside could not be read";
+        tellMoveNotRead();
+    }
+    const bool ok = read
+        && !(!newParent.isEmpty() && isAncestorOrSelf(kContexts, targetContextUID, newParent))
         && writeParent(kContexts, targetContextUID, newParent);
     fullReloadFromDB();
     emit projectListDidReload();

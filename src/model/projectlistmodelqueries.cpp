@@ -734,9 +734,9 @@ int ProjectListModel::countDeletedTasks() const
 
 // ---------------------------------------------------------------- uid lists
 
-QStringList ProjectListModel::getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db)
+QStringList ProjectListModel::getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db, bool *ok)
 {
-    return TreeQueries::subtreeUIDs(databaseOrMaster(db), QStringLiteral("aiprojects"), uid);
+    return TreeQueries::subtreeUIDs(databaseOrMaster(db), QStringLiteral("aiprojects"), uid, ok);
 }
 
 QStringList ProjectListModel::getSubcontextUIDListForContextUID(const QString &uid) const
@@ -755,11 +755,11 @@ QStringList ProjectListModel::getTasksUIDListForContextUID(const QString &uid, Q
                          QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id"), { uid });
 }
 
-QStringList ProjectListModel::getUndeletedTasksForProjectUID(const QString &uid) const
+QStringList ProjectListModel::getUndeletedTasksForProjectUID(const QString &uid, bool *ok) const
 {
     return stringList(QStringLiteral("select uid from aiitems where (deleted_flag=0 or deleted_flag is null) "
                                      "and aiprojects_uid=? order by id"),
-                      { uid });
+                      { uid }, ok);
 }
 
 QStringList ProjectListModel::getInactiveProjectUIDList() const

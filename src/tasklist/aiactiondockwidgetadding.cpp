@@ -607,9 +607,17 @@ void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, Q
         const QStringList listed = LocalDragOrigin::listedTaskUIDs(mime);
         // A task listed with its parent moves with the parent.
         QStringList below;
+        bool read = true;
         for (const QString &uid : qAsConst(listed)) {
-            if (model->hasSubtasks(uid))
-                below += model->getSubtasksUIDListForTaskUID(uid, QString());
+            bool subtasksRead = false;
+            below += model->getSubtasksUIDListForTaskUID(uid, QString(), &subtasksRead);
+            read = read && subtasksRead;
+        }
+        // Unread subtasks might hold the target: the drop would make a loop of parents.
+        if (!read) {
+            qCWarning(lcApp) << "drop refused: the subtasks of the dropped tasks could not be read";
+            ActionModel::tellMoveNotRead();
+            return;
         }
         QStringList tasks;
         for (const QString &uid : qAsConst(listed)) {

@@ -2,6 +2,7 @@
 #include "testenvironment.h"
 
 #include "localdragorigin.h"
+#include "refusedread.h"
 #include "xaprivatecloudsynccontroller.h"
 #include "xaquickitemviewdrag.h"
 #include "undoredoobject.h"
@@ -175,9 +176,11 @@ private slots:
         QTest::addColumn<QString>("uid");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("ours");
-        QTest::newRow("a drag of another program") << "T" << "A" << false;
-        QTest::newRow("onto its own subtask") << "T" << "T1" << true;
-        QTest::newRow("a task that does not exist") << "NOPE" << "A" << true;
+        QTest::addColumn<bool>("unread"); // the target's parents cannot be read: the user is told
+        QTest::newRow("a drag of another program") << "T" << "A" << false << false;
+        QTest::newRow("onto its own subtask") << "T" << "T1" << true << false;
+        QTest::newRow("onto its own subtask, the parents unread") << "T" << "T1" << true << true;
+        QTest::newRow("a task that does not exist") << "NOPE" << "A" << true << false;
     }
 
     void refusedDrops()
@@ -185,6 +188,7 @@ private slots:
         QFETCH(QString, uid);
         QFETCH(QString, target);
         QFETCH(bool, ours);
+        QFETCH(bool, unread);
         MapScene scene;
         scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
         QQuickItem *node = scene.node(target);
@@ -193,11 +197,24 @@ private slots:
         std::unique_ptr<LocalDragOrigin::Scope> scope;
         if (ours)
             scope = std::make_unique<LocalDragOrigin::Scope>(QStringList { uid });
-        scene.map->dropItemOnMap(int(node->x()) + 5, int(node->y() + node->height() * 0.9), nullptr, uid,
-                                 QStringLiteral("P1"));
+        {
+            std::unique_ptr<RefusedRead> refused;
+            if (unread)
+                refused = std::make_unique<RefusedRead>("aiitems", "super_uid");
+            scene.map->dropItemOnMap(int(node->x()) + 5, int(node->y() + node->height() * 0.9), nullptr, uid,
+                                     QStringLiteral("P1"));
+        }
         QCOMPARE(undo.count(), 0);
         QCOMPARE(stored(QStringLiteral("T"), "super_uid"), QString());
         QCOMPARE(stored(QStringLiteral("T1"), "super_uid"), QStringLiteral("T"));
+        const auto told = [&scene] {
+            const QStringList dialogs = scene.root->property("dialogs").toStringList();
+            return dialogs.filter(QStringLiteral("The move was not made.|")).size();
+        };
+        if (unread)
+            QTRY_COMPARE(told(), 1);
+        else
+            QCOMPARE(told(), 0);
     }
 
     void dropOnAnotherProjectTakesSubtasksAlong()

@@ -5,6 +5,7 @@
 #include "localdragorigin.h"
 #include "logcategories.h"
 #include "projectlistmodel.h"
+#include "refusedread.h"
 #include "xamydayhandler.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
@@ -212,6 +213,51 @@ private slots:
         QCOMPARE(value(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid='B'")), QStringLiteral("0"));
         QCOMPARE(value(QStringLiteral("select coalesce(deleted_flag, 0) from aiprojects where uid='P1'")),
                  QStringLiteral("0"));
+    }
+
+    // A project whose contents cannot be read is not taken for an empty one: nothing is deleted,
+    // nobody is asked, and the user is told.
+    void deletionWithUnreadContentsIsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("its tasks unread: no question") << "delete" << "P2" << 0 << "aiitems" << "aiprojects_uid";
+        QTest::newRow("protected tasks not counted") << "confirmed" << "P1" << 0 << "aiitems" << "protectionlevel";
+        QTest::newRow("its tasks unread while deleting") << "confirmed" << "P2" << 99 << "aiitems" << "aiprojects_uid";
+        QTest::newRow("its sub-projects unread while deleting")
+            << "confirmed" << "P1" << 0 << "aiprojects" << "super_uid";
+    }
+
+    void deletionWithUnreadContentsIsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, project);
+        QFETCH(int, level);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        task(QStringLiteral("E"), QStringLiteral("P2"));
+        runSQL(QStringLiteral("update aiitems set protectionlevel=3 where uid='B'"));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        scene.map->setLibraryAuthenticationLevel(level);
+        const QString before = libraryFootprint();
+        const int logged = TestDatabase::count(QStringLiteral("aisynclog"));
+        {
+            const QByteArray refusedTable = table.toLatin1();
+            const QByteArray refusedColumn = column.toLatin1();
+            const RefusedRead refused(refusedTable.constData(), refusedColumn.constData());
+            if (command == "delete")
+                scene.map->deleteProject(project);
+            else
+                scene.map->_deleteProject(project);
+        }
+        QCOMPARE(libraryFootprint(), before);
+        QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog")), logged);
+        QTRY_COMPARE(dialogs(scene).filter(QStringLiteral("The project could not be deleted.|")).size(), 1);
+        QVERIFY(dialogs(scene).filter(QStringLiteral("Do you really want")).isEmpty());
     }
 
     void deleteContextKeepsTheTasks()

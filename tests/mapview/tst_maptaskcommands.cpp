@@ -1,5 +1,6 @@
 #include "../common/controllerfixture.h"
 #include "programlanguageguard.h"
+#include "refusedread.h"
 #include "testenvironment.h"
 #include "timezoneguard.h"
 
@@ -109,6 +110,7 @@ private slots:
     void deleting();
     void refusedDeletionOfSeveralTasksDeletesNone_data();
     void refusedDeletionOfSeveralTasksDeletesNone();
+    void deletionWithUnreadSubtasksIsRefused();
     void restoringPutsASubtaskAtTheTopLevel_data();
     void restoringPutsASubtaskAtTheTopLevel();
     void movingToAnotherProject_data();
@@ -527,6 +529,27 @@ void TestMapTaskCommands::deleting()
     // template question.
     const bool trashCounted = counts.contains(QVariantList { "", "GLOBAL DELETED" });
     QCOMPARE(trashCounted, !deleted.isEmpty() || question.startsWith(QLatin1String("You are deleting")));
+}
+
+// Subtasks that cannot be read are not taken for none: the task is not deleted without the
+// question, leaving them live below a task in the trash. The user is told.
+void TestMapTaskCommands::deletionWithUnreadSubtasksIsRefused()
+{
+    task("T", "P1");
+    task("S", "P1", { { "super_uid", "T" } });
+    QVERIFY(show("P1"));
+    const QString before = footprint("T") + footprint("S");
+    m_answer = XAQMLHelper::ConfirmButton;
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    {
+        const RefusedRead refused("aiitems", "super_uid");
+        map()->deleteItem("T");
+        QTest::qWait(50);
+    }
+    QCOMPARE(footprint("T") + footprint("S"), before);
+    QCOMPARE(undo.size(), 0);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The task could not be deleted."));
 }
 
 void TestMapTaskCommands::refusedDeletionOfSeveralTasksDeletesNone_data()

@@ -1110,6 +1110,33 @@ private slots:
             QCOMPARE(logRows(), 0);
     }
 
+    // Parents that cannot be read are not taken for none: a task is not put below its own
+    // grandchild, a loop of parents that would hide the branch. Nothing is written; the user is told.
+    void moveWithUnreadParentsIsRefused()
+    {
+        ModelParams s = view("P");
+        s.structure = 1;
+        s.inPlace = 1;
+        auto model = makeModel(s);
+        const QModelIndex target = rowOf(*model, "t2a1");
+        QVERIFY(target.isValid());
+        // Notices the tests before left on the event loop go out before the recorder comes in.
+        QTest::qWait(1);
+        NoticeRecorder::s_notices.clear();
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        bool moved;
+        {
+            const RefusedRead refused("aiitems", "super_uid");
+            moved = model->moveUIDListToIndex({ "t2" }, target, ActionModel::DroppedOnNodeSegmentBelow);
+        }
+        QCOMPARE(field("super_uid", "t2") + '|' + field("super_uid", "t2a") + '|' + field("super_uid", "t2a1"),
+                 QStringLiteral("|t2|t2a"));
+        QCOMPARE(logRows(), 0);
+        QVERIFY(!moved);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The move was not made." });
+    }
+
     void moveWritesManualOrder()
     {
         auto model = makeModel(view("P", 0, 5));

@@ -1197,6 +1197,53 @@ private slots:
         QCOMPARE(logRows(), 0);
     }
 
+    // A row is not moved on places it could not read: not below its own descendant (a loop of
+    // parents hides the branch), not to the top level beside another. Nothing is written; the user is told.
+    void moveWithUnreadPlacesIsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("project under its grandchild, ancestors unread") << "move" << "aiprojects" << "pA1a" << "pA";
+        QTest::newRow("context under its child, ancestors unread") << "move" << "aicontexts" << "cKitchen" << "cHome";
+        QTest::newRow("project beside another, its parent unread") << "beside" << "aiprojects" << "pA1" << "pA1a";
+        QTest::newRow("context beside itself, its parent unread")
+            << "beside" << "aicontexts" << "cKitchen" << "cKitchen";
+    }
+    void moveWithUnreadPlacesIsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, table);
+        QFETCH(QString, target);
+        QFETCH(QString, moved);
+        build();
+        const bool projectsTable = table == "aiprojects";
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, projectsTable ? 1 : 2);
+        XAPrivateCloudSyncController controller;
+        model.setSyncController(&controller);
+        NoticeRecorder::s_notices.clear();
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        const QStringList stored = libraryTables();
+        const QString parent = parentOf(table, moved);
+        bool result;
+        {
+            const RefusedRead refused(projectsTable ? "aiprojects" : "aicontexts", "super_uid");
+            if (command == "move")
+                result = projectsTable ? model.moveAIProjectUIDToAIProjectUID(target, moved)
+                                       : model.moveAIContextUIDToAIContextUID(target, moved);
+            else
+                result = projectsTable ? model.transferAIProjectSuperUID(moved, target)
+                                       : model.transferAIContextSuperUID(moved, target);
+        }
+        QCOMPARE(parentOf(table, moved), parent);
+        QCOMPARE(libraryTables(), stored);
+        QCOMPARE(TestDatabase::count("aisyncdispatch"), 0);
+        QVERIFY(!result);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The move was not made." });
+    }
+
     void transfers_data()
     {
         QTest::addColumn<QString>("target");

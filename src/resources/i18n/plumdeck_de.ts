@@ -1076,6 +1076,18 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The task could not be deleted.</source>
+        <translation>Die Aufgabe konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be read from the database, so nothing was deleted. Check that the database file can be read, then try again.</source>
+        <translation>Der Inhalt konnte nicht aus der Datenbank gelesen werden, daher wurde nichts gelöscht. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The project could not be deleted.</source>
+        <translation>Das Projekt konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1571,6 +1583,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>The database did not give all of its rows, so the list may show fewer tasks than the library holds. Check that the database file can be read, then open the list again.</source>
         <translation>Die Datenbank hat nicht alle ihre Zeilen geliefert, daher zeigt die Liste womöglich weniger Aufgaben, als die Bibliothek enthält. Prüfen Sie, ob die Datenbankdatei lesbar ist, und öffnen Sie die Liste dann erneut.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Die Verschiebung wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Where it would go could not be read from the database, so it stays where it was. Check that the database file can be read, then try again.</source>
+        <translation>Der neue Platz konnte nicht aus der Datenbank gelesen werden, daher bleibt es, wo es war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2800,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Die Verschiebung wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Where it would go could not be read from the database, so it stays where it was. Check that the database file can be read, then try again.</source>
+        <translation>Der neue Platz konnte nicht aus der Datenbank gelesen werden, daher bleibt es, wo es war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -1076,6 +1076,18 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The task could not be deleted.</source>
+        <translation>La tâche n&apos;a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be read from the database, so nothing was deleted. Check that the database file can be read, then try again.</source>
+        <translation>Son contenu n&apos;a pas pu être lu dans la base de données, rien n&apos;a donc été supprimé. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The project could not be deleted.</source>
+        <translation>Le projet n&apos;a pas pu être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1571,6 +1583,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>The database did not give all of its rows, so the list may show fewer tasks than the library holds. Check that the database file can be read, then open the list again.</source>
         <translation>La base de données n&apos;a pas fourni toutes ses lignes : la liste peut montrer moins de tâches que la bibliothèque n&apos;en contient. Vérifiez que le fichier de la base de données peut être lu, puis ouvrez la liste à nouveau.</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Le déplacement n&apos;a pas été effectué.</translation>
+    </message>
+    <message>
+        <source>Where it would go could not be read from the database, so it stays where it was. Check that the database file can be read, then try again.</source>
+        <translation>Sa nouvelle place n&apos;a pas pu être lue dans la base de données, il reste donc où il était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -2780,6 +2800,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Le déplacement n&apos;a pas été effectué.</translation>
+    </message>
+    <message>
+        <source>Where it would go could not be read from the database, so it stays where it was. Check that the database file can be read, then try again.</source>
+        <translation>Sa nouvelle place n&apos;a pas pu être lue dans la base de données, il reste donc où il était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
     </message>
 </context>
 <context>
