@@ -2069,8 +2069,16 @@ void AIActionMapWidget::deleteContext(QString uid)
 {
     if (uid.isEmpty() || !m_contextModel)
         return;
-    const QStringList tasks = ProjectListModel::getTasksUIDListForContextUID(uid);
-    const QStringList subcontexts = m_contextModel->getSubcontextUIDListForContextUID(uid);
+    bool tasksRead = false;
+    bool subcontextsRead = false;
+    const QStringList tasks = ProjectListModel::getTasksUIDListForContextUID(uid, QSqlDatabase(), &tasksRead);
+    const QStringList subcontexts = m_contextModel->getSubcontextUIDListForContextUID(uid, &subcontextsRead);
+    // Unread contents are no empty context: it would go without a question.
+    if (!tasksRead || !subcontextsRead) {
+        qCWarning(lcMap) << "context not deleted: its contents could not be read";
+        tellDeletionUnread(tr("The context could not be deleted."));
+        return;
+    }
     if (tasks.isEmpty() && subcontexts.isEmpty()) {
         _deleteContext(uid);
         return;
@@ -2093,7 +2101,14 @@ void AIActionMapWidget::_deleteContext(QString uid)
 {
     if (uid.isEmpty() || !m_contextModel)
         return;
-    QStringList contexts = m_contextModel->getSubcontextUIDListForContextUID(uid);
+    bool read = false;
+    QStringList contexts = m_contextModel->getSubcontextUIDListForContextUID(uid, &read);
+    // Sub-contexts that could not be read would stay live below a deleted context.
+    if (!read) {
+        qCWarning(lcMap) << "context not deleted: its sub-contexts could not be read";
+        tellDeletionUnread(tr("The context could not be deleted."));
+        return;
+    }
     contexts << uid;
     const WriteMark before = WriteMark::of(XADBHelper::masterDatabase());
     bool deleted;

@@ -258,10 +258,10 @@ public:
     // db, or on "MASTER" when db is not valid; needs no model.
     static QStringList getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase(),
                                                          bool *ok = nullptr);
-    QStringList getSubcontextUIDListForContextUID(const QString &uid) const;
+    QStringList getSubcontextUIDListForContextUID(const QString &uid, bool *ok = nullptr) const;
     // Tasks filed under uid, and the tasks filed under those, deleted ones included.
     static QStringList getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
-    static QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db = QSqlDatabase());
+    static QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db = QSqlDatabase(), bool *ok = nullptr);
     QStringList getUndeletedTasksForProjectUID(const QString &uid, bool *ok = nullptr) const;
     QStringList getInactiveProjectUIDList() const;
     QStringList itemsOverdue() const;

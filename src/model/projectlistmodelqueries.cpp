@@ -739,9 +739,9 @@ QStringList ProjectListModel::getSubprojectUIDListForProjectUID(const QString &u
     return TreeQueries::subtreeUIDs(databaseOrMaster(db), QStringLiteral("aiprojects"), uid, ok);
 }
 
-QStringList ProjectListModel::getSubcontextUIDListForContextUID(const QString &uid) const
+QStringList ProjectListModel::getSubcontextUIDListForContextUID(const QString &uid, bool *ok) const
 {
-    return TreeQueries::subtreeUIDs(m_db, QStringLiteral("aicontexts"), uid);
+    return TreeQueries::subtreeUIDs(m_db, QStringLiteral("aicontexts"), uid, ok);
 }
 
 QStringList ProjectListModel::getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase db)
@@ -749,10 +749,10 @@ QStringList ProjectListModel::getTasksUIDListForProjectUID(const QString &uid, Q
     return TreeQueries::projectTaskUIDs(databaseOrMaster(db), uid);
 }
 
-QStringList ProjectListModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db)
+QStringList ProjectListModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db, bool *ok)
 {
     return nonEmptyTexts(databaseOrMaster(db),
-                         QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id"), { uid });
+                         QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id"), { uid }, ok);
 }
 
 QStringList ProjectListModel::getUndeletedTasksForProjectUID(const QString &uid, bool *ok) const

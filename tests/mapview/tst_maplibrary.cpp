@@ -229,6 +229,10 @@ private slots:
         QTest::newRow("its tasks unread while deleting") << "confirmed" << "P2" << 99 << "aiitems" << "aiprojects_uid";
         QTest::newRow("its sub-projects unread while deleting")
             << "confirmed" << "P1" << 0 << "aiprojects" << "super_uid";
+        QTest::newRow("a context's tasks unread: no question")
+            << "delete context" << "C2" << 0 << "aiitemcontext" << "itemuid";
+        QTest::newRow("a context's sub-contexts unread while deleting")
+            << "confirmed context" << "C1" << 0 << "aicontexts" << "super_uid";
     }
 
     void deletionWithUnreadContentsIsRefused()
@@ -240,6 +244,12 @@ private slots:
         QFETCH(QString, column);
         task(QStringLiteral("E"), QStringLiteral("P2"));
         runSQL(QStringLiteral("update aiitems set protectionlevel=3 where uid='B'"));
+        const bool ofContext = command.endsWith(QLatin1String("context"));
+        if (ofContext) {
+            context(QStringLiteral("C1a"), QStringLiteral("Beth"), QStringLiteral("C1"));
+            context(QStringLiteral("C2"), QStringLiteral("Carl"));
+            assign(QStringLiteral("E"), QStringLiteral("C2"));
+        }
         MapScene scene;
         scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
         scene.map->setLibraryAuthenticationLevel(level);
@@ -251,12 +261,18 @@ private slots:
             const RefusedRead refused(refusedTable.constData(), refusedColumn.constData());
             if (command == "delete")
                 scene.map->deleteProject(project);
-            else
+            else if (command == "confirmed")
                 scene.map->_deleteProject(project);
+            else if (command == "delete context")
+                scene.map->deleteContext(project);
+            else
+                scene.map->_deleteContext(project);
         }
         QCOMPARE(libraryFootprint(), before);
         QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog")), logged);
-        QTRY_COMPARE(dialogs(scene).filter(QStringLiteral("The project could not be deleted.|")).size(), 1);
+        const QString notice = ofContext ? QStringLiteral("The context could not be deleted.|")
+                                         : QStringLiteral("The project could not be deleted.|");
+        QTRY_COMPARE(dialogs(scene).filter(notice).size(), 1);
         QVERIFY(dialogs(scene).filter(QStringLiteral("Do you really want")).isEmpty());
     }
 

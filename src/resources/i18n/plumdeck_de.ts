@@ -1088,6 +1088,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The project could not be deleted.</source>
         <translation>Das Projekt konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>The context could not be deleted.</source>
+        <translation>Der Kontext konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

@@ -1088,6 +1088,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The project could not be deleted.</source>
         <translation>Le projet n&apos;a pas pu être supprimé.</translation>
     </message>
+    <message>
+        <source>The context could not be deleted.</source>
+        <translation>Le contexte n&apos;a pas pu être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
