@@ -1576,12 +1576,19 @@ bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelInd
         }
     }
 
+    // The writes below leave the telling to this transaction; inside a caller's the caller answers.
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    const auto notStored = [this, outermost]() {
+        if (outermost)
+            tellWriteFailed();
+        return false;
+    };
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
-        return false;
+        return notStored();
     QStringList moved;
     if (!moveTasksToParent(tasks, parentUID, targetProject, &moved, false))
-        return false;
+        return notStored();
     if (target && m_sortOrder == 5 && !target->text(ColProject).isEmpty() && !isSectionKey(targetUID)) {
         const SortScope scope = manualSortScopeForView(target->text(ColProject));
         QString listParent;
@@ -1594,9 +1601,9 @@ bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelInd
             position = InjectFirst;
         }
         if (!writeRenumberedSortOrder(scope, listParent, tasks, targetUID, position))
-            return false;
+            return notStored();
     }
-    return transaction.commit();
+    return transaction.commit() || notStored();
 }
 
 QStringList ActionModel::moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,

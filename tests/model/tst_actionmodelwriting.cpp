@@ -1245,6 +1245,9 @@ private slots:
                                  field("aiprojects_uid", "t2a1") + field("super_uid", "t2a1") };
         };
         const QStringList before = places();
+        NoticeRecorder::s_notices.clear();
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompt = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
         {
             const RefusedRead refused("aiitems", "super_uid", "uid");
             if (toIndex)
@@ -1254,6 +1257,9 @@ private slots:
         }
         QCOMPARE(places(), before);
         QCOMPARE(logRows(), 0);
+        // A drop on a row has no caller of its own to tell it (a move to a project has).
+        if (toIndex)
+            QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
     }
 
     void importTitles_data()
