@@ -1168,9 +1168,11 @@ private:
     // ---- drops ----
     // Of uids, those that exist and whose project may be written, in their order.
     QStringList existingWritableTasks(const QStringList &uids);
-    // Every task below the given ones; those above the list's authorised level go to hidden too.
-    QStringList subtreeOf(const QStringList &uids, QStringList *hidden = nullptr);
-    // True (and the user told) when a subtree holds tasks the authorised level does not show.
+    // Every task below the given ones; those above the list's authorised level go to hidden too;
+    // ok (when given) is false when they could not be read.
+    QStringList subtreeOf(const QStringList &uids, QStringList *hidden = nullptr, bool *ok = nullptr);
+    // True (and the user told) when a subtree holds tasks the authorised level does not show, or
+    // could not be read.
     bool refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks, bool deleting = false);
     // Soft-deletes the tasks of one command in one transaction; false (and told) when refused.
     bool trashTogether(const QStringList &tasks);

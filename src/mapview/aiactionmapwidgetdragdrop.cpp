@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -1132,15 +1133,18 @@ QStringList AIActionMapWidget::existingWritableTasks(const QStringList &uids)
     return result;
 }
 
-QStringList AIActionMapWidget::subtreeOf(const QStringList &uids, QStringList *hidden)
+QStringList AIActionMapWidget::subtreeOf(const QStringList &uids, QStringList *hidden, bool *ok)
 {
     QStringList below;
+    if (ok)
+        *ok = true;
     if (!m_model || uids.isEmpty())
         return below;
     const int level = m_model->authenticationLevel();
     QSet<QString> seen(uids.cbegin(), uids.cend());
+    bool stepped = true;
     // One statement for every level below the given tasks; UNION ends a parent cycle.
-    XADBHelper::runOnDatabase(
+    const bool ran = XADBHelper::runOnDatabase(
         m_model->database(),
         QStringLiteral("with recursive sub(uid, lvl) as (select uid, protectionlevel from aiitems where super_uid in (")
             + XADBHelper::placeholders(uids.size())
@@ -1157,16 +1161,32 @@ QStringList AIActionMapWidget::subtreeOf(const QStringList &uids, QStringList *h
                 if (hidden && level != 99 && !stored.isEmpty() && stored.toInt() > level)
                     *hidden << uid;
             }
+            stepped = !query.lastError().isValid();
         });
+    if (ok)
+        *ok = ran && stepped;
     return below;
 }
 
 bool AIActionMapWidget::refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks, bool deleting)
 {
     QStringList hidden;
-    const QStringList below = subtreeOf(uids, &hidden);
+    bool read = false;
+    const QStringList below = subtreeOf(uids, &hidden, &read);
     if (subtasks)
         *subtasks = below;
+    // Subtasks that could not be read may be protected ones: nothing is taken along unseen.
+    if (!read) {
+        qCWarning(lcMap) << (deleting ? "delete" : "move") << "refused: the subtasks could not be read";
+        if (deleting)
+            tellDeletionUnread(tr("The task could not be deleted."));
+        else
+            UserPrompt::tellOnce(tr("The move was not made."),
+                                 tr("What it holds could not be read from the database, so nothing was moved. Check "
+                                    "that the database file can be read, then try again."),
+                                 tr("OK"));
+        return true;
+    }
     if (hidden.isEmpty())
         return false;
     // Moving or deleting the parent would take tasks along that the user's level does not show.

@@ -110,6 +110,7 @@ private slots:
     void deleting();
     void refusedDeletionOfSeveralTasksDeletesNone_data();
     void refusedDeletionOfSeveralTasksDeletesNone();
+    void deletionWithUnreadSubtasksIsRefused_data();
     void deletionWithUnreadSubtasksIsRefused();
     void restoringPutsASubtaskAtTheTopLevel_data();
     void restoringPutsASubtaskAtTheTopLevel();
@@ -533,8 +534,16 @@ void TestMapTaskCommands::deleting()
 
 // Subtasks that cannot be read are not taken for none: the task is not deleted without the
 // question, leaving them live below a task in the trash. The user is told.
+void TestMapTaskCommands::deletionWithUnreadSubtasksIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("column");
+    QTest::newRow("the subtasks unread") << QByteArray("super_uid");
+    QTest::newRow("their protection unread") << QByteArray("protectionlevel");
+}
+
 void TestMapTaskCommands::deletionWithUnreadSubtasksIsRefused()
 {
+    QFETCH(QByteArray, column);
     task("T", "P1");
     task("S", "P1", { { "super_uid", "T" } });
     QVERIFY(show("P1"));
@@ -542,7 +551,7 @@ void TestMapTaskCommands::deletionWithUnreadSubtasksIsRefused()
     m_answer = XAQMLHelper::ConfirmButton;
     QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
     {
-        const RefusedRead refused("aiitems", "super_uid");
+        const RefusedRead refused("aiitems", column.constData());
         map()->deleteItem("T");
         QTest::qWait(50);
     }

@@ -1092,6 +1092,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The context could not be deleted.</source>
         <translation>Der Kontext konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Die Verschiebung wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be read from the database, so nothing was moved. Check that the database file can be read, then try again.</source>
+        <translation>Der Inhalt konnte nicht aus der Datenbank gelesen werden, daher wurde nichts verschoben. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

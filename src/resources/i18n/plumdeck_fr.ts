@@ -1092,6 +1092,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The context could not be deleted.</source>
         <translation>Le contexte n&apos;a pas pu être supprimé.</translation>
     </message>
+    <message>
+        <source>The move was not made.</source>
+        <translation>Le déplacement n&apos;a pas été effectué.</translation>
+    </message>
+    <message>
+        <source>What it holds could not be read from the database, so nothing was moved. Check that the database file can be read, then try again.</source>
+        <translation>Son contenu n&apos;a pas pu être lu dans la base de données, rien n&apos;a donc été déplacé. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
