@@ -446,6 +446,8 @@ private:
     // walk could not be read, which is told.
     bool isAncestorOrSelf(const QString &table, const QString &uid, const QString &candidate) const;
     bool writeParent(const QString &table, const QString &uid, const QString &newParent);
+    // uid goes below the parent of besideUID, in table (aiprojects or aicontexts); the list is read again.
+    bool moveBeside(const QString &table, const QString &uid, const QString &besideUID);
     bool removeSortRows(const QString &keyword, QVector<Change> &changes);
     bool insertSortRow(const QString &keyword, const QString &uid, int sorting, QVector<Change> &changes);
     bool rewriteSortOrder(const QString &keyword, const QStringList &uids);

@@ -621,22 +621,7 @@ bool ProjectListModel::transferAIProjectSuperUID(const QString &targetProjectUID
     qCDebug(lcModel) << "bool ProjectListModel::transferAIProjectSuperUID" << targetProjectUID << sourceProjectUID;
     if (targetProjectUID.isEmpty() || joinedAsTeamMember(targetProjectUID))
         return false;
-    QString newParent;
-    bool read = true;
-    if (!sourceProjectUID.isEmpty())
-        newParent = text(
-            valueForQuery(QStringLiteral("select super_uid from aiprojects where uid=?"), { sourceProjectUID }, &read));
-    // An unread parent is no top level.
-    if (!read) {
-        qCWarning(lcModel) << "move refused: the parent of the row beside could not be read";
-        tellMoveNotRead();
-    }
-    const bool ok = read
-        && !(!newParent.isEmpty() && isAncestorOrSelf(kProjects, targetProjectUID, newParent))
-        && writeParent(kProjects, targetProjectUID, newParent);
-    fullReloadFromDB();
-    emit projectListDidReload();
-    return ok;
+    return moveBeside(kProjects, targetProjectUID, sourceProjectUID);
 }
 
 bool ProjectListModel::transferAIContextSuperUID(const QString &targetContextUID, const QString &sourceContextUID)
@@ -644,19 +629,23 @@ bool ProjectListModel::transferAIContextSuperUID(const QString &targetContextUID
     qCDebug(lcModel) << "bool ProjectListModel::transferAIContextSuperUID" << targetContextUID << sourceContextUID;
     if (targetContextUID.isEmpty())
         return false;
+    return moveBeside(kContexts, targetContextUID, sourceContextUID);
+}
+
+bool ProjectListModel::moveBeside(const QString &table, const QString &uid, const QString &besideUID)
+{
     QString newParent;
     bool read = true;
-    if (!sourceContextUID.isEmpty())
-        newParent = text(
-            valueForQuery(QStringLiteral("select super_uid from aicontexts where uid=?"), { sourceContextUID }, &read));
+    if (!besideUID.isEmpty())
+        newParent = text(valueForQuery(QStringLiteral("select super_uid from ") + table + QStringLiteral(" where uid=?"),
+                                       { besideUID }, &read));
     // An unread parent is no top level.
     if (!read) {
         qCWarning(lcModel) << "move refused: the parent of the row beside could not be read";
         tellMoveNotRead();
     }
-    const bool ok = read
-        && !(!newParent.isEmpty() && isAncestorOrSelf(kContexts, targetContextUID, newParent))
-        && writeParent(kContexts, targetContextUID, newParent);
+    const bool ok = read && !(!newParent.isEmpty() && isAncestorOrSelf(table, uid, newParent))
+        && writeParent(table, uid, newParent);
     fullReloadFromDB();
     emit projectListDidReload();
     return ok;
