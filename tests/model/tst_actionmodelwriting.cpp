@@ -14,8 +14,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 using namespace Fixture;
 
 namespace {
@@ -121,39 +119,6 @@ QByteArray allBytes()
     }
     return bytes;
 }
-
-// While it lives, the test's SQLite connection refuses the plain read of a project's share mark
-// (informonprogress, then uid), while the access checks, which read publish_flag between the two,
-// go through.
-class RefusedShareMarkRead
-{
-public:
-    RefusedShareMarkRead()
-    {
-        const QVariant handle = TestDatabase::master().driver()->handle();
-        m_connection = *static_cast<sqlite3 *const *>(handle.constData());
-        sqlite3_set_authorizer(m_connection, &RefusedShareMarkRead::authorize, this);
-    }
-    ~RefusedShareMarkRead() { sqlite3_set_authorizer(m_connection, nullptr, nullptr); }
-    RefusedShareMarkRead(const RefusedShareMarkRead &) = delete;
-    RefusedShareMarkRead &operator=(const RefusedShareMarkRead &) = delete;
-
-private:
-    static int authorize(void *data, int action, const char *table, const char *column, const char *, const char *)
-    {
-        auto *self = static_cast<RefusedShareMarkRead *>(data);
-        if (action == SQLITE_SELECT)
-            self->m_last.clear();
-        if (action != SQLITE_READ || qstrcmp(table, "aiprojects") != 0)
-            return SQLITE_OK;
-        const bool refused = qstrcmp(column, "uid") == 0 && self->m_last == "informonprogress";
-        self->m_last = column;
-        return refused ? SQLITE_DENY : SQLITE_OK;
-    }
-
-    QByteArray m_last;
-    sqlite3 *m_connection = nullptr;
-};
 
 } // namespace
 
@@ -1211,7 +1176,9 @@ private slots:
         };
         const QStringList before = tasks();
         {
-            const RefusedShareMarkRead refused;
+            // The plain read of the share mark (informonprogress, then uid); the access checks read
+            // publish_flag between the two and go through.
+            const RefusedRead refused("aiprojects", "uid", "informonprogress", RefusedRead::JustAfter);
             if (op == "child")
                 QCOMPARE(model->appendRowAsChild(0, w1, -1, "new", "", "", "", true), QString());
             else if (op == "sibling")

@@ -502,8 +502,11 @@ private slots:
             FileDatabase file(path);
             QSqlQuery query(file.db());
             QVERIFY(query.exec("pragma writable_schema = 1"));
-            QVERIFY(query.exec("update sqlite_master set sql = replace(sql, 'aiprojects_uid varchar(200)', "
-                               "'aiprojects_uid varchar(200) collate unknown') where type = 'table' and name = 'aiitems'"));
+            QVERIFY(query.prepare("update sqlite_master set sql = replace(sql, ?, ?) where type = ? and name = ?"));
+            for (const char *value : { "aiprojects_uid varchar(200)", "aiprojects_uid varchar(200) collate unknown", "table",
+                                       "aiitems" })
+                query.addBindValue(QString::fromLatin1(value));
+            QVERIFY(query.exec());
             QCOMPARE(query.numRowsAffected(), 1);
         }
         QVERIFY(!TestDatabase::openFreshSQLite("unreadtasks").isEmpty());
