@@ -93,15 +93,6 @@ ActionItemValues ActionItemValues::takeFrom(QVector<QVariant> &values)
         if (!isPlainEmptyText(values.at(column)))
             held |= quint64(1) << column;
     }
-    return takeFrom(values, held);
-}
-
-ActionItemValues ActionItemValues::takeFrom(QVector<QVariant> &values, quint64 held)
-{
-    ActionItemValues made;
-    const int columns = values.size();
-    if (columns == 0)
-        return made;
     const int heldCount = bitCount(held) + qMax(0, columns - 64);
     made.m_block = allocate(columns, heldCount, held, nullptr);
     // Values nobody else holds are moved, not copied.
@@ -116,6 +107,29 @@ ActionItemValues ActionItemValues::takeFrom(QVector<QVariant> &values, quint64 h
             new (out++) QVariant(values.at(column));
     }
     values.clear();
+    return made;
+}
+
+ActionItemValues ActionItemValues::takeHeld(int columns, quint64 held, QVector<QVariant> &heldValues)
+{
+    ActionItemValues made;
+    if (columns <= 0) {
+        heldValues.clear();
+        return made;
+    }
+    if (columns < 64)
+        held &= (quint64(1) << columns) - 1;
+    const int heldCount = bitCount(held) + qMax(0, columns - 64);
+    made.m_block = allocate(columns, heldCount, held, nullptr);
+    QVariant *out = made.m_block->values();
+    // A value the caller did not give reads as an empty text.
+    for (int i = 0; i < heldCount; ++i) {
+        if (i >= heldValues.size())
+            new (out + i) QVariant(QStringLiteral(""));
+        else
+            new (out + i) QVariant(std::move(heldValues[i]));
+    }
+    heldValues.clear();
     return made;
 }
 

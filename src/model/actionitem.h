@@ -66,8 +66,10 @@ public:
     explicit ActionItemValues(QVector<QVariant> values);
     // The values, moved out of the vector; it is left empty with its room kept for the next row.
     static ActionItemValues takeFrom(QVector<QVariant> &values);
-    // The same where the caller knows which columns below 64 do not hold a plain empty text.
-    static ActionItemValues takeFrom(QVector<QVariant> &values, quint64 held);
+    // Values of columns columns made from the ones that do not hold a plain empty text: held marks
+    // them (every column from 64 on is held), heldValues has them in column order and is left empty
+    // with its room kept for the next row.
+    static ActionItemValues takeHeld(int columns, quint64 held, QVector<QVariant> &heldValues);
     ActionItemValues(const ActionItemValues &other);
     ActionItemValues &operator=(const ActionItemValues &other);
     ActionItemValues(ActionItemValues &&other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }

@@ -397,7 +397,8 @@ QString valueText(const QVariant &value)
 QVariant movedText(QString &&text)
 {
     QVariant value { QString() };
-    *static_cast<QString *>(value.data()) = std::move(text);
+    // Just made, so shared with nobody: written in place without the detach data() would check.
+    *static_cast<QString *>(const_cast<void *>(value.constData())) = std::move(text);
     return value;
 }
 
@@ -1530,24 +1531,28 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     if (statement.sql.isEmpty())
         return rows;
     // The rows of a statement read by either reader: next() steps, text() and value() read a column.
+    static_assert(CreatedDateValue < 64, "a row's columns fit the mask of held values");
     const auto collect = [&rows, extraColumns](auto next, auto text, auto value) {
         // One vector for the values of every row, emptied into each row's values.
-        QVector<QVariant> values;
-        values.reserve(CreatedDateValue + 1);
+        QVector<QVariant> heldValues;
+        heldValues.reserve(CreatedDateValue + 1);
         while (next()) {
             LoadedRow row;
-            // Appended in column order: no empty value made first and swapped out again.
-            // Which values are plain empty texts is known here, before they go into variants.
+            // Only the values that are not a plain empty text become variants: most of a row's
+            // columns are empty, and its values keep no room for them.
             quint64 held = 0;
-            const auto append = [&values, &held](QString &&text) {
-                if (!text.isEmpty() || text.isNull())
-                    held |= quint64(1) << values.size();
-                values.append(movedText(std::move(text)));
+            int column = 0;
+            const auto take = [&heldValues, &held, &column](QString &&text) {
+                if (!text.isEmpty() || text.isNull()) {
+                    held |= quint64(1) << column;
+                    heldValues.append(movedText(std::move(text)));
+                }
+                ++column;
             };
-            for (int column = 0; column < ColumnCount; ++column)
-                append(text(kResultColumnForNodeColumn[column]));
-            append(text(CreatedDateValue));
-            row.values = ActionItemValues::takeFrom(values, held);
+            for (int c = 0; c < ColumnCount; ++c)
+                take(text(kResultColumnForNodeColumn[c]));
+            take(text(CreatedDateValue));
+            row.values = ActionItemValues::takeHeld(CreatedDateValue + 1, held, heldValues);
             if (extraColumns > 0) {
                 row.extra.resize(extraColumns);
                 for (int i = 0; i < extraColumns; ++i)
