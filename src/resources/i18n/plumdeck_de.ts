@@ -1222,6 +1222,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The members could not be read, so the list may miss some of them.</source>
+        <translation>Die Mitglieder konnten nicht gelesen werden, daher fehlen in der Liste möglicherweise einige.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>

@@ -1222,6 +1222,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The members could not be read, so the list may miss some of them.</source>
+        <translation>Les membres n&apos;ont pas pu être lus : il se peut qu&apos;il en manque dans la liste.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
