@@ -1260,6 +1260,18 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Default</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>The link was not opened.</source>
+        <translation>Der Link wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Only web and mail links are opened: other links could start a program on this computer. Copy the address to open it yourself.</source>
+        <translation>Nur Web- und Mail-Links werden geöffnet: andere Links könnten ein Programm auf diesem Computer starten. Kopieren Sie die Adresse, um sie selbst zu öffnen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AIDesktopInfoViewer</name>

@@ -1260,6 +1260,18 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
+    <message>
+        <source>The link was not opened.</source>
+        <translation>Le lien n&apos;a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>Only web and mail links are opened: other links could start a program on this computer. Copy the address to open it yourself.</source>
+        <translation>Seuls les liens web et e-mail sont ouverts : d&apos;autres liens pourraient lancer un programme sur cet ordinateur. Copiez l&apos;adresse pour l&apos;ouvrir vous-même.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AIDesktopInfoViewer</name>
