@@ -1372,23 +1372,31 @@ bool ActionModel::addContextToItemUID(const QString &contextuid, const QString &
     qCDebug(lcModel) << "ActionModel::addContextToItemUID" << contextuid << itemuid << type;
     if (refuseReadOnlyTasks({ itemuid }))
         return false;
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return false;
-    QSqlQuery query(m_db);
-    if (XADBHelper::execQuery(query,
-                              QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=? "
-                                             "and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
-                              { itemuid, contextuid })
-        && query.next())
-        return true;   // an existing assignment keeps its type
-    query.finish();
-    const QString uid = XAHelper::createUID();
-    if (!runLoggedWrite(QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)"),
-                        { itemuid, contextuid, uid, nonNull(type) }, QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"),
-                        { uid }))
-        return false;
-    return transaction.commit();
+    // Inside a caller's transaction the caller answers for a failure; on its own (a context dropped
+    // on a task, a task dropped on a context) the assignment tells, or the drop would look taken.
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    bool added = false;
+    {
+        DBTransaction transaction(m_db);
+        if (transaction.isActive()) {
+            QSqlQuery query(m_db);
+            if (XADBHelper::execQuery(query,
+                                      QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=? "
+                                                     "and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
+                                      { itemuid, contextuid })
+                && query.next())
+                return true;   // an existing assignment keeps its type
+            query.finish();
+            const QString uid = XAHelper::createUID();
+            added = runLoggedWrite(QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)"),
+                                   { itemuid, contextuid, uid, nonNull(type) }, QStringLiteral("INSERT"),
+                                   QStringLiteral("aiitemcontext"), { uid })
+                && transaction.commit();
+        }
+    }
+    if (!added && outermost)
+        tellWriteFailed();
+    return added;
 }
 
 namespace {

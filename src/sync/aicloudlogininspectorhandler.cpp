@@ -457,6 +457,9 @@ void AICloudLoginInspectorHandler::setMemberModelNeedsRefreshWithType(QString se
     }
     emit sharePickerShowPage(page);
     emit memberModelChanged();
+    // A list short of members would pass for everyone the project is shared with.
+    if (m_memberModel && !m_memberModel->isRead())
+        showFailure(tr("The members could not be read, so the list may miss some of them."));
     // Released once the views have taken the new model.
     if (previous)
         previous->deleteLater();

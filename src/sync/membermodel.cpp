@@ -6,6 +6,7 @@
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -49,8 +50,9 @@ void MemberModel::setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *paren
     const QString sql = QStringLiteral("select uid, accesstype, accessuid, name, email, status from aisyncmembers "
                                        "where accesstype like ? and accessuid=? and (deleted_flag=0 or deleted_flag is null) "
                                        "order by name");
+    bool rowsRead = true;
     const bool ok = XADBHelper::runOnDatabase(
-        db, sql, { QString(kindOf(options == ContextMembers) + QLatin1Char('%')), selectedItemUID }, [parent](QSqlQuery &query) {
+        db, sql, { QString(kindOf(options == ContextMembers) + QLatin1Char('%')), selectedItemUID }, [parent, &rowsRead](QSqlQuery &query) {
             while (query.next()) {
                 // "PROJECT;1", also "PROJECT" alone or "PROJECT;1;more": the type is what stands
                 // between the first and a second ";".
@@ -62,8 +64,11 @@ void MemberModel::setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *paren
                                                       query.value(5).toString(), access.value(1) },
                                                     parent));
             }
+            // A step that failed ends the rows early.
+            rowsRead = !query.lastError().isValid();
         });
-    if (!ok)
+    m_read = ok && rowsRead;
+    if (!m_read)
         qCWarning(lcSync) << "the members of a shared list could not be read";
     qCDebug(lcSync) << "MemberModel::setupModelDataFromDatabase done." << parent->childCount();
 }

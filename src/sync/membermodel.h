@@ -28,6 +28,8 @@ public:
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
     QString selectedItemUID() const { return m_selectedItemUID; }
     MemberOptions memberOptions() const { return m_options; }
+    // False when the members could not be read: the list may miss some of them.
+    bool isRead() const { return m_read; }
 
     // Writes an invitation row (status UNVERIFIED) and appends it; the new member's uid, empty when
     // the row could not be written.
@@ -54,4 +56,5 @@ private:
     QPointer<XAPrivateCloudSyncController> m_controller;
     QString m_selectedItemUID;
     MemberOptions m_options = ProjectMembers;
+    bool m_read = true;
 };

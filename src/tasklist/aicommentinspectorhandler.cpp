@@ -1,6 +1,7 @@
 #include "aicommentinspectorhandler.h"
 
 #include "logcategories.h"
+#include "userprompt.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
@@ -585,9 +586,18 @@ void AICommentInspectorHandler::linkClicked(QString url)
     qCDebug(lcApp) << "void AICommentInspectorHandler::linkClicked(QString url)";
     if (!isOpenableLink(url)) {
         qCWarning(lcApp) << "note link not opened: scheme" << QUrl(url).scheme();
+        tellLinkNotOpened();
         return;
     }
     QDesktopServices::openUrl(QUrl(url));
+}
+
+void AICommentInspectorHandler::tellLinkNotOpened()
+{
+    UserPrompt::tellOnce(tr("The link was not opened."),
+                         tr("Only web and mail links are opened: other links could start a program on this computer. "
+                            "Copy the address to open it yourself."),
+                         tr("OK"));
 }
 
 #include "aicommentinspectorhandler.moc"

@@ -41,6 +41,8 @@ public:
     static constexpr int kLongParagraph = 10000;
     // Schemes a clicked note link may open with the system's handler.
     static bool isOpenableLink(const QString &url);
+    // Tells the user that a clicked link was not opened: the click would otherwise do nothing.
+    static void tellLinkNotOpened();
     // A plain note comes as its escaped text with a break per line; the editor would fold its
     // runs of blanks and its tabs, and an edit would store them folded. Such a text is marked to
     // keep its spacing; any other note is returned as it is.

@@ -340,6 +340,7 @@ void XATextEditorHandler::linkClicked(QUrl url)
 {
     if (!AICommentInspectorHandler::isOpenableLink(url.toString())) {
         qCWarning(lcApp) << "editor link not opened: scheme" << url.scheme();
+        AICommentInspectorHandler::tellLinkNotOpened();
         return;
     }
     QDesktopServices::openUrl(url);

@@ -1,4 +1,5 @@
 #include "actionmodel.h"
+#include "dbtransaction.h"
 #include "fakedialogroot.h"
 #include "logcategories.h"
 #include "noticerecorder.h"
@@ -706,6 +707,36 @@ private slots:
         exec("update aicontexts set deleted_flag=1 where uid='ke'");
         QCOMPARE(m->getSubContextUIDListForContextUID("ka", false), QStringList({ "kb", "kd", "kc" }));
         QCOMPARE(m->getSubContextUIDListForContextUID("ka", true), QStringList({ "kb", "kc" }));
+    }
+
+    void contextAssignmentRefused_data()
+    {
+        QTest::addColumn<bool>("inCallersTransaction");
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("on its own: told") << false << QStringList { QStringLiteral("The change could not be saved.") };
+        QTest::newRow("in a caller's transaction: the caller tells") << true << QStringList();
+    }
+
+    // A context the database does not take on a task (a context dropped on it) is no silent no:
+    // on its own the assignment tells, as its removal does.
+    void contextAssignmentRefused()
+    {
+        QFETCH(bool, inCallersTransaction);
+        QFETCH(QStringList, notices);
+        exec("create trigger refuse before insert on aiitemcontext begin select raise(abort, 'refused'); end");
+        auto m = model("p1");
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        NoticeRecorder::s_notices.clear();
+        {
+            std::unique_ptr<DBTransaction> caller;
+            if (inCallersTransaction)
+                caller = std::make_unique<DBTransaction>(TestDatabase::master());
+            QVERIFY(!m->addContextToItemUID("cx", "t1", QString()));
+        }
+        QCOMPARE(TestDatabase::count("aiitemcontext"), 0);
+        QCOMPARE(logRows(), 0);
+        QTest::qWait(0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, notices);
     }
 
     void contextRemoval_data()

@@ -4,6 +4,7 @@
 #include "cloudsyncfixture.h"
 #include "invitationmodel.h"
 #include "membermodel.h"
+#include "refusedread.h"
 #include "testenvironment.h"
 #include "xadbhelper.h"
 
@@ -195,6 +196,23 @@ private slots:
         }
         QCOMPARE(memberNames(handler.memberModel()), QStringList { "Ann" });
         QVERIFY(CloudTest::queue().isEmpty());
+    }
+
+    // Members that could not be read are no short list passed off as everyone the project is shared
+    // with: the pop-over says so, and a list read again in full shows them all.
+    void unreadMembersAreShown()
+    {
+        CloudTest::Fixture fixture;
+        AICloudLoginInspectorHandler handler;
+        handler.setModel(inboxModel(&fixture.controller, &handler));
+        {
+            const RefusedRead refused("aisyncmembers", "email");
+            handler.refreshMemberModelIfChanged("P-OWN", 0);
+        }
+        QCOMPARE(memberNames(handler.memberModel()), QStringList());
+        QCOMPARE(handler.baseLoginMessage(), QStringLiteral("The members could not be read, so the list may miss some of them."));
+        handler.setMemberModelNeedsRefreshWithType("P-OWN", 0);
+        QCOMPARE(memberNames(handler.memberModel()), QStringList { "Ann" });
     }
 
     // Each opening while signed in makes a new list that asks the service; signed out there is none.

@@ -1,16 +1,21 @@
 // The note handler's formatting on a real text document, and the note editor's text area: no
 // image of a note is fetched from outside.
 #include "aicommentinspectorhandler.h"
+#include "noticerecorder.h"
+#include "userprompt.h"
+#include "xatexteditorhandler.h"
 #include "xadbhelper.h"
 #include "xastartup.h"
 #include "testenvironment.h"
 
+#include <QDesktopServices>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTextBlock>
@@ -51,6 +56,11 @@ class TestCommentHandler : public QObject
 
     int indentOf(int block) const { return doc()->findBlockByNumber(block).blockFormat().indent(); }
     QTextList *listOf(int block) const { return doc()->findBlockByNumber(block).textList(); }
+
+    QList<QUrl> m_opened;
+
+public slots:
+    void openURL(const QUrl &url) { m_opened << url; }
 
 private slots:
     void initTestCase()
@@ -256,6 +266,46 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, opens);
         QCOMPARE(AICommentInspectorHandler::isOpenableLink(url), opens);
+    }
+
+    void clickedLinks_data()
+    {
+        QTest::addColumn<bool>("inspector");   // the note inspector's handler, else the text editor's
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opens");
+        for (const bool inspector : { true, false }) {
+            const QString editor = inspector ? QStringLiteral("note inspector: ") : QStringLiteral("text editor: ");
+            QTest::newRow(qPrintable(editor + "web link")) << inspector << "https://example.org" << true;
+            QTest::newRow(qPrintable(editor + "local file")) << inspector << "file:///tmp/run.sh" << false;
+            QTest::newRow(qPrintable(editor + "script")) << inspector << "javascript:alert(1)" << false;
+        }
+    }
+
+    // A clicked link that is not opened is no click that does nothing: the user is told why.
+    void clickedLinks()
+    {
+        QFETCH(bool, inspector);
+        QFETCH(QString, url);
+        QFETCH(bool, opens);
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        NoticeRecorder::s_notices.clear();
+        m_opened.clear();
+        const auto restore = qScopeGuard([] {
+            UserPrompt::setFactory(nullptr);
+            for (const char *scheme : { "https", "file", "javascript" })
+                QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        });
+        for (const char *scheme : { "https", "file", "javascript" })
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "openURL");
+        XATextEditorHandler editor;
+        if (inspector)
+            m_handler.linkClicked(url);
+        else
+            editor.linkClicked(QUrl(url));
+        QCOMPARE(m_opened, opens ? QList<QUrl> { QUrl(url) } : QList<QUrl>());
+        const QStringList told = opens ? QStringList() : QStringList { QStringLiteral("The link was not opened.") };
+        QTest::qWait(0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, told);
     }
 
     // The real editor on a window: a note's remote image makes no request, whether the note

@@ -1222,6 +1222,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The members could not be read, so the list may miss some of them.</source>
+        <translation>Die Mitglieder konnten nicht gelesen werden, daher fehlen in der Liste möglicherweise einige.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
@@ -1255,6 +1259,18 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>The link was not opened.</source>
+        <translation>Der Link wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Only web and mail links are opened: other links could start a program on this computer. Copy the address to open it yourself.</source>
+        <translation>Nur Web- und Mail-Links werden geöffnet: andere Links könnten ein Programm auf diesem Computer starten. Kopieren Sie die Adresse, um sie selbst zu öffnen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1222,6 +1222,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The members could not be read, so the list may miss some of them.</source>
+        <translation>Les membres n&apos;ont pas pu être lus : il se peut qu&apos;il en manque dans la liste.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
@@ -1255,6 +1259,18 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>The link was not opened.</source>
+        <translation>Le lien n&apos;a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>Only web and mail links are opened: other links could start a program on this computer. Copy the address to open it yourself.</source>
+        <translation>Seuls les liens web et e-mail sont ouverts : d&apos;autres liens pourraient lancer un programme sur cet ordinateur. Copiez l&apos;adresse pour l&apos;ouvrir vous-même.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
