@@ -2753,6 +2753,7 @@ void MainWindowQMLIntegrated::openViewerForAttachment(QString uid)
     // Anything else with a scheme of its own (not a drive letter, not a local file) is not opened.
     if (scheme.size() > 1 && scheme != QLatin1String("file")) {
         qCWarning(lcApp) << "attachment link not opened: scheme" << scheme;
+        AICommentInspectorHandler::tellLinkNotOpened();
         return;
     }
     // One removed since its tile was shown (by a sync, or by the user elsewhere): the user learns it

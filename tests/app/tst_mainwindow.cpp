@@ -41,6 +41,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
+
+#include <algorithm>
 #include <QQuickItem>
 #include <QQmlApplicationEngine>
 #include <QSettings>
@@ -1012,6 +1014,13 @@ void TestMainWindow::openAttachment()
     m_answer = answer;
     m_controller->openViewerForAttachment("A1");
     QCOMPARE(!m_asked.isEmpty(), asked);
+    // A link that is not opened says so (on the event loop), instead of a click that does nothing.
+    const auto told = [this] {
+        return std::any_of(m_asked.cbegin(), m_asked.cend(),
+                           [](const XAQMLHelper::DialogTexts &texts) { return texts.title == "The link was not opened."; });
+    };
+    QCoreApplication::processEvents();
+    QCOMPARE(told(), type == "URL" && opened.isEmpty());
     const QString folder = QDir(MainWindowQMLIntegrated::viewerFolderPath()).canonicalPath();
     if (asked) {
         // The question names the file (a bare stored name gets a made one) and its type.
