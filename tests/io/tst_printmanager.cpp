@@ -1,6 +1,7 @@
 // Printed task lists, read back from the PDF with poppler's tools: pages, where rows fall, what the
 // options print, and the print manager window's PDF command.
 #include "../model/actionmodelfixture.h"
+#include "filesizelimit.h"
 #include "pdftools.h"
 #include "testenvironment.h"
 #include "xamessagebox.h"
@@ -539,6 +540,59 @@ private slots:
         QVERIFY2(shown.last().contains(QDir::toNativeSeparators(target.filePath(chosen + ".pdf"))), qPrintable(shown.last()));
         QVERIFY2(shown.last().contains(reason), qPrintable(shown.last()));
         QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList { "file" });
+    }
+
+    // A PDF cut short by a full disk is reported like any other failure, and a file of the chosen
+    // name keeps what it held.
+    void pdfCutShortIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("new file") << QByteArray();
+        QTest::newRow("file replaced") << QByteArray("%PDF-1.4 the list printed last week\n%%EOF\n");
+    }
+
+    void pdfCutShortIsReported()
+    {
+        QFETCH(QByteArray, before);
+        project("P", "P");
+        for (int i = 0; i < 40; ++i)
+            task(QStringLiteral("Saved task %1").arg(i), "P");
+        QTemporaryDir target;
+        const QString pdf = target.filePath("list.pdf");
+        if (!before.isEmpty()) {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+        }
+        XAPrintManager manager;
+        manager.setModel(makeModel(viewParams("P")).release());
+        manager.showPrintPreview();
+        XAPrintManager::setSaveFileFunction([&](QWidget *, const QString &, const QString &, const QString &) {
+            return pdf;
+        });
+        QStringList shown;
+        XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+            shown << box->text() << shownInformativeText(box);
+            return int(XAMessageBox::Confirmed);
+        });
+        m_opened.clear();
+        {
+            const FileSizeLimit fullDisk(4096);
+            QVERIFY(fullDisk.active());
+            manager.saveAsPDF();
+        }
+        XAMessageBox::setAnswerer(nullptr);
+        QVERIFY(manager.isVisible());
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), QStringLiteral("The PDF could not be saved."));
+        QVERIFY2(shown.last().contains("the file could not be written completely"), qPrintable(shown.last()));
+        if (before.isEmpty()) {
+            QVERIFY(QDir(target.path()).entryList(QDir::Files).isEmpty());
+        } else {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), before);
+        }
     }
 };
 
