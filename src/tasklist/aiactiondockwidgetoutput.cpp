@@ -14,6 +14,7 @@
 #include "xamessagebox.h"
 #include "xasendmessage.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCodec>
@@ -456,26 +458,7 @@ void AIActionDockWidget::exportCurrentListAsImage(int style)
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    const QImage image = m_mapWidget->grabCurrentListAsImage();
-    bool written = false;
-    if (!image.isNull()) {
-        if (pdf) {
-            // A PDF file holds a PDF page with the picture, not PNG data.
-            QPdfWriter writer(path);
-            writer.setPageSize(QPageSize(image.size(), QPageSize::Point));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setResolution(72);
-            QPainter painter;
-            written = painter.begin(&writer);
-            if (written) {
-                painter.drawImage(QPoint(0, 0), image);
-                written = painter.end();
-            }
-        } else {
-            written = image.save(path, "PNG");
-        }
-    }
-    if (!written) {
+    if (!writeListImage(m_mapWidget->grabCurrentListAsImage(), path, pdf)) {
         // Nothing is opened that was not written.
         qCWarning(lcApp) << "the list image could not be written";
         const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
@@ -485,4 +468,35 @@ void AIActionDockWidget::exportCurrentListAsImage(int style)
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool AIActionDockWidget::writeListImage(const QImage &image, const QString &path, bool pdf)
+{
+    if (image.isNull())
+        return false;
+    // Made in memory and put in place only when whole: the image and PDF writers miss a write that
+    // fails as the file closes, and a file of that name keeps what it held.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (pdf) {
+            // A PDF file holds a PDF page with the picture, not PNG data.
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(image.size(), QPageSize::Point));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(72);
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            painter.drawImage(QPoint(0, 0), image);
+            if (!painter.end())
+                return false;
+        } else if (!image.save(&buffer, "PNG")) {
+            return false;
+        }
+    }
+    QSaveFile out(path);
+    // commit() alone misses a write that fails while it flushes.
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
 }
