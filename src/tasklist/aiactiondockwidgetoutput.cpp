@@ -30,7 +30,6 @@
 #include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextStream>
 #include <QUrl>
 
 namespace {
@@ -302,19 +301,19 @@ void AIActionDockWidget::exportWithTemplateRequested(QString html, QString expor
         reason = tr("no report folder is chosen");
     else if (!QFileInfo(exportdest).isDir() && !QDir().mkpath(exportdest))
         reason = tr("the folder \"%1\" could not be made").arg(QDir::toNativeSeparators(exportdest));
-    QFile file(path);
-    if (reason.isEmpty() && !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    // Written aside and put in place only when whole: a report cut short by a full disk is no
+    // report, and a large write that only partly fits fails without an error of its own.
+    QSaveFile file(path);
+    if (reason.isEmpty() && !file.open(QIODevice::WriteOnly | QIODevice::Text))
         reason = file.errorString();
     if (reason.isEmpty()) {
-        {
-            QTextStream out(&file);
-            out.setCodec("UTF-8");
-            out.setGenerateByteOrderMark(true);
-            out << composeHTMLFromTemplate(html, false) << '\n';
-        }
-        if (!file.flush() || file.error() != QFileDevice::NoError)
+        const QByteArray bytes = "\xEF\xBB\xBF" + (composeHTMLFromTemplate(html, false) + QLatin1Char('\n')).toUtf8();
+        const qint64 written = file.write(bytes);
+        if (written >= 0 && written < bytes.size() && file.error() == QFileDevice::NoError)
+            reason = tr("the file could not be written completely");
+        // commit() alone misses a write that fails while it flushes.
+        else if (written != bytes.size() || !file.flush() || !file.commit())
             reason = file.errorString();
-        file.close();
     }
     if (!reason.isEmpty()) {
         qCWarning(lcApp) << "report not written";

@@ -49,6 +49,7 @@ private slots:
     void reportFileStaysInItsFolder_data();
     void reportFileStaysInItsFolder();
     void unwritableReportFolderOpensNothing();
+    void reportCutShortIsReportedNotOpened();
     void reportManagerHandsItsRequestOn();
     void listMail_data();
     void listMail();
@@ -299,6 +300,34 @@ void TestListOutput::unwritableReportFolderOpensNothing()
     QVERIFY2(shown.last().contains(QStringLiteral("file/<b>reports</b>")), qPrintable(shown.last()));
     QVERIFY(ReportManagerRun::isOpen(manager));
     manager->reject();
+}
+
+// A report cut short by a full disk is reported, opens nothing and leaves no part of itself that
+// would pass for the report.
+void TestListOutput::reportCutShortIsReportedNotOpened()
+{
+    QVERIFY(show("P1"));
+    QTemporaryDir folder;
+    QStringList shown;
+    XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+        shown << box->text() << box->informativeText();
+        return int(XAMessageBox::Confirmed);
+    });
+    // A long style part makes the report far larger than the limit.
+    const QString styled = QString::fromLatin1(kTemplate).replace(
+        "</head>", "<style>" + QString(".task { color: black; }\n").repeated(2000) + "</style></head>");
+    m_opened.clear();
+    {
+        const FileSizeLimit fullDisk(4096);
+        QVERIFY(fullDisk.active());
+        dock()->exportWithTemplateRequested(styled, folder.path());
+    }
+    XAMessageBox::setAnswerer(nullptr);
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.first(), QStringLiteral("The report could not be saved."));
+    QVERIFY2(shown.last().contains(QStringLiteral("could not be written completely")), qPrintable(shown.last()));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 // The report manager's Create Report writes the report of the list shown with the first included
