@@ -292,7 +292,8 @@ void XAPrintManager::printDialogConfirmed()
         return;
     const QString file = m_printer->outputFileName();
     const bool existed = !file.isEmpty() && QFileInfo::exists(file);
-    if (!printCurrentList(m_printer)) {
+    const bool toPdfFile = !file.isEmpty() && m_printer->outputFormat() == QPrinter::PdfFormat;
+    if (!(toPdfFile ? printPdfTo(m_printer, file) : printCurrentList(m_printer))) {
         qCWarning(lcIo) << "list not printed";
         XAMessageBox box(this);
         box.setText(tr("The list could not be printed."));
@@ -334,7 +335,9 @@ void XAPrintManager::saveAsPDF()
         return;
     const QString path = pdfFilePath(chosen);
     const bool existed = QFileInfo::exists(path);
-    if (!printPdfTo(path)) {
+    std::unique_ptr<QPrinter> printer(newPrinter());
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    if (!printPdfTo(printer.get(), path)) {
         // The window stays open for another name or folder.
         qCWarning(lcIo) << "PDF not written";
         XAMessageBox box(this);
@@ -351,7 +354,7 @@ void XAPrintManager::saveAsPDF()
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool XAPrintManager::printPdfTo(const QString &path)
+bool XAPrintManager::printPdfTo(QPrinter *printer, const QString &path)
 {
     // Printed aside and put in place only when whole: the printer says nothing of a write that
     // failed, and a file of that name keeps what it held.
@@ -359,10 +362,10 @@ bool XAPrintManager::printPdfTo(const QString &path)
     if (!aside.open())
         return false;
     aside.close();
-    std::unique_ptr<QPrinter> printer(newPrinter());
-    printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(aside.fileName());
-    if (!printCurrentList(printer.get()) || !aside.open())
+    const bool printed = printCurrentList(printer);
+    printer->setOutputFileName(path);
+    if (!printed || !aside.open())
         return false;
     const QByteArray bytes = aside.readAll();
     // The trailer is written last: a PDF cut short by a full disk has none.

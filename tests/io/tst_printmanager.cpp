@@ -542,18 +542,25 @@ private slots:
         QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList { "file" });
     }
 
-    // A PDF cut short by a full disk is reported like any other failure, and a file of the chosen
-    // name keeps what it held.
+    // A PDF cut short by a full disk, saved or printed to a file, is reported like any other
+    // failure, and a file of the chosen name keeps what it held.
     void pdfCutShortIsReported_data()
     {
+        QTest::addColumn<bool>("printed");
         QTest::addColumn<QByteArray>("before");
-        QTest::newRow("new file") << QByteArray();
-        QTest::newRow("file replaced") << QByteArray("%PDF-1.4 the list printed last week\n%%EOF\n");
+        QTest::addColumn<QString>("told");
+        const QByteArray old("%PDF-1.4 the list printed last week\n%%EOF\n");
+        QTest::newRow("saved, new file") << false << QByteArray() << "The PDF could not be saved.";
+        QTest::newRow("saved, file replaced") << false << old << "The PDF could not be saved.";
+        QTest::newRow("printed, new file") << true << QByteArray() << "The list could not be printed.";
+        QTest::newRow("printed, file replaced") << true << old << "The list could not be printed.";
     }
 
     void pdfCutShortIsReported()
     {
+        QFETCH(bool, printed);
         QFETCH(QByteArray, before);
+        QFETCH(QString, told);
         project("P", "P");
         for (int i = 0; i < 40; ++i)
             task(QStringLiteral("Saved task %1").arg(i), "P");
@@ -569,6 +576,11 @@ private slots:
         XAPrintManager::setSaveFileFunction([&](QWidget *, const QString &, const QString &, const QString &) {
             return pdf;
         });
+        XAPrintManager::setPrintDialogFunction([&](QPrinter *printer, const QString &) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        });
         QStringList shown;
         XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
             shown << box->text() << shownInformativeText(box);
@@ -578,13 +590,18 @@ private slots:
         {
             const FileSizeLimit fullDisk(4096);
             QVERIFY(fullDisk.active());
-            manager.saveAsPDF();
+            if (printed)
+                manager.print();
+            else
+                manager.saveAsPDF();
         }
         XAMessageBox::setAnswerer(nullptr);
+        XAPrintManager::setPrintDialogFunction([](QPrinter *, const QString &) { return false; });
         QVERIFY(manager.isVisible());
+        QVERIFY(!manager.lastPrintConfirmed());
         QVERIFY(m_opened.isEmpty());
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown.first(), QStringLiteral("The PDF could not be saved."));
+        QCOMPARE(shown.first(), told);
         QVERIFY2(shown.last().contains("the file could not be written completely"), qPrintable(shown.last()));
         if (before.isEmpty()) {
             QVERIFY(QDir(target.path()).entryList(QDir::Files).isEmpty());
