@@ -25,7 +25,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -290,7 +292,8 @@ void XAPrintManager::printDialogConfirmed()
         return;
     const QString file = m_printer->outputFileName();
     const bool existed = !file.isEmpty() && QFileInfo::exists(file);
-    if (!printCurrentList(m_printer)) {
+    const bool toPdfFile = !file.isEmpty() && m_printer->outputFormat() == QPrinter::PdfFormat;
+    if (!(toPdfFile ? printPdfTo(m_printer, file) : printCurrentList(m_printer))) {
         qCWarning(lcIo) << "list not printed";
         XAMessageBox box(this);
         box.setText(tr("The list could not be printed."));
@@ -334,8 +337,7 @@ void XAPrintManager::saveAsPDF()
     const bool existed = QFileInfo::exists(path);
     std::unique_ptr<QPrinter> printer(newPrinter());
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    if (!printCurrentList(printer.get())) {
+    if (!printPdfTo(printer.get(), path)) {
         // The window stays open for another name or folder.
         qCWarning(lcIo) << "PDF not written";
         XAMessageBox box(this);
@@ -350,6 +352,28 @@ void XAPrintManager::saveAsPDF()
     takeOutPreview();
     hide();
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool XAPrintManager::printPdfTo(QPrinter *printer, const QString &path)
+{
+    // Printed aside and put in place only when whole: the printer says nothing of a write that
+    // failed, and a file of that name keeps what it held.
+    QTemporaryFile aside(QDir::tempPath() + QStringLiteral("/plumdeck-print-XXXXXX.pdf"));
+    if (!aside.open())
+        return false;
+    aside.close();
+    printer->setOutputFileName(aside.fileName());
+    const bool printed = printCurrentList(printer);
+    printer->setOutputFileName(path);
+    if (!printed || !aside.open())
+        return false;
+    const QByteArray bytes = aside.readAll();
+    // The trailer is written last: a PDF cut short by a full disk has none.
+    if (aside.error() != QFileDevice::NoError || !bytes.trimmed().endsWith("%%EOF"))
+        return false;
+    QSaveFile out(path);
+    // commit() alone misses a write that fails while it flushes.
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
 }
 
 void XAPrintManager::reject()

@@ -77,6 +77,9 @@ public slots:
 private:
     // Why a file cannot be written, as the system says it; existed: whether it was there before.
     static QString whyNotWritable(const QString &path, bool existed);
+    // Prints the list as a PDF file at path on a PDF printer; false when it could not be written
+    // whole.
+    bool printPdfTo(QPrinter *printer, const QString &path);
     void updatePreview();
     void replacePrinter(QPrinter *printer);
     void takeOutPreview();

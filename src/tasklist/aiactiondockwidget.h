@@ -59,6 +59,9 @@ public:
     // one is set (tests).
     using SaveFileFunction = std::function<QString(const QString &, const QString &, const QString &)>;
     static void setSaveFileFunction(SaveFileFunction function);
+    // Writes the picture of the list as a PNG, or as a page of a PDF; false unless the file was
+    // written whole.
+    static bool writeListImage(const QImage &image, const QString &path, bool pdf);
     // Where a task added by quick add for the given target lands: views take it into the inbox.
     static QString quickTaskTarget(const QString &projectuid);
     // The parts of the mails and the report's file.

@@ -14,6 +14,7 @@
 #include "xamessagebox.h"
 #include "xasendmessage.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCodec>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextStream>
 #include <QUrl>
 
 namespace {
@@ -300,19 +301,19 @@ void AIActionDockWidget::exportWithTemplateRequested(QString html, QString expor
         reason = tr("no report folder is chosen");
     else if (!QFileInfo(exportdest).isDir() && !QDir().mkpath(exportdest))
         reason = tr("the folder \"%1\" could not be made").arg(QDir::toNativeSeparators(exportdest));
-    QFile file(path);
-    if (reason.isEmpty() && !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    // Written aside and put in place only when whole: a report cut short by a full disk is no
+    // report, and a large write that only partly fits fails without an error of its own.
+    QSaveFile file(path);
+    if (reason.isEmpty() && !file.open(QIODevice::WriteOnly | QIODevice::Text))
         reason = file.errorString();
     if (reason.isEmpty()) {
-        {
-            QTextStream out(&file);
-            out.setCodec("UTF-8");
-            out.setGenerateByteOrderMark(true);
-            out << composeHTMLFromTemplate(html, false) << '\n';
-        }
-        if (!file.flush() || file.error() != QFileDevice::NoError)
+        const QByteArray bytes = "\xEF\xBB\xBF" + (composeHTMLFromTemplate(html, false) + QLatin1Char('\n')).toUtf8();
+        const qint64 written = file.write(bytes);
+        if (written >= 0 && written < bytes.size() && file.error() == QFileDevice::NoError)
+            reason = tr("the file could not be written completely");
+        // commit() alone misses a write that fails while it flushes.
+        else if (written != bytes.size() || !file.flush() || !file.commit())
             reason = file.errorString();
-        file.close();
     }
     if (!reason.isEmpty()) {
         qCWarning(lcApp) << "report not written";
@@ -456,26 +457,7 @@ void AIActionDockWidget::exportCurrentListAsImage(int style)
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    const QImage image = m_mapWidget->grabCurrentListAsImage();
-    bool written = false;
-    if (!image.isNull()) {
-        if (pdf) {
-            // A PDF file holds a PDF page with the picture, not PNG data.
-            QPdfWriter writer(path);
-            writer.setPageSize(QPageSize(image.size(), QPageSize::Point));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setResolution(72);
-            QPainter painter;
-            written = painter.begin(&writer);
-            if (written) {
-                painter.drawImage(QPoint(0, 0), image);
-                written = painter.end();
-            }
-        } else {
-            written = image.save(path, "PNG");
-        }
-    }
-    if (!written) {
+    if (!writeListImage(m_mapWidget->grabCurrentListAsImage(), path, pdf)) {
         // Nothing is opened that was not written.
         qCWarning(lcApp) << "the list image could not be written";
         const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
@@ -485,4 +467,35 @@ void AIActionDockWidget::exportCurrentListAsImage(int style)
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool AIActionDockWidget::writeListImage(const QImage &image, const QString &path, bool pdf)
+{
+    if (image.isNull())
+        return false;
+    // Made in memory and put in place only when whole: the image and PDF writers miss a write that
+    // fails as the file closes, and a file of that name keeps what it held.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (pdf) {
+            // A PDF file holds a PDF page with the picture, not PNG data.
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(image.size(), QPageSize::Point));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(72);
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            painter.drawImage(QPoint(0, 0), image);
+            if (!painter.end())
+                return false;
+        } else if (!image.save(&buffer, "PNG")) {
+            return false;
+        }
+    }
+    QSaveFile out(path);
+    // commit() alone misses a write that fails while it flushes.
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
 }

@@ -1,6 +1,7 @@
 // Printed task lists, read back from the PDF with poppler's tools: pages, where rows fall, what the
 // options print, and the print manager window's PDF command.
 #include "../model/actionmodelfixture.h"
+#include "filesizelimit.h"
 #include "pdftools.h"
 #include "testenvironment.h"
 #include "xamessagebox.h"
@@ -539,6 +540,76 @@ private slots:
         QVERIFY2(shown.last().contains(QDir::toNativeSeparators(target.filePath(chosen + ".pdf"))), qPrintable(shown.last()));
         QVERIFY2(shown.last().contains(reason), qPrintable(shown.last()));
         QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList { "file" });
+    }
+
+    // A PDF cut short by a full disk, saved or printed to a file, is reported like any other
+    // failure, and a file of the chosen name keeps what it held.
+    void pdfCutShortIsReported_data()
+    {
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("told");
+        const QByteArray old("%PDF-1.4 the list printed last week\n%%EOF\n");
+        QTest::newRow("saved, new file") << false << QByteArray() << "The PDF could not be saved.";
+        QTest::newRow("saved, file replaced") << false << old << "The PDF could not be saved.";
+        QTest::newRow("printed, new file") << true << QByteArray() << "The list could not be printed.";
+        QTest::newRow("printed, file replaced") << true << old << "The list could not be printed.";
+    }
+
+    void pdfCutShortIsReported()
+    {
+        QFETCH(bool, printed);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, told);
+        project("P", "P");
+        for (int i = 0; i < 40; ++i)
+            task(QStringLiteral("Saved task %1").arg(i), "P");
+        QTemporaryDir target;
+        const QString pdf = target.filePath("list.pdf");
+        if (!before.isEmpty()) {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+        }
+        XAPrintManager manager;
+        manager.setModel(makeModel(viewParams("P")).release());
+        manager.showPrintPreview();
+        XAPrintManager::setSaveFileFunction([&](QWidget *, const QString &, const QString &, const QString &) {
+            return pdf;
+        });
+        XAPrintManager::setPrintDialogFunction([&](QPrinter *printer, const QString &) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        });
+        QStringList shown;
+        XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+            shown << box->text() << shownInformativeText(box);
+            return int(XAMessageBox::Confirmed);
+        });
+        m_opened.clear();
+        {
+            const FileSizeLimit fullDisk(4096);
+            QVERIFY(fullDisk.active());
+            if (printed)
+                manager.print();
+            else
+                manager.saveAsPDF();
+        }
+        XAMessageBox::setAnswerer(nullptr);
+        XAPrintManager::setPrintDialogFunction([](QPrinter *, const QString &) { return false; });
+        QVERIFY(manager.isVisible());
+        QVERIFY(!manager.lastPrintConfirmed());
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), told);
+        QVERIFY2(shown.last().contains("the file could not be written completely"), qPrintable(shown.last()));
+        if (before.isEmpty()) {
+            QVERIFY(QDir(target.path()).entryList(QDir::Files).isEmpty());
+        } else {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), before);
+        }
     }
 };
 

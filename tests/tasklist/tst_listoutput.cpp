@@ -1,4 +1,6 @@
 #include "../common/controllerfixture.h"
+#include "filesizelimit.h"
+#include "pdftools.h"
 #include "reportmanagerrun.h"
 #include "testenvironment.h"
 
@@ -47,12 +49,15 @@ private slots:
     void reportFileStaysInItsFolder_data();
     void reportFileStaysInItsFolder();
     void unwritableReportFolderOpensNothing();
+    void reportCutShortIsReportedNotOpened();
     void reportManagerHandsItsRequestOn();
     void listMail_data();
     void listMail();
     void taskMail();
     void reportAndMailOfADeepChain();
     void failedImageExportIsReportedNotOpened();
+    void listImageCutShortIsNotWritten_data();
+    void listImageCutShortIsNotWritten();
 
 private:
     void setTitle(const QString &title);
@@ -297,6 +302,34 @@ void TestListOutput::unwritableReportFolderOpensNothing()
     manager->reject();
 }
 
+// A report cut short by a full disk is reported, opens nothing and leaves no part of itself that
+// would pass for the report.
+void TestListOutput::reportCutShortIsReportedNotOpened()
+{
+    QVERIFY(show("P1"));
+    QTemporaryDir folder;
+    QStringList shown;
+    XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+        shown << box->text() << box->informativeText();
+        return int(XAMessageBox::Confirmed);
+    });
+    // A long style part makes the report far larger than the limit.
+    const QString styled = QString::fromLatin1(kTemplate).replace(
+        "</head>", "<style>" + QString(".task { color: black; }\n").repeated(2000) + "</style></head>");
+    m_opened.clear();
+    {
+        const FileSizeLimit fullDisk(4096);
+        QVERIFY(fullDisk.active());
+        dock()->exportWithTemplateRequested(styled, folder.path());
+    }
+    XAMessageBox::setAnswerer(nullptr);
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.first(), QStringLiteral("The report could not be saved."));
+    QVERIFY2(shown.last().contains(QStringLiteral("could not be written completely")), qPrintable(shown.last()));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
 // The report manager's Create Report writes the report of the list shown with the first included
 // template, the user's texts escaped.
 void TestListOutput::reportManagerHandsItsRequestOn()
@@ -414,6 +447,59 @@ void TestListOutput::failedImageExportIsReportedNotOpened()
     QCOMPARE(m_asked.first().title, QString("Export failed"));
     QVERIFY(m_asked.first().informativeText.endsWith("list.png"));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A picture of the list cut short by a full disk is no written file, and a file of the chosen
+// name keeps what it held.
+void TestListOutput::listImageCutShortIsNotWritten_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("png, new file") << false << QByteArray();
+    QTest::newRow("png, file replaced") << false << QByteArray("the picture of last week");
+    QTest::newRow("pdf, new file") << true << QByteArray();
+    QTest::newRow("pdf, file replaced") << true << QByteArray("the page of last week");
+}
+
+void TestListOutput::listImageCutShortIsNotWritten()
+{
+    QFETCH(bool, pdf);
+    QFETCH(QByteArray, before);
+    // Noise does not compress: the file is far larger than the limit.
+    QImage image(300, 300, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(pdf ? "list.pdf" : "list.png");
+    if (!before.isEmpty()) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+    }
+    bool written = true;
+    {
+        const FileSizeLimit fullDisk(4096);
+        QVERIFY(fullDisk.active());
+        written = AIActionDockWidget::writeListImage(image, path, pdf);
+    }
+    QVERIFY(!written);
+    if (before.isEmpty()) {
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    } else {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), before);
+    }
+    // Without the limit the same picture is written.
+    QVERIFY(AIActionDockWidget::writeListImage(image, path, pdf));
+    if (pdf)
+        QCOMPARE(PdfTools::pageCount(path), 1);
+    else
+        QCOMPARE(QImage(path), image);
 }
 
 PLUMDECK_TEST_MAIN(TestListOutput)

@@ -445,6 +445,10 @@
         <source>The database refused one of its tasks, so none of them was stored.</source>
         <translation>Die Datenbank hat eine ihrer Aufgaben abgelehnt, daher wurde keine davon gespeichert.</translation>
     </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>

@@ -445,6 +445,10 @@
         <source>The database refused one of its tasks, so none of them was stored.</source>
         <translation>La base de données a refusé l&apos;une de ses tâches, aucune n&apos;a donc été enregistrée.</translation>
     </message>
+    <message>
+        <source>the file could not be written completely</source>
+        <translation>le fichier n&apos;a pas pu être écrit entièrement</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
