@@ -1188,6 +1188,11 @@ bool replaceFileWith(const QString &source, const QString &target)
             return false;
         }
     }
+    // commit() alone misses a write that fails while the last piece is flushed.
+    if (!out.flush()) {
+        out.cancelWriting();
+        return false;
+    }
     return out.commit();
 }
 
