@@ -4,6 +4,7 @@
 #include "json.h"
 #include "logcategories.h"
 #include "statementcache.h"
+#include "taskdependants.h"
 #include "xabasehelper.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -1247,6 +1248,13 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         int moved = 0;
         if (m_fetchedHadLocalChange || hasLocalChange(actionTable, actionUID, &ok)) {
             qCDebug(lcSync) << "local change kept, pulled deletion not applied:" << actionTable << actionUID;
+        } else if (ok && actionTable == QLatin1String("aiitems") && hasLocalChangeBelowTask(actionUID, &ok)) {
+            qCDebug(lcSync) << "changed here below the task, pulled deletion not applied:" << actionUID;
+            if (!requeueTaskDeletedElsewhere(actionUID)) {
+                recordNotApplied(tr("could not be saved"));
+                return;
+            }
+            schedulePushStep(m_stepDelay);
         } else if (!ok || !applyPulledDeletion(actionTable, actionUID, &moved)) {
             recordNotApplied(tr("could not be saved"));
             return;
@@ -1349,6 +1357,33 @@ bool XAPrivateCloudSyncController::hasLocalChange(const QString &table, const QS
     if (!*ok)
         qCWarning(lcSync) << "could not read the local changes of" << table << uid;
     return count.toInt() > 0;
+}
+
+bool XAPrivateCloudSyncController::hasLocalChangeBelowTask(const QString &uid, bool *ok)
+{
+    const QString condition = TaskDependants::changeCondition();
+    const QVariantList binds = TaskDependants::changeBinds();
+    const QVariant count = XADBHelper::getValueFromSQL(
+        TaskDependants::tree() + QStringLiteral("select (select count(*) from aisyncdispatch d where ") + condition
+            + QStringLiteral(") + (select count(*) from aisynclog d where d.id > ? and ") + condition + QStringLiteral(")"),
+        QVariantList { uid } + binds + QVariantList { m_pullMark } + binds);
+    *ok = count.isValid();
+    if (!*ok)
+        qCWarning(lcSync) << "could not read the local changes below the task" << uid;
+    return count.toInt() > 0;
+}
+
+bool XAPrivateCloudSyncController::requeueTaskDeletedElsewhere(const QString &uid)
+{
+    const QString items = QStringLiteral("aiitems");
+    const QString inserted = QStringLiteral("INSERT");
+    DBTransaction transaction(XADBHelper::masterDatabase());
+    return transaction.isActive()
+        && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                                   { inserted, items, uid, XABaseHelper::currentStoredDateTimeText() })
+        && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
+                                   { inserted, items, uid })
+        && transaction.commit();
 }
 
 bool XAPrivateCloudSyncController::hasLocalPlacement(const QVariantMap &sorting, bool *ok)

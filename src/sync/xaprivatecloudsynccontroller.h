@@ -212,6 +212,12 @@ private:
     // Whether the record has a change not yet sent or one made since the pull began; ok is false
     // when that could not be read.
     bool hasLocalChange(const QString &table, const QString &uid, bool *ok);
+    // The same for a subtask of the task at any depth, or an attachment or a context assignment of
+    // the task or of such a subtask.
+    bool hasLocalChangeBelowTask(const QString &uid, bool *ok);
+    // Keeps a task deleted elsewhere for what hangs on it: logged and queued as new, so the
+    // service has it again.
+    bool requeueTaskDeletedElsewhere(const QString &uid);
     // Another sorting row of the pulled row's task in the same list has a change here.
     bool hasLocalPlacement(const QVariantMap &sorting, bool *ok);
     bool markPullStart();

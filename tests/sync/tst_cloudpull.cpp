@@ -713,6 +713,45 @@ private slots:
         }
     }
 
+    void taskDeletionKeepsWhatChangedBelow_data()
+    {
+        QTest::addColumn<QString>("change"); // still queued here: "table:uid"
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("attachment added here") << "aiattachments:A1" << true;
+        QTest::newRow("context assigned here") << "aiitemcontext:C1" << true;
+        QTest::newRow("subtask changed here") << "aiitems:T2" << true;
+        QTest::newRow("attachment of a sub-subtask") << "aiattachments:A3" << true;
+        QTest::newRow("another task's attachment") << "aiattachments:A9" << false;
+        QTest::newRow("nothing changed") << "" << false;
+    }
+
+    // A task deleted elsewhere stays when something of it (a subtask at any depth, an attachment,
+    // a context assignment) was changed here and not yet sent: gone, that change hung on no task
+    // and showed in no list. It is queued again, so the service has it back.
+    void taskDeletionKeepsWhatChangedBelow()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('T1', 'P1', 'Gone', null), "
+                    "('T2', 'P1', 'Sub', 'T1'), ('T3', 'P1', 'Subsub', 'T2'), ('T9', 'P1', 'Other', null)"));
+        QVERIFY(run("insert into aiattachments (uid, itemuid, link) values ('A1', 'T1', 'x'), ('A3', 'T3', 'y'), "
+                    "('A9', 'T9', 'z')"));
+        QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid) values ('C1', 'T1', 'K')"));
+        if (!change.isEmpty())
+            QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', ?, ?)",
+                        { change.section(':', 0, 0), change.section(':', 1) }));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(67, "aiitems", "T1") }));
+        answerOnlyTheRecord(service, "DELETE", "aiitems", "T1");
+        QVERIFY(CloudTest::pullOnce(fixture.controller, service, "readupdate.php"));
+        QCOMPARE(lastSyncId(), 67);
+        QCOMPARE(TestDatabase::count("aiitems", "uid = 'T1'"), kept ? 1 : 0);
+        QCOMPARE(CloudTest::queue().contains("INSERT:aiitems:T1"), kept);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid = 'T1'"), kept ? 1 : 0);
+    }
+
     // A member removal pulled for a project shared with this account keeps the tasks changed here
     // and not yet sent: they move to the Inbox with their attachments and context assignments, as
     // changes of their own, and the cloud status says so. The unchanged tasks go with the project.
