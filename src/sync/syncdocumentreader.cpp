@@ -5,6 +5,7 @@
 #include "logcategories.h"
 #include "schemadefinition.h"
 #include "syncdocumentwriter.h"
+#include "taskdependants.h"
 #include "xadbhelper.h"
 
 #include <QSqlQuery>
@@ -83,6 +84,7 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     }
     // The partner has not seen these changes: its copy of such a record would overwrite them.
     m_changedHere.clear();
+    m_sentUpTo = sentUpTo;
     if (sentUpTo >= 0
         && !XADBHelper::runOnDatabase(m_db, QStringLiteral("select distinct tablename, uid from aisynclog where id > ?"),
                                       { sentUpTo }, [this](QSqlQuery &query) {
@@ -136,6 +138,11 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
             if ((section == Section::InsertUpdate || section == Section::Delete)
                 && m_changedHere.contains({ table, attributes.value(kUid).toString() })) {
                 ++result.kept;
+            } else if (section == Section::Delete && table == QLatin1String("aiitems")
+                       && keepsTaskForChangesBelow(attributes.value(kUid).toString(), &result.error)) {
+                ++result.kept;
+            } else if (!result.error.isEmpty()) {
+                // Nothing of the document is applied.
             } else if (section == Section::InsertUpdate || section == Section::Delete) {
                 const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes)
                                                                   : applyDelete(table, attributes);
@@ -180,6 +187,40 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     qCDebug(lcSync) << "pushed document applied:" << result.records << "records," << result.skipped << "skipped,"
                     << result.kept << "kept for local changes";
     return result;
+}
+
+bool SyncDocumentReader::keepsTaskForChangesBelow(const QString &uid, QString *error)
+{
+    if (m_sentUpTo < 0 || uid.isEmpty())
+        return false;
+    const QVariantList binds = TaskDependants::changeBinds();
+    int changed = 0;
+    if (!XADBHelper::runOnDatabase(m_db,
+                                   TaskDependants::tree()
+                                       + QStringLiteral("select count(*) from aisynclog d where d.id > ? and ")
+                                       + TaskDependants::changeCondition(),
+                                   QVariantList { uid, m_sentUpTo } + binds, [&changed](QSqlQuery &query) {
+                                       if (query.next())
+                                           changed = query.value(0).toInt();
+                                   })) {
+        *error = QStringLiteral("the local changes could not be read");
+        return false;
+    }
+    if (changed == 0)
+        return false;
+    // The partner deleted it: logged, the task goes back to it with the next exchange.
+    const QString items = QStringLiteral("aiitems");
+    if (!inSavepoint([&]() {
+            return XADBHelper::runOnDatabase(
+                m_db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                { QStringLiteral("INSERT"), items, uid, SyncDocumentWriter::stampNow() });
+        })) {
+        *error = QStringLiteral("a task kept for its changes could not be logged");
+        return false;
+    }
+    m_changedHere.insert({ items, uid });
+    qCDebug(lcSync) << "pushed deletion of a task with changes below it made here not applied:" << uid;
+    return true;
 }
 
 bool SyncDocumentReader::inSavepoint(const std::function<bool()> &work)

@@ -15,7 +15,9 @@
 // inserted or update the local row of the same uid, those of DELETE remove it, and ATTACHMENT_LIST
 // names the attachments the phone already holds. Values are plain text. The statements write no
 // change-log rows, so the phone's changes neither go to the cloud nor back to the phone. A record
-// changed here after the phone was sent the desktop's changes keeps its local state.
+// changed here after the phone was sent the desktop's changes keeps its local state; so does a task
+// the phone deleted whose subtask, attachment or context assignment changed here since, logged
+// so that the phone gets it back.
 //
 // The whole document is one transaction: a document that is not well-formed XML, has another root,
 // is nested deeper than the house's bound or declares anything in a DTD changes nothing (the format
@@ -56,6 +58,10 @@ private:
     bool applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes);
     bool applyDelete(const QString &table, const QXmlStreamAttributes &attributes);
     bool uidExistsInTable(const QString &uid, const QString &table);
+    // Whether a pushed deletion of the task is left alone because a subtask, an attachment or a
+    // context assignment of it changed here since the partner was sent its changes; the task is
+    // then logged for the partner. error is set when that could not be read or logged.
+    bool keepsTaskForChangesBelow(const QString &uid, QString *error);
     // The layout's spelling of a column of the table, empty when it has none.
     QString columnOf(const QString &table, const QString &name);
     // Runs work on its own savepoint where a failed statement would end the transaction.
@@ -65,5 +71,6 @@ private:
     bool m_savepointPerRecord = false;
     // (table, uid) of the records changed here since the partner was sent its changes.
     QSet<QPair<QString, QString>> m_changedHere;
+    qint64 m_sentUpTo = -1;
     QHash<QString, QHash<QString, QString>> m_columns;
 };

@@ -68,6 +68,25 @@ private slots:
         QCOMPARE(tasks(), (QStringList{ "T1|Desk|<null>|<null>", "T2|Phone|<null>|<null>" }));
     }
 
+    // A deletion of a task whose subtask's attachment changed after the mark leaves the task, logged
+    // for the partner; an untouched task goes.
+    void deletedTaskWithChangesBelowIsKept()
+    {
+        run("insert into aiitems (uid, name, super_uid) values ('T1', 'Desk', null), ('T2', 'Sub', 'T1'), "
+            "('T3', 'Other', null)");
+        run("insert into aiattachments (uid, itemuid, link) values ('A2', 'T2', 'x')");
+        const qint64 mark = SyncDocumentWriter(TestDatabase::master()).lastLoggedChange();
+        QVERIFY(mark >= 0);
+        logChange("INSERT", "aiattachments", "A2", "2024-03-01 12:05:00 +0000");
+        const QByteArray document = "<SYNC><DELETE><aiitems><RECORD uid=\"T1\"/><RECORD uid=\"T3\"/></aiitems></DELETE></SYNC>";
+        const SyncDocumentReader::Result result =
+            SyncDocumentReader(TestDatabase::master()).applyPushedDocument(document, "phone", "x", nullptr, mark);
+        QVERIFY(result.applied);
+        QCOMPARE(result.kept, 1);
+        QCOMPARE(tasks(), (QStringList{ "T1|Desk|<null>|<null>", "T2|Sub|<null>|<null>" }));
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid = 'T1'"), 1);
+    }
+
     void changesDocumentReadsBack()
     {
         run("insert into aiitems (uid, name, flagged, duration) values ('T1', 'Task', 1, 2.5)");

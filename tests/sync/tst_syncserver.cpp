@@ -126,6 +126,8 @@ private slots:
     void pairingQuestionShowsOnlyItsConnectionsCode();
     void knownPartnerGetsChangesMadeDuringItsLastExchange();
     void pushDoesNotOverwriteChangesMadeDuringTheExchange();
+    void pushedTaskDeletionKeepsWhatChangedBelow_data();
+    void pushedTaskDeletionKeepsWhatChangedBelow();
     void pushNotSavedIsShown_data();
     void pushNotSavedIsShown();
     void unreadableLibraryEndsTheExchange_data();
@@ -451,6 +453,43 @@ void TestSyncServer::unreadableLibraryEndsTheExchange()
     QCOMPARE(alertMessage(alert), QStringLiteral("The sync with \"phone\" failed: the changes of this library could not be read."));
     if (atGetSync)
         QCOMPARE(TestDatabase::value("select lastsync from aisync where syncpartner='phone'").toString(), QString(kLongAgo));
+}
+
+void TestSyncServer::pushedTaskDeletionKeepsWhatChangedBelow_data()
+{
+    QTest::addColumn<QString>("table"); // changed during the exchange
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("attachment of the task") << "aiattachments" << "A1" << true;
+    QTest::newRow("context assignment of the task") << "aiitemcontext" << "C1" << true;
+    QTest::newRow("subtask of a subtask") << "aiitems" << "T3" << true;
+    QTest::newRow("another task") << "aiitems" << "T9" << false;
+}
+
+// The phone deleted a task that has, since it fetched, a subtask, an attachment or a context
+// assignment changed here: the task stays, or that change would hang on no task and show in no
+// list, and the next exchange sends it back to the phone.
+void TestSyncServer::pushedTaskDeletionKeepsWhatChangedBelow()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, uid);
+    QFETCH(bool, kept);
+    recordSync("phone", kLongAgo);
+    run("insert into aiitems (uid, name, super_uid) values ('T1', 'Old', null), ('T2', 'Sub', 'T1'), "
+        "('T3', 'Subsub', 'T2'), ('T9', 'Other', null)");
+    run("insert into aiattachments (uid, itemuid, link) values ('A1', 'T1', 'x')");
+    run("insert into aiitemcontext (uid, itemuid, contextuid) values ('C1', 'T1', 'K')");
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    logChange("UPDATE", table, uid, SyncDocumentWriter::stampNow());
+    phone->send("+PUSH SYNC\n<SYNC>\n <DELETE>\n  <aiitems>\n   <RECORD uid=\"T1\"/>\n  </aiitems>\n </DELETE>\n"
+                "</SYNC>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QCOMPARE(TestDatabase::count("aiitems", "uid = 'T1'"), kept ? 1 : 0);
+
+    Phone next(port());
+    next.send("+GET SYNC phone\n");
+    const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiitems").contains("T1"), kept);
 }
 
 void TestSyncServer::attachmentsTravelBothWays()
