@@ -93,6 +93,17 @@ bool takesNull(const QString &column)
     return columns.contains(column.toUpper());
 }
 
+// A pulled record marked deleted, as the desktop deletes projects; the service's columns may come
+// in either case.
+bool markedDeleted(const QVariantMap &record)
+{
+    for (auto it = record.cbegin(); it != record.cend(); ++it) {
+        if (it.key().compare(QLatin1String("deleted_flag"), Qt::CaseInsensitive) == 0)
+            return it.value().toDouble() != 0;
+    }
+    return false;
+}
+
 bool isPushedDateColumn(const QString &column)
 {
     static const QStringList columns = { QStringLiteral("start_dt"),     QStringLiteral("end_dt"),
@@ -1269,6 +1280,7 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         const QVariantList &records = answered;
         bool ok = true;
         m_pendingKept = 0;
+        int moved = 0;
         {
             // The records of one answer are written together or not at all.
             DBTransaction transaction(XADBHelper::masterDatabase());
@@ -1288,6 +1300,13 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
                     applied = true;
                     continue;
                 }
+                // A project deleted elsewhere as the desktop deletes one, marked: its tasks changed
+                // here would be left in a project no list shows, as with a deletion.
+                int movedHere = 0;
+                if (ok && actionTable == QLatin1String("aiprojects") && !uid.isEmpty() && markedDeleted(record.toMap())) {
+                    ok = moveChangedTasksToInbox(uid, &movedHere);
+                    moved += movedHere;
+                }
                 if (ok && !processInsertOrUpdateOnTable(actionTable, record.toMap(), &ok).isEmpty())
                     applied = true;
             }
@@ -1299,8 +1318,9 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
             recordNotApplied(tr("could not be saved"));
             return;
         }
-        if (kept > 0) {
+        if (kept > 0 || moved > 0) {
             m_keptTasks += kept;
+            m_movedFromDeleted += moved;
             refreshState();
             schedulePushStep(m_stepDelay);
         }

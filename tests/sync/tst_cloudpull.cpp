@@ -668,21 +668,26 @@ private slots:
     void projectDeletionKeepsChangedTasks_data()
     {
         QTest::addColumn<QString>("change"); // the change of T1 still queued: "table:uid"
+        QTest::addColumn<QString>("action"); // of the record answer: a deletion, or the copy marked deleted
         QTest::addColumn<QString>("project"); // T1's afterwards
         QTest::addColumn<QString>("status");
-        QTest::newRow("task changed here") << "aiitems:T1" << "GLOBAL INBOX"
-                                           << "1 changed task of a project deleted elsewhere was moved to the Inbox";
-        QTest::newRow("attachment added here") << "aiattachments:A1" << "GLOBAL INBOX"
-                                               << "1 changed task of a project deleted elsewhere was moved to the Inbox";
-        QTest::newRow("nothing changed") << "" << "P1" << "";
+        const QString moved = QStringLiteral("1 changed task of a project deleted elsewhere was moved to the Inbox");
+        QTest::newRow("task changed here") << "aiitems:T1" << "DELETE" << "GLOBAL INBOX" << moved;
+        QTest::newRow("attachment added here") << "aiattachments:A1" << "DELETE" << "GLOBAL INBOX" << moved;
+        QTest::newRow("nothing changed") << "" << "DELETE" << "P1" << "";
+        QTest::newRow("marked deleted, task changed here") << "aiitems:T1" << "UPDATE" << "GLOBAL INBOX" << moved;
+        QTest::newRow("marked deleted, attachment added here") << "aiattachments:A1" << "UPDATE" << "GLOBAL INBOX" << moved;
+        QTest::newRow("marked deleted, nothing changed") << "" << "UPDATE" << "P1" << "";
     }
 
-    // A project deleted elsewhere takes no task changed here and not yet sent into nowhere: left
-    // in a project that is gone, it was in no list. It moves to the Inbox as a change of its own,
-    // and the cloud status says so; the other tasks are left to their own deletions.
+    // A project deleted elsewhere, gone or marked deleted as this desktop deletes one, takes no
+    // task changed here and not yet sent into nowhere: left in a project that is gone, it was in
+    // no project's list. It moves to the Inbox as a change of its own, and the cloud status says
+    // so; the other tasks are left to their own deletions.
     void projectDeletionKeepsChangedTasks()
     {
         QFETCH(QString, change);
+        QFETCH(QString, action);
         QFETCH(QString, project);
         QFETCH(QString, status);
         CloudTest::Fixture fixture;
@@ -695,11 +700,12 @@ private slots:
                         { change.section(':', 0, 0), change.section(':', 1) }));
         service.setReply("updatecheck.php", kChanges);
         service.setReply("updatelist.php", list({ entry(66, "aiprojects", "P1") }));
-        answerOnlyTheRecord(service, "DELETE", "aiprojects", "P1");
+        answerOnlyTheRecord(service, action, "aiprojects", "P1",
+                            { QVariantMap { { "uid", "P1" }, { "name", "Gone" }, { "deleted_flag", 1.0 } } });
         XAPrivateCloudSyncController &controller = fixture.controller;
         QVERIFY(CloudTest::pullOnce(controller, service, "readupdate.php"));
         QCOMPARE(lastSyncId(), 66);
-        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'P1'"), 0);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'P1' and coalesce(deleted_flag, 0) = 0"), 0);
         QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T1'").toString(), project);
         QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T2'").toString(), QStringLiteral("P1"));
         QCOMPARE(TestDatabase::count("aiattachments", "uid = 'A1'"), 1);
