@@ -48,6 +48,16 @@ QHash<QString, QString> declaredColumns(const TableDefinition &table)
 
 // A pushed value: empty is NULL in the columns that carry NULL as empty, the empty text elsewhere.
 // File content is stored as the bytes the desktop itself stores.
+// A pushed record marked deleted; the phone may spell the column in either case.
+bool markedDeleted(const QXmlStreamAttributes &attributes)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.qualifiedName().compare(QLatin1String("deleted_flag"), Qt::CaseInsensitive) == 0)
+            return attribute.value().toDouble() != 0;
+    }
+    return false;
+}
+
 QVariant pushedValue(const QString &column, const QStringRef &value)
 {
     if (value.isEmpty())
@@ -84,6 +94,7 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     }
     // The partner has not seen these changes: its copy of such a record would overwrite them.
     m_changedHere.clear();
+    m_projectsDeleted.clear();
     m_sentUpTo = sentUpTo;
     if (sentUpTo >= 0
         && !XADBHelper::runOnDatabase(m_db, QStringLiteral("select distinct tablename, uid from aisynclog where id > ?"),
@@ -146,6 +157,9 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
             } else if (section == Section::InsertUpdate || section == Section::Delete) {
                 const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes)
                                                                   : applyDelete(table, attributes);
+                if (ok && table == QLatin1String("aiprojects")
+                    && (section == Section::Delete || markedDeleted(attributes)))
+                    m_projectsDeleted.insert(attributes.value(kUid).toString());
                 if (ok)
                     ++result.records;
                 else if (columnOf(table, kUid).isEmpty())
@@ -172,6 +186,14 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
         return result;
     }
 
+    if (!moveLiveTasksOfDeletedProjects(&result.movedToInbox)) {
+        result.error = QStringLiteral("the tasks of a deleted project could not be moved to the Inbox");
+        qCInfo(lcSync).noquote() << result.error;
+        result.records = 0;
+        result.movedToInbox = 0;
+        return result;
+    }
+
     // A failed bookkeeping only makes the next sync with the partner a full one again.
     if (!stamp.isEmpty()) {
         inSavepoint([&]() { return SyncDocumentWriter(m_db).recordSyncForPartner(partner, stamp); });
@@ -187,6 +209,40 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     qCDebug(lcSync) << "pushed document applied:" << result.records << "records," << result.skipped << "skipped,"
                     << result.kept << "kept for local changes";
     return result;
+}
+
+bool SyncDocumentReader::moveLiveTasksOfDeletedProjects(int *moved)
+{
+    *moved = 0;
+    for (const QString &project : qAsConst(m_projectsDeleted)) {
+        // Read first, so that a subtask keeps its parent only when that moves along.
+        QHash<QString, QString> parents;
+        if (!XADBHelper::runOnDatabase(m_db,
+                                       QStringLiteral("select uid, super_uid from aiitems where aiprojects_uid = ? and ")
+                                           + XADBHelper::liveCondition(),
+                                       { project }, [&parents](QSqlQuery &query) {
+                                           while (query.next())
+                                               parents.insert(query.value(0).toString(), query.value(1).toString());
+                                       }))
+            return false;
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            const QVariant parent = parents.contains(it.value()) ? QVariant(it.value()) : QVariant(QVariant::String);
+            if (!inSavepoint([&]() {
+                    return XADBHelper::runOnDatabase(
+                               m_db, QStringLiteral("update aiitems set aiprojects_uid = ?, super_uid = ? where uid = ?"),
+                               { QStringLiteral("GLOBAL INBOX"), parent, it.key() })
+                        && XADBHelper::runOnDatabase(
+                               m_db,
+                               QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                               { QStringLiteral("UPDATE"), QStringLiteral("aiitems"), it.key(), SyncDocumentWriter::stampNow() });
+                }))
+                return false;
+            ++*moved;
+        }
+    }
+    if (*moved > 0)
+        qCInfo(lcSync) << *moved << "live tasks of projects the partner deleted moved to the Inbox";
+    return true;
 }
 
 bool SyncDocumentReader::keepsTaskForChangesBelow(const QString &uid, QString *error)

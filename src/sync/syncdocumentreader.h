@@ -17,7 +17,8 @@
 // change-log rows, so the phone's changes neither go to the cloud nor back to the phone. A record
 // changed here after the phone was sent the desktop's changes keeps its local state; so does a task
 // the phone deleted whose subtask, attachment or context assignment changed here since, logged
-// so that the phone gets it back.
+// so that the phone gets it back. Live tasks left in a project the document deletes move to the
+// Inbox, logged as well.
 //
 // The whole document is one transaction: a document that is not well-formed XML, has another root,
 // is nested deeper than the house's bound or declares anything in a DTD changes nothing (the format
@@ -40,6 +41,7 @@ public:
         int skipped = 0;        // records of the synchronised tables that were refused or failed
         int otherTables = 0;    // records of tables the desktop does not keep (the predecessors)
         int kept = 0;           // records left alone: changed here after the partner got its changes
+        int movedToInbox = 0;   // live tasks of projects the document deleted, moved to the Inbox
         QString error;          // why nothing was applied
     };
 
@@ -62,6 +64,10 @@ private:
     // context assignment of it changed here since the partner was sent its changes; the task is
     // then logged for the partner. error is set when that could not be read or logged.
     bool keepsTaskForChangesBelow(const QString &uid, QString *error);
+    // Moves the live tasks of the projects the document deleted or marked deleted to the Inbox,
+    // logged for the partner: left there they would be in no project's list. False when a
+    // statement failed.
+    bool moveLiveTasksOfDeletedProjects(int *moved);
     // The layout's spelling of a column of the table, empty when it has none.
     QString columnOf(const QString &table, const QString &name);
     // Runs work on its own savepoint where a failed statement would end the transaction.
@@ -72,5 +78,7 @@ private:
     // (table, uid) of the records changed here since the partner was sent its changes.
     QSet<QPair<QString, QString>> m_changedHere;
     qint64 m_sentUpTo = -1;
+    // Projects the document deleted or marked deleted.
+    QSet<QString> m_projectsDeleted;
     QHash<QString, QHash<QString, QString>> m_columns;
 };

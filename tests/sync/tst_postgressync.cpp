@@ -87,6 +87,23 @@ private slots:
         QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid = 'T1'"), 1);
     }
 
+    // A deleted project's live tasks move to the Inbox, a subtask whose parent went with the
+    // document becoming a task of its own, each logged for the partner.
+    void deletedProjectsLiveTasksMoveToInbox()
+    {
+        run("insert into aiprojects (uid, name) values ('P1', 'Old')");
+        run("insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('T1', 'P1', 'Known', null), "
+            "('T2', 'P1', 'New', null), ('T3', 'P1', 'Sub', 'T1')");
+        const QByteArray document = "<SYNC><DELETE><aiprojects><RECORD uid=\"P1\"/></aiprojects><aiitems>"
+                                    "<RECORD uid=\"T1\"/></aiitems></DELETE></SYNC>";
+        const SyncDocumentReader::Result result =
+            SyncDocumentReader(TestDatabase::master()).applyPushedDocument(document, "phone", "x", nullptr, 0);
+        QVERIFY(result.applied);
+        QCOMPARE(result.movedToInbox, 2);
+        QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid = 'GLOBAL INBOX' and super_uid is null"), 2);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid in ('T2', 'T3')"), 2);
+    }
+
     void changesDocumentReadsBack()
     {
         run("insert into aiitems (uid, name, flagged, duration) values ('T1', 'Task', 1, 2.5)");

@@ -128,6 +128,8 @@ private slots:
     void pushDoesNotOverwriteChangesMadeDuringTheExchange();
     void pushedTaskDeletionKeepsWhatChangedBelow_data();
     void pushedTaskDeletionKeepsWhatChangedBelow();
+    void pushedProjectDeletionMovesLiveTasksToInbox_data();
+    void pushedProjectDeletionMovesLiveTasksToInbox();
     void pushNotSavedIsShown_data();
     void pushNotSavedIsShown();
     void unreadableLibraryEndsTheExchange_data();
@@ -490,6 +492,43 @@ void TestSyncServer::pushedTaskDeletionKeepsWhatChangedBelow()
     next.send("+GET SYNC phone\n");
     const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
     QCOMPARE(changes.uids("INSERT_UPDATE/aiitems").contains("T1"), kept);
+}
+
+void TestSyncServer::pushedProjectDeletionMovesLiveTasksToInbox_data()
+{
+    QTest::addColumn<QByteArray>("projectChange");
+    QTest::newRow("project deleted") << QByteArray("<DELETE><aiprojects><RECORD uid=\"P1\"/></aiprojects>"
+                                                   "<aiitems><RECORD uid=\"T1\"/></aiitems></DELETE>");
+    QTest::newRow("project marked deleted")
+        << QByteArray("<INSERT_UPDATE><aiprojects><RECORD uid=\"P1\" name=\"Old\" deleted_flag=\"1\"/></aiprojects>"
+                      "<aiitems><RECORD uid=\"T1\" deleted_flag=\"1\"/></aiitems></INSERT_UPDATE>");
+}
+
+// The phone deleted a project without knowing of a task this desktop filed in it since their last
+// sync (or kept a subtask of one it deleted): left there, the task was in no project's list. It
+// moves to the Inbox, the phone gets it back with the next exchange and the user is told.
+void TestSyncServer::pushedProjectDeletionMovesLiveTasksToInbox()
+{
+    QFETCH(QByteArray, projectChange);
+    recordSync("phone", kLongAgo);
+    run("insert into aiprojects (uid, name) values ('P1', 'Old'), ('P2', 'Other')");
+    run("insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('T1', 'P1', 'Known', null), "
+        "('T2', 'P1', 'New here', null), ('T3', 'P1', 'Sub of known', 'T1'), ('T4', 'P2', 'Elsewhere', null)");
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    phone->send("+PUSH SYNC\n<SYNC>" + projectChange + "</SYNC>\n-PUSH SYNC\n");
+    QVERIFY(phone->takeUntil("-REQUEST ATTACHMENTS\n").endsWith("-REQUEST ATTACHMENTS\n"));
+    QTRY_VERIFY(alertMessage(m_server->alertViewer()).contains("2 tasks"));
+    phone->send("-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QCOMPARE(TestDatabase::value("select group_concat(uid || ':' || aiprojects_uid || ':' || coalesce(super_uid, '-')) "
+                                 "from (select * from aiitems where coalesce(deleted_flag, 0) = 0 order by uid)")
+                 .toString(),
+             QStringLiteral("T2:GLOBAL INBOX:-,T3:GLOBAL INBOX:-,T4:P2:-"));
+
+    Phone next(port());
+    next.send("+GET SYNC phone\n");
+    const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), (QStringList{ "T2", "T3" }));
 }
 
 void TestSyncServer::attachmentsTravelBothWays()

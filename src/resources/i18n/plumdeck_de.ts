@@ -2891,6 +2891,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The changes sent by &quot;%1&quot; were not saved: they are larger than a sync takes.</source>
         <translation>Die von „%1“ gesendeten Änderungen wurden nicht gespeichert: Sie sind größer, als eine Synchronisierung annimmt.</translation>
     </message>
+    <message>
+        <source>1 task of a project deleted on &quot;%1&quot; was moved to the Inbox.</source>
+        <translation>1 Aufgabe eines auf „%1“ gelöschten Projekts wurde in den Eingang verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 tasks of a project deleted on &quot;%2&quot; were moved to the Inbox.</source>
+        <translation>%1 Aufgaben eines auf „%2“ gelöschten Projekts wurden in den Eingang verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>

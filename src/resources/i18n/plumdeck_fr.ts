@@ -2891,6 +2891,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The changes sent by &quot;%1&quot; were not saved: they are larger than a sync takes.</source>
         <translation>Les modifications envoyées par « %1 » n&apos;ont pas été enregistrées : elles dépassent la taille qu&apos;une synchronisation accepte.</translation>
     </message>
+    <message>
+        <source>1 task of a project deleted on &quot;%1&quot; was moved to the Inbox.</source>
+        <translation>1 tâche d&apos;un projet supprimé sur « %1 » a été déplacée dans la boîte de réception.</translation>
+    </message>
+    <message>
+        <source>%1 tasks of a project deleted on &quot;%2&quot; were moved to the Inbox.</source>
+        <translation>%1 tâches d&apos;un projet supprimé sur « %2 » ont été déplacées dans la boîte de réception.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
