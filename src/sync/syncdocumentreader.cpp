@@ -186,11 +186,13 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
         return result;
     }
 
-    if (!moveLiveTasksOfDeletedProjects(&result.movedToInbox)) {
-        result.error = QStringLiteral("the tasks of a deleted project could not be moved to the Inbox");
+    if (!moveLiveTasksOfDeletedProjects(&result.movedToInbox)
+        || !liftLiveSubprojectsOfDeletedProjects(&result.liftedProjects)) {
+        result.error = QStringLiteral("what a deleted project held could not be moved out of it");
         qCInfo(lcSync).noquote() << result.error;
         result.records = 0;
         result.movedToInbox = 0;
+        result.liftedProjects = 0;
         return result;
     }
 
@@ -242,6 +244,37 @@ bool SyncDocumentReader::moveLiveTasksOfDeletedProjects(int *moved)
     }
     if (*moved > 0)
         qCInfo(lcSync) << *moved << "live tasks of projects the partner deleted moved to the Inbox";
+    return true;
+}
+
+bool SyncDocumentReader::liftLiveSubprojectsOfDeletedProjects(int *lifted)
+{
+    *lifted = 0;
+    for (const QString &project : qAsConst(m_projectsDeleted)) {
+        QStringList subprojects;
+        if (!XADBHelper::runOnDatabase(m_db,
+                                       QStringLiteral("select uid from aiprojects where super_uid = ? and ")
+                                           + XADBHelper::liveCondition(),
+                                       { project }, [&subprojects](QSqlQuery &query) {
+                                           while (query.next())
+                                               subprojects << query.value(0).toString();
+                                       }))
+            return false;
+        for (const QString &uid : qAsConst(subprojects)) {
+            if (!inSavepoint([&]() {
+                    return XADBHelper::runOnDatabase(
+                               m_db, QStringLiteral("update aiprojects set super_uid = null where uid = ?"), { uid })
+                        && XADBHelper::runOnDatabase(
+                               m_db,
+                               QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                               { QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), uid, SyncDocumentWriter::stampNow() });
+                }))
+                return false;
+            ++*lifted;
+        }
+    }
+    if (*lifted > 0)
+        qCInfo(lcSync) << *lifted << "live subprojects of projects the partner deleted moved to the top";
     return true;
 }
 

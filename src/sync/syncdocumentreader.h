@@ -18,7 +18,7 @@
 // changed here after the phone was sent the desktop's changes keeps its local state; so does a task
 // the phone deleted whose subtask, attachment or context assignment changed here since, logged
 // so that the phone gets it back. Live tasks left in a project the document deletes move to the
-// Inbox, logged as well.
+// Inbox, its live subprojects to the top of the library, logged as well.
 //
 // The whole document is one transaction: a document that is not well-formed XML, has another root,
 // is nested deeper than the house's bound or declares anything in a DTD changes nothing (the format
@@ -42,6 +42,7 @@ public:
         int otherTables = 0;    // records of tables the desktop does not keep (the predecessors)
         int kept = 0;           // records left alone: changed here after the partner got its changes
         int movedToInbox = 0;   // live tasks of projects the document deleted, moved to the Inbox
+        int liftedProjects = 0; // live subprojects of projects the document deleted, moved to the top
         QString error;          // why nothing was applied
     };
 
@@ -68,6 +69,8 @@ private:
     // logged for the partner: left there they would be in no project's list. False when a
     // statement failed.
     bool moveLiveTasksOfDeletedProjects(int *moved);
+    // Moves their live subprojects to the top of the library, logged for the partner.
+    bool liftLiveSubprojectsOfDeletedProjects(int *lifted);
     // The layout's spelling of a column of the table, empty when it has none.
     QString columnOf(const QString &table, const QString &name);
     // Runs work on its own savepoint where a failed statement would end the transaction.

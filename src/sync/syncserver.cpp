@@ -343,6 +343,13 @@ void SyncServer::pushDocument(const QByteArray &document)
                            .arg(result.movedToInbox)
                            .arg(partner));
     }
+    if (result.applied && result.liftedProjects > 0) {
+        told << (result.liftedProjects == 1
+                     ? tr("1 project inside a project deleted on \"%1\" was moved to the top of the library.").arg(partner)
+                     : tr("%1 projects inside a project deleted on \"%2\" were moved to the top of the library.")
+                           .arg(result.liftedProjects)
+                           .arg(partner));
+    }
     if (!told.isEmpty())
         alertViewer()->showAlertWithMessage(tr("WiFi Sync"), told.join(QLatin1Char(' ')));
 }

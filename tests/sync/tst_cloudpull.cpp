@@ -678,12 +678,17 @@ private slots:
         QTest::newRow("marked deleted, task changed here") << "aiitems:T1" << "UPDATE" << "GLOBAL INBOX" << moved;
         QTest::newRow("marked deleted, attachment added here") << "aiattachments:A1" << "UPDATE" << "GLOBAL INBOX" << moved;
         QTest::newRow("marked deleted, nothing changed") << "" << "UPDATE" << "P1" << "";
+        const QString lifted = QStringLiteral("1 project changed here, inside a project deleted elsewhere, was moved to "
+                                              "the top of the library");
+        QTest::newRow("subproject added here") << "aiprojects:S1" << "DELETE" << "P1" << lifted;
+        QTest::newRow("marked deleted, subproject added here") << "aiprojects:S1" << "UPDATE" << "P1" << lifted;
     }
 
     // A project deleted elsewhere, gone or marked deleted as this desktop deletes one, takes no
     // task changed here and not yet sent into nowhere: left in a project that is gone, it was in
     // no project's list. It moves to the Inbox as a change of its own, and the cloud status says
-    // so; the other tasks are left to their own deletions.
+    // so; the other tasks are left to their own deletions. A subproject changed here, left below
+    // it, was in no list with all it holds: it moves to the top of the library.
     void projectDeletionKeepsChangedTasks()
     {
         QFETCH(QString, change);
@@ -692,7 +697,8 @@ private slots:
         QFETCH(QString, status);
         CloudTest::Fixture fixture;
         CloudServiceDouble &service = fixture.service;
-        QVERIFY(run("insert into aiprojects (uid, name) values ('P1', 'Gone')"));
+        QVERIFY(run("insert into aiprojects (uid, name, super_uid) values ('P1', 'Gone', null), ('S1', 'Sub', 'P1'), "
+                    "('S2', 'Sub', 'P1')"));
         QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'P1', 'Mine'), ('T2', 'P1', 'Other')"));
         QVERIFY(run("insert into aiattachments (uid, itemuid, link) values ('A1', 'T1', 'x')"));
         if (!change.isEmpty())
@@ -709,6 +715,11 @@ private slots:
         QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T1'").toString(), project);
         QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T2'").toString(), QStringLiteral("P1"));
         QCOMPARE(TestDatabase::count("aiattachments", "uid = 'A1'"), 1);
+        const bool subprojectChanged = change == QLatin1String("aiprojects:S1");
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1' and super_uid is null"), subprojectChanged ? 1 : 0);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S2' and super_uid = 'P1'"), 1);
+        if (subprojectChanged)
+            QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiprojects' and uid = 'S1'"), 1);
         // Below the failing push's lines.
         QVERIFY2(status.isEmpty() ? !controller.statusText().contains("deleted elsewhere")
                                   : controller.statusText().endsWith(status),

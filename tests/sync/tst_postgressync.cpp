@@ -88,10 +88,11 @@ private slots:
     }
 
     // A deleted project's live tasks move to the Inbox, a subtask whose parent went with the
-    // document becoming a task of its own, each logged for the partner.
+    // document becoming a task of its own, and its live subproject to the top, each logged for
+    // the partner.
     void deletedProjectsLiveTasksMoveToInbox()
     {
-        run("insert into aiprojects (uid, name) values ('P1', 'Old')");
+        run("insert into aiprojects (uid, name, super_uid) values ('P1', 'Old', null), ('S1', 'Sub', 'P1')");
         run("insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('T1', 'P1', 'Known', null), "
             "('T2', 'P1', 'New', null), ('T3', 'P1', 'Sub', 'T1')");
         const QByteArray document = "<SYNC><DELETE><aiprojects><RECORD uid=\"P1\"/></aiprojects><aiitems>"
@@ -102,6 +103,8 @@ private slots:
         QCOMPARE(result.movedToInbox, 2);
         QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid = 'GLOBAL INBOX' and super_uid is null"), 2);
         QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid in ('T2', 'T3')"), 2);
+        QCOMPARE(result.liftedProjects, 1);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1' and super_uid is null"), 1);
     }
 
     void changesDocumentReadsBack()

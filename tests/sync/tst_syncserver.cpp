@@ -506,29 +506,34 @@ void TestSyncServer::pushedProjectDeletionMovesLiveTasksToInbox_data()
 
 // The phone deleted a project without knowing of a task this desktop filed in it since their last
 // sync (or kept a subtask of one it deleted): left there, the task was in no project's list. It
-// moves to the Inbox, the phone gets it back with the next exchange and the user is told.
+// moves to the Inbox, a subproject left live to the top of the library, the phone gets them back
+// with the next exchange and the user is told.
 void TestSyncServer::pushedProjectDeletionMovesLiveTasksToInbox()
 {
     QFETCH(QByteArray, projectChange);
     recordSync("phone", kLongAgo);
-    run("insert into aiprojects (uid, name) values ('P1', 'Old'), ('P2', 'Other')");
+    run("insert into aiprojects (uid, name, super_uid) values ('P1', 'Old', null), ('P2', 'Other', null), "
+        "('S1', 'Sub', 'P1')");
     run("insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('T1', 'P1', 'Known', null), "
         "('T2', 'P1', 'New here', null), ('T3', 'P1', 'Sub of known', 'T1'), ('T4', 'P2', 'Elsewhere', null)");
     std::unique_ptr<Phone> phone = syncingPhone("phone");
     phone->send("+PUSH SYNC\n<SYNC>" + projectChange + "</SYNC>\n-PUSH SYNC\n");
     QVERIFY(phone->takeUntil("-REQUEST ATTACHMENTS\n").endsWith("-REQUEST ATTACHMENTS\n"));
     QTRY_VERIFY(alertMessage(m_server->alertViewer()).contains("2 tasks"));
+    QVERIFY(alertMessage(m_server->alertViewer()).contains("1 project inside"));
     phone->send("-PUSH ATTACHMENTS\n");
     QVERIFY(phone->closedByDesktop());
     QCOMPARE(TestDatabase::value("select group_concat(uid || ':' || aiprojects_uid || ':' || coalesce(super_uid, '-')) "
                                  "from (select * from aiitems where coalesce(deleted_flag, 0) = 0 order by uid)")
                  .toString(),
              QStringLiteral("T2:GLOBAL INBOX:-,T3:GLOBAL INBOX:-,T4:P2:-"));
+    QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1' and super_uid is null"), 1);
 
     Phone next(port());
     next.send("+GET SYNC phone\n");
     const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
     QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), (QStringList{ "T2", "T3" }));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiprojects"), QStringList{ "S1" });
 }
 
 void TestSyncServer::attachmentsTravelBothWays()

@@ -2899,6 +2899,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>%1 tasks of a project deleted on &quot;%2&quot; were moved to the Inbox.</source>
         <translation>%1 Aufgaben eines auf „%2“ gelöschten Projekts wurden in den Eingang verschoben.</translation>
     </message>
+    <message>
+        <source>1 project inside a project deleted on &quot;%1&quot; was moved to the top of the library.</source>
+        <translation>1 Projekt in einem auf „%1“ gelöschten Projekt wurde an die oberste Ebene der Bibliothek verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 projects inside a project deleted on &quot;%2&quot; were moved to the top of the library.</source>
+        <translation>%1 Projekte in einem auf „%2“ gelöschten Projekt wurden an die oberste Ebene der Bibliothek verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3843,6 +3851,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>A change from the cloud not applied yet: %1 - retrying</source>
         <translation>Eine Änderung aus der Cloud noch nicht übernommen: %1 - neuer Versuch folgt</translation>
+    </message>
+    <message>
+        <source>1 project changed here, inside a project deleted elsewhere, was moved to the top of the library</source>
+        <translation>1 hier geändertes Projekt in einem anderswo gelöschten Projekt wurde an die oberste Ebene der Bibliothek verschoben</translation>
+    </message>
+    <message>
+        <source>%1 projects changed here, inside a project deleted elsewhere, were moved to the top of the library</source>
+        <translation>%1 hier geänderte Projekte in einem anderswo gelöschten Projekt wurden an die oberste Ebene der Bibliothek verschoben</translation>
     </message>
 </context>
 <context>

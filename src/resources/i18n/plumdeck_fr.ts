@@ -2899,6 +2899,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>%1 tasks of a project deleted on &quot;%2&quot; were moved to the Inbox.</source>
         <translation>%1 tâches d&apos;un projet supprimé sur « %2 » ont été déplacées dans la boîte de réception.</translation>
     </message>
+    <message>
+        <source>1 project inside a project deleted on &quot;%1&quot; was moved to the top of the library.</source>
+        <translation>1 projet d&apos;un projet supprimé sur « %1 » a été déplacé au premier niveau de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 projects inside a project deleted on &quot;%2&quot; were moved to the top of the library.</source>
+        <translation>%1 projets d&apos;un projet supprimé sur « %2 » ont été déplacés au premier niveau de la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3843,6 +3851,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>A change from the cloud not applied yet: %1 - retrying</source>
         <translation>Une modification du Cloud pas encore appliquée : %1 - nouvel essai</translation>
+    </message>
+    <message>
+        <source>1 project changed here, inside a project deleted elsewhere, was moved to the top of the library</source>
+        <translation>1 projet modifié ici, dans un projet supprimé ailleurs, a été déplacé au premier niveau de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>%1 projects changed here, inside a project deleted elsewhere, were moved to the top of the library</source>
+        <translation>%1 projets modifiés ici, dans un projet supprimé ailleurs, ont été déplacés au premier niveau de la bibliothèque</translation>
     </message>
 </context>
 <context>
