@@ -46,8 +46,6 @@ QHash<QString, QString> declaredColumns(const TableDefinition &table)
     return columns;
 }
 
-// A pushed value: empty is NULL in the columns that carry NULL as empty, the empty text elsewhere.
-// File content is stored as the bytes the desktop itself stores.
 // A pushed record marked deleted; the phone may spell the column in either case.
 bool markedDeleted(const QXmlStreamAttributes &attributes)
 {
@@ -58,6 +56,8 @@ bool markedDeleted(const QXmlStreamAttributes &attributes)
     return false;
 }
 
+// A pushed value: empty is NULL in the columns that carry NULL as empty, the empty text elsewhere.
+// File content is stored as the bytes the desktop itself stores.
 QVariant pushedValue(const QString &column, const QStringRef &value)
 {
     if (value.isEmpty())

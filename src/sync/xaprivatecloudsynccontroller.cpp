@@ -1756,11 +1756,9 @@ bool XAPrivateCloudSyncController::liftChangedSubprojects(const QString &project
                                                   "cast(? as varchar(20)), cast(? as varchar(200)), uid ")
                                        + changed,
                                    QVariantList { updated, projects } + binds)
-        && XADBHelper::runSQLNoLog(QStringLiteral("update aiprojects set super_uid = null where super_uid = ? and ")
-                                       + XADBHelper::liveCondition()
-                                       + QStringLiteral(" and (uid in (select uid from aisyncdispatch where tablename = ?)"
-                                                        " or uid in (select uid from aisynclog where tablename = ? and id > ?))"),
-                                   binds);
+        && XADBHelper::runSQLNoLog(
+            QStringLiteral("update aiprojects set super_uid = null where uid in (select uid ") + changed + QStringLiteral(")"),
+            binds);
 }
 
 // ---------------------------------------------------------------- merge upload
