@@ -5,6 +5,7 @@
 #include "logcategories.h"
 #include "schemadefinition.h"
 #include "syncdocumentwriter.h"
+#include "taskdependants.h"
 #include "xadbhelper.h"
 
 #include <QSqlQuery>
@@ -45,6 +46,16 @@ QHash<QString, QString> declaredColumns(const TableDefinition &table)
     return columns;
 }
 
+// A pushed record marked deleted; the phone may spell the column in either case.
+bool markedDeleted(const QXmlStreamAttributes &attributes)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.qualifiedName().compare(QLatin1String("deleted_flag"), Qt::CaseInsensitive) == 0)
+            return attribute.value().toDouble() != 0;
+    }
+    return false;
+}
+
 // A pushed value: empty is NULL in the columns that carry NULL as empty, the empty text elsewhere.
 // File content is stored as the bytes the desktop itself stores.
 QVariant pushedValue(const QString &column, const QStringRef &value)
@@ -83,6 +94,8 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     }
     // The partner has not seen these changes: its copy of such a record would overwrite them.
     m_changedHere.clear();
+    m_projectsDeleted.clear();
+    m_sentUpTo = sentUpTo;
     if (sentUpTo >= 0
         && !XADBHelper::runOnDatabase(m_db, QStringLiteral("select distinct tablename, uid from aisynclog where id > ?"),
                                       { sentUpTo }, [this](QSqlQuery &query) {
@@ -136,9 +149,17 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
             if ((section == Section::InsertUpdate || section == Section::Delete)
                 && m_changedHere.contains({ table, attributes.value(kUid).toString() })) {
                 ++result.kept;
+            } else if (section == Section::Delete && table == QLatin1String("aiitems")
+                       && keepsTaskForChangesBelow(attributes.value(kUid).toString(), &result.error)) {
+                ++result.kept;
+            } else if (!result.error.isEmpty()) {
+                // Nothing of the document is applied.
             } else if (section == Section::InsertUpdate || section == Section::Delete) {
                 const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes)
                                                                   : applyDelete(table, attributes);
+                if (ok && table == QLatin1String("aiprojects")
+                    && (section == Section::Delete || markedDeleted(attributes)))
+                    m_projectsDeleted.insert(attributes.value(kUid).toString());
                 if (ok)
                     ++result.records;
                 else if (columnOf(table, kUid).isEmpty())
@@ -165,6 +186,16 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
         return result;
     }
 
+    if (!moveLiveTasksOfDeletedProjects(&result.movedToInbox)
+        || !liftLiveSubprojectsOfDeletedProjects(&result.liftedProjects)) {
+        result.error = QStringLiteral("what a deleted project held could not be moved out of it");
+        qCInfo(lcSync).noquote() << result.error;
+        result.records = 0;
+        result.movedToInbox = 0;
+        result.liftedProjects = 0;
+        return result;
+    }
+
     // A failed bookkeeping only makes the next sync with the partner a full one again.
     if (!stamp.isEmpty()) {
         inSavepoint([&]() { return SyncDocumentWriter(m_db).recordSyncForPartner(partner, stamp); });
@@ -180,6 +211,105 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     qCDebug(lcSync) << "pushed document applied:" << result.records << "records," << result.skipped << "skipped,"
                     << result.kept << "kept for local changes";
     return result;
+}
+
+bool SyncDocumentReader::moveLiveTasksOfDeletedProjects(int *moved)
+{
+    *moved = 0;
+    for (const QString &project : qAsConst(m_projectsDeleted)) {
+        // Read first, so that a subtask keeps its parent only when that moves along.
+        QHash<QString, QString> parents;
+        if (!XADBHelper::runOnDatabase(m_db,
+                                       QStringLiteral("select uid, super_uid from aiitems where aiprojects_uid = ? and ")
+                                           + XADBHelper::liveCondition(),
+                                       { project }, [&parents](QSqlQuery &query) {
+                                           while (query.next())
+                                               parents.insert(query.value(0).toString(), query.value(1).toString());
+                                       }))
+            return false;
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            const QVariant parent = parents.contains(it.value()) ? QVariant(it.value()) : QVariant(QVariant::String);
+            if (!inSavepoint([&]() {
+                    return XADBHelper::runOnDatabase(
+                               m_db, QStringLiteral("update aiitems set aiprojects_uid = ?, super_uid = ? where uid = ?"),
+                               { QStringLiteral("GLOBAL INBOX"), parent, it.key() })
+                        && XADBHelper::runOnDatabase(
+                               m_db,
+                               QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                               { QStringLiteral("UPDATE"), QStringLiteral("aiitems"), it.key(), SyncDocumentWriter::stampNow() });
+                }))
+                return false;
+            ++*moved;
+        }
+    }
+    if (*moved > 0)
+        qCInfo(lcSync) << *moved << "live tasks of projects the partner deleted moved to the Inbox";
+    return true;
+}
+
+bool SyncDocumentReader::liftLiveSubprojectsOfDeletedProjects(int *lifted)
+{
+    *lifted = 0;
+    for (const QString &project : qAsConst(m_projectsDeleted)) {
+        QStringList subprojects;
+        if (!XADBHelper::runOnDatabase(m_db,
+                                       QStringLiteral("select uid from aiprojects where super_uid = ? and ")
+                                           + XADBHelper::liveCondition(),
+                                       { project }, [&subprojects](QSqlQuery &query) {
+                                           while (query.next())
+                                               subprojects << query.value(0).toString();
+                                       }))
+            return false;
+        for (const QString &uid : qAsConst(subprojects)) {
+            if (!inSavepoint([&]() {
+                    return XADBHelper::runOnDatabase(
+                               m_db, QStringLiteral("update aiprojects set super_uid = null where uid = ?"), { uid })
+                        && XADBHelper::runOnDatabase(
+                               m_db,
+                               QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                               { QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), uid, SyncDocumentWriter::stampNow() });
+                }))
+                return false;
+            ++*lifted;
+        }
+    }
+    if (*lifted > 0)
+        qCInfo(lcSync) << *lifted << "live subprojects of projects the partner deleted moved to the top";
+    return true;
+}
+
+bool SyncDocumentReader::keepsTaskForChangesBelow(const QString &uid, QString *error)
+{
+    if (m_sentUpTo < 0 || uid.isEmpty())
+        return false;
+    const QVariantList binds = TaskDependants::changeBinds();
+    int changed = 0;
+    if (!XADBHelper::runOnDatabase(m_db,
+                                   TaskDependants::tree()
+                                       + QStringLiteral("select count(*) from aisynclog d where d.id > ? and ")
+                                       + TaskDependants::changeCondition(),
+                                   QVariantList { uid, m_sentUpTo } + binds, [&changed](QSqlQuery &query) {
+                                       if (query.next())
+                                           changed = query.value(0).toInt();
+                                   })) {
+        *error = QStringLiteral("the local changes could not be read");
+        return false;
+    }
+    if (changed == 0)
+        return false;
+    // The partner deleted it: logged, the task goes back to it with the next exchange.
+    const QString items = QStringLiteral("aiitems");
+    if (!inSavepoint([&]() {
+            return XADBHelper::runOnDatabase(
+                m_db, QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                { QStringLiteral("INSERT"), items, uid, SyncDocumentWriter::stampNow() });
+        })) {
+        *error = QStringLiteral("a task kept for its changes could not be logged");
+        return false;
+    }
+    m_changedHere.insert({ items, uid });
+    qCDebug(lcSync) << "pushed deletion of a task with changes below it made here not applied:" << uid;
+    return true;
 }
 
 bool SyncDocumentReader::inSavepoint(const std::function<bool()> &work)

@@ -15,7 +15,10 @@
 // inserted or update the local row of the same uid, those of DELETE remove it, and ATTACHMENT_LIST
 // names the attachments the phone already holds. Values are plain text. The statements write no
 // change-log rows, so the phone's changes neither go to the cloud nor back to the phone. A record
-// changed here after the phone was sent the desktop's changes keeps its local state.
+// changed here after the phone was sent the desktop's changes keeps its local state; so does a task
+// the phone deleted whose subtask, attachment or context assignment changed here since, logged
+// so that the phone gets it back. Live tasks left in a project the document deletes move to the
+// Inbox, its live subprojects to the top of the library, logged as well.
 //
 // The whole document is one transaction: a document that is not well-formed XML, has another root,
 // is nested deeper than the house's bound or declares anything in a DTD changes nothing (the format
@@ -38,6 +41,8 @@ public:
         int skipped = 0;        // records of the synchronised tables that were refused or failed
         int otherTables = 0;    // records of tables the desktop does not keep (the predecessors)
         int kept = 0;           // records left alone: changed here after the partner got its changes
+        int movedToInbox = 0;   // live tasks of projects the document deleted, moved to the Inbox
+        int liftedProjects = 0; // live subprojects of projects the document deleted, moved to the top
         QString error;          // why nothing was applied
     };
 
@@ -56,6 +61,16 @@ private:
     bool applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes);
     bool applyDelete(const QString &table, const QXmlStreamAttributes &attributes);
     bool uidExistsInTable(const QString &uid, const QString &table);
+    // Whether a pushed deletion of the task is left alone because a subtask, an attachment or a
+    // context assignment of it changed here since the partner was sent its changes; the task is
+    // then logged for the partner. error is set when that could not be read or logged.
+    bool keepsTaskForChangesBelow(const QString &uid, QString *error);
+    // Moves the live tasks of the projects the document deleted or marked deleted to the Inbox,
+    // logged for the partner: left there they would be in no project's list. False when a
+    // statement failed.
+    bool moveLiveTasksOfDeletedProjects(int *moved);
+    // Moves their live subprojects to the top of the library, logged for the partner.
+    bool liftLiveSubprojectsOfDeletedProjects(int *lifted);
     // The layout's spelling of a column of the table, empty when it has none.
     QString columnOf(const QString &table, const QString &name);
     // Runs work on its own savepoint where a failed statement would end the transaction.
@@ -65,5 +80,8 @@ private:
     bool m_savepointPerRecord = false;
     // (table, uid) of the records changed here since the partner was sent its changes.
     QSet<QPair<QString, QString>> m_changedHere;
+    qint64 m_sentUpTo = -1;
+    // Projects the document deleted or marked deleted.
+    QSet<QString> m_projectsDeleted;
     QHash<QString, QHash<QString, QString>> m_columns;
 };

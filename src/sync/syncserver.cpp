@@ -327,16 +327,31 @@ void SyncServer::pushDocument(const QByteArray &document)
     // The exchange goes on as the phone expects, so the phone takes its changes for delivered: the
     // user hears it here. A phone with nothing to push may send nothing at all.
     const QString partner = shownPartnerName(m_syncPartner);
+    QStringList told;
     if (!result.applied && !document.trimmed().isEmpty()) {
-        alertViewer()->showAlertWithMessage(tr("WiFi Sync"),
-                                            tr("The changes sent by \"%1\" could not be saved.").arg(partner));
+        told << tr("The changes sent by \"%1\" could not be saved.").arg(partner);
     } else if (result.applied && result.skipped > 0) {
-        alertViewer()->showAlertWithMessage(tr("WiFi Sync"),
-                                            tr("Some changes sent by \"%1\" could not be saved (%2 of %3).")
-                                                .arg(partner)
-                                                .arg(result.skipped)
-                                                .arg(result.records + result.skipped + result.kept));
+        told << tr("Some changes sent by \"%1\" could not be saved (%2 of %3).")
+                    .arg(partner)
+                    .arg(result.skipped)
+                    .arg(result.records + result.skipped + result.kept);
     }
+    if (result.applied && result.movedToInbox > 0) {
+        told << (result.movedToInbox == 1
+                     ? tr("1 task of a project deleted on \"%1\" was moved to the Inbox.").arg(partner)
+                     : tr("%1 tasks of a project deleted on \"%2\" were moved to the Inbox.")
+                           .arg(result.movedToInbox)
+                           .arg(partner));
+    }
+    if (result.applied && result.liftedProjects > 0) {
+        told << (result.liftedProjects == 1
+                     ? tr("1 project inside a project deleted on \"%1\" was moved to the top of the library.").arg(partner)
+                     : tr("%1 projects inside a project deleted on \"%2\" were moved to the top of the library.")
+                           .arg(result.liftedProjects)
+                           .arg(partner));
+    }
+    if (!told.isEmpty())
+        alertViewer()->showAlertWithMessage(tr("WiFi Sync"), told.join(QLatin1Char(' ')));
 }
 
 bool SyncServer::appendToPushBuffer(const QByteArray &line)

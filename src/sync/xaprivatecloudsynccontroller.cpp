@@ -4,6 +4,7 @@
 #include "json.h"
 #include "logcategories.h"
 #include "statementcache.h"
+#include "taskdependants.h"
 #include "xabasehelper.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
@@ -90,6 +91,17 @@ bool takesNull(const QString &column)
                                          QStringLiteral("REPEAT"),       QStringLiteral("SUPER_UID"),
                                          QStringLiteral("DELETED_FLAG") };
     return columns.contains(column.toUpper());
+}
+
+// A pulled record marked deleted, as the desktop deletes projects; the service's columns may come
+// in either case.
+bool markedDeleted(const QVariantMap &record)
+{
+    for (auto it = record.cbegin(); it != record.cend(); ++it) {
+        if (it.key().compare(QLatin1String("deleted_flag"), Qt::CaseInsensitive) == 0)
+            return it.value().toDouble() != 0;
+    }
+    return false;
 }
 
 bool isPushedDateColumn(const QString &column)
@@ -473,6 +485,12 @@ void XAPrivateCloudSyncController::refreshState()
         lines << (m_keptTasks == 1
                       ? tr("1 changed task of a project no longer shared with you was moved to the Inbox")
                       : tr("%1 changed tasks of a project no longer shared with you were moved to the Inbox").arg(m_keptTasks));
+    }
+    if (m_liftedFromDeleted > 0) {
+        lines << (m_liftedFromDeleted == 1
+                      ? tr("1 project changed here, inside a project deleted elsewhere, was moved to the top of the library")
+                      : tr("%1 projects changed here, inside a project deleted elsewhere, were moved to the top of the library")
+                            .arg(m_liftedFromDeleted));
     }
     if (m_movedFromDeleted > 0) {
         lines << (m_movedFromDeleted == 1
@@ -1245,14 +1263,23 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
     if (action == QLatin1String("DELETE") && knownTable) {
         bool ok = true;
         int moved = 0;
+        int lifted = 0;
         if (m_fetchedHadLocalChange || hasLocalChange(actionTable, actionUID, &ok)) {
             qCDebug(lcSync) << "local change kept, pulled deletion not applied:" << actionTable << actionUID;
-        } else if (!ok || !applyPulledDeletion(actionTable, actionUID, &moved)) {
+        } else if (ok && actionTable == QLatin1String("aiitems") && hasLocalChangeBelowTask(actionUID, &ok)) {
+            qCDebug(lcSync) << "changed here below the task, pulled deletion not applied:" << actionUID;
+            if (!requeueTaskDeletedElsewhere(actionUID)) {
+                recordNotApplied(tr("could not be saved"));
+                return;
+            }
+            schedulePushStep(m_stepDelay);
+        } else if (!ok || !applyPulledDeletion(actionTable, actionUID, &moved, &lifted)) {
             recordNotApplied(tr("could not be saved"));
             return;
         }
-        if (moved > 0) {
+        if (moved > 0 || lifted > 0) {
             m_movedFromDeleted += moved;
+            m_liftedFromDeleted += lifted;
             refreshState();
             schedulePushStep(m_stepDelay);
         }
@@ -1261,6 +1288,8 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         const QVariantList &records = answered;
         bool ok = true;
         m_pendingKept = 0;
+        int moved = 0;
+        int lifted = 0;
         {
             // The records of one answer are written together or not at all.
             DBTransaction transaction(XADBHelper::masterDatabase());
@@ -1280,6 +1309,15 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
                     applied = true;
                     continue;
                 }
+                // A project deleted elsewhere as the desktop deletes one, marked: its tasks changed
+                // here would be left in a project no list shows, as with a deletion.
+                int movedHere = 0;
+                int liftedHere = 0;
+                if (ok && actionTable == QLatin1String("aiprojects") && !uid.isEmpty() && markedDeleted(record.toMap())) {
+                    ok = moveChangedTasksToInbox(uid, &movedHere) && liftChangedSubprojects(uid, &liftedHere);
+                    moved += movedHere;
+                    lifted += liftedHere;
+                }
                 if (ok && !processInsertOrUpdateOnTable(actionTable, record.toMap(), &ok).isEmpty())
                     applied = true;
             }
@@ -1291,8 +1329,10 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
             recordNotApplied(tr("could not be saved"));
             return;
         }
-        if (kept > 0) {
+        if (kept > 0 || moved > 0 || lifted > 0) {
             m_keptTasks += kept;
+            m_movedFromDeleted += moved;
+            m_liftedFromDeleted += lifted;
             refreshState();
             schedulePushStep(m_stepDelay);
         }
@@ -1351,6 +1391,33 @@ bool XAPrivateCloudSyncController::hasLocalChange(const QString &table, const QS
     return count.toInt() > 0;
 }
 
+bool XAPrivateCloudSyncController::hasLocalChangeBelowTask(const QString &uid, bool *ok)
+{
+    const QString condition = TaskDependants::changeCondition();
+    const QVariantList binds = TaskDependants::changeBinds();
+    const QVariant count = XADBHelper::getValueFromSQL(
+        TaskDependants::tree() + QStringLiteral("select (select count(*) from aisyncdispatch d where ") + condition
+            + QStringLiteral(") + (select count(*) from aisynclog d where d.id > ? and ") + condition + QStringLiteral(")"),
+        QVariantList { uid } + binds + QVariantList { m_pullMark } + binds);
+    *ok = count.isValid();
+    if (!*ok)
+        qCWarning(lcSync) << "could not read the local changes below the task" << uid;
+    return count.toInt() > 0;
+}
+
+bool XAPrivateCloudSyncController::requeueTaskDeletedElsewhere(const QString &uid)
+{
+    const QString items = QStringLiteral("aiitems");
+    const QString inserted = QStringLiteral("INSERT");
+    DBTransaction transaction(XADBHelper::masterDatabase());
+    return transaction.isActive()
+        && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
+                                   { inserted, items, uid, XABaseHelper::currentStoredDateTimeText() })
+        && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)"),
+                                   { inserted, items, uid })
+        && transaction.commit();
+}
+
 bool XAPrivateCloudSyncController::hasLocalPlacement(const QVariantMap &sorting, bool *ok)
 {
     // The service's columns may come in either case; a missing or null value compares as empty.
@@ -1391,9 +1458,11 @@ bool XAPrivateCloudSyncController::markPullStart()
     return true;
 }
 
-bool XAPrivateCloudSyncController::applyPulledDeletion(const QString &table, const QString &uid, int *moved)
+bool XAPrivateCloudSyncController::applyPulledDeletion(const QString &table, const QString &uid, int *moved,
+                                                       int *lifted)
 {
     *moved = 0;
+    *lifted = 0;
     // The table name is one of the synchronised tables.
     const QString remove = QStringLiteral("delete from ") + table + QStringLiteral(" where uid = ?");
     if (table != QLatin1String("aiprojects"))
@@ -1401,8 +1470,8 @@ bool XAPrivateCloudSyncController::applyPulledDeletion(const QString &table, con
     // Left in a project that is gone, a task changed here would be in no list: it moves to the
     // Inbox with the deletion. The other tasks are left to their own deletions.
     DBTransaction transaction(XADBHelper::masterDatabase());
-    return transaction.isActive() && moveChangedTasksToInbox(uid, moved) && XADBHelper::runSQLNoLog(remove, { uid })
-        && transaction.commit();
+    return transaction.isActive() && moveChangedTasksToInbox(uid, moved) && liftChangedSubprojects(uid, lifted)
+        && XADBHelper::runSQLNoLog(remove, { uid }) && transaction.commit();
 }
 
 void XAPrivateCloudSyncController::stopPullChain(const QString &reason, bool failureReported)
@@ -1662,6 +1731,36 @@ bool XAPrivateCloudSyncController::moveChangedTasksToInbox(const QString &projec
     return true;
 }
 
+bool XAPrivateCloudSyncController::liftChangedSubprojects(const QString &project, int *lifted)
+{
+    const QString projects = QStringLiteral("aiprojects");
+    const QString changed = QStringLiteral("from aiprojects where super_uid = ? and ") + XADBHelper::liveCondition()
+        + QStringLiteral(" and (uid in (select uid from aisyncdispatch where tablename = ?)"
+                         " or uid in (select uid from aisynclog where tablename = ? and id > ?))");
+    const QVariantList binds = { project, projects, projects, m_pullMark };
+    const QVariant count = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) ") + changed, binds);
+    if (!count.isValid())
+        return false;
+    *lifted = count.toInt();
+    if (*lifted == 0)
+        return true;
+    qCInfo(lcSync) << *lifted << "changed subprojects of a project deleted elsewhere moved to the top";
+    // Logged and queued before the move, which the selection reads.
+    const QString updated = QStringLiteral("UPDATE");
+    return XADBHelper::runSQLNoLog(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) select "
+                                                  "cast(? as varchar(20)), cast(? as varchar(200)), uid, "
+                                                  "cast(? as varchar(200)) ")
+                                       + changed,
+                                   QVariantList { updated, projects, XABaseHelper::currentStoredDateTimeText() } + binds)
+        && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select "
+                                                  "cast(? as varchar(20)), cast(? as varchar(200)), uid ")
+                                       + changed,
+                                   QVariantList { updated, projects } + binds)
+        && XADBHelper::runSQLNoLog(
+            QStringLiteral("update aiprojects set super_uid = null where uid in (select uid ") + changed + QStringLiteral(")"),
+            binds);
+}
+
 // ---------------------------------------------------------------- merge upload
 
 const QStringList &XAPrivateCloudSyncController::mergeTables()
@@ -1808,6 +1907,7 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     m_retryingReason.clear();
     m_keptTasks = 0;
     m_movedFromDeleted = 0;
+    m_liftedFromDeleted = 0;
     m_failure.clear();
     setPushBusy(false);
     setPullBusy(false);

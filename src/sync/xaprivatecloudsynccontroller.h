@@ -212,18 +212,27 @@ private:
     // Whether the record has a change not yet sent or one made since the pull began; ok is false
     // when that could not be read.
     bool hasLocalChange(const QString &table, const QString &uid, bool *ok);
+    // The same for a subtask of the task at any depth, or an attachment or a context assignment of
+    // the task or of such a subtask.
+    bool hasLocalChangeBelowTask(const QString &uid, bool *ok);
+    // Keeps a task deleted elsewhere for what hangs on it: logged and queued as new, so the
+    // service has it again.
+    bool requeueTaskDeletedElsewhere(const QString &uid);
     // Another sorting row of the pulled row's task in the same list has a change here.
     bool hasLocalPlacement(const QVariantMap &sorting, bool *ok);
     bool markPullStart();
     void storeLastSyncId(int lid);
     // Deletes the row of a pulled deletion; a project's tasks changed here move to the Inbox first
-    // (their number in moved).
-    bool applyPulledDeletion(const QString &table, const QString &uid, int *moved);
+    // (their number in moved), its subprojects changed here to the top (their number in lifted).
+    bool applyPulledDeletion(const QString &table, const QString &uid, int *moved, int *lifted);
     // Removes the local copy of a project no longer shared with this account; its tasks with
     // local changes move to the Inbox instead (their number in kept). False when a statement failed.
     bool removeSharedProject(const QString &project, int *kept);
     // Moves the project's tasks changed here and not yet sent to the Inbox, logged and queued.
     bool moveChangedTasksToInbox(const QString &project, int *kept);
+    // Moves the live subprojects changed here and not yet sent of a project deleted elsewhere to
+    // the top of the library, logged and queued: below it they were in no list.
+    bool liftChangedSubprojects(const QString &project, int *lifted);
 
     void replyCheckForInvitationsRequestFinished(QNetworkReply *pReply);
     void replyProcessInvitationRequestFinished(QNetworkReply *pReply);
@@ -293,6 +302,7 @@ private:
     int m_pendingKept = 0;
     // Changed tasks moved to the Inbox from projects whose deletion was pulled.
     int m_movedFromDeleted = 0;
+    int m_liftedFromDeleted = 0;
     QString m_failure;
     int m_setAside = 0;
     QString m_setAsideReason;

@@ -668,26 +668,37 @@ private slots:
     void projectDeletionKeepsChangedTasks_data()
     {
         QTest::addColumn<QString>("change"); // the change of T1 still queued: "table:uid"
+        QTest::addColumn<QString>("action"); // of the record answer: a deletion, or the copy marked deleted
         QTest::addColumn<QString>("project"); // T1's afterwards
         QTest::addColumn<QString>("status");
-        QTest::newRow("task changed here") << "aiitems:T1" << "GLOBAL INBOX"
-                                           << "1 changed task of a project deleted elsewhere was moved to the Inbox";
-        QTest::newRow("attachment added here") << "aiattachments:A1" << "GLOBAL INBOX"
-                                               << "1 changed task of a project deleted elsewhere was moved to the Inbox";
-        QTest::newRow("nothing changed") << "" << "P1" << "";
+        const QString moved = QStringLiteral("1 changed task of a project deleted elsewhere was moved to the Inbox");
+        QTest::newRow("task changed here") << "aiitems:T1" << "DELETE" << "GLOBAL INBOX" << moved;
+        QTest::newRow("attachment added here") << "aiattachments:A1" << "DELETE" << "GLOBAL INBOX" << moved;
+        QTest::newRow("nothing changed") << "" << "DELETE" << "P1" << "";
+        QTest::newRow("marked deleted, task changed here") << "aiitems:T1" << "UPDATE" << "GLOBAL INBOX" << moved;
+        QTest::newRow("marked deleted, attachment added here") << "aiattachments:A1" << "UPDATE" << "GLOBAL INBOX" << moved;
+        QTest::newRow("marked deleted, nothing changed") << "" << "UPDATE" << "P1" << "";
+        const QString lifted = QStringLiteral("1 project changed here, inside a project deleted elsewhere, was moved to "
+                                              "the top of the library");
+        QTest::newRow("subproject added here") << "aiprojects:S1" << "DELETE" << "P1" << lifted;
+        QTest::newRow("marked deleted, subproject added here") << "aiprojects:S1" << "UPDATE" << "P1" << lifted;
     }
 
-    // A project deleted elsewhere takes no task changed here and not yet sent into nowhere: left
-    // in a project that is gone, it was in no list. It moves to the Inbox as a change of its own,
-    // and the cloud status says so; the other tasks are left to their own deletions.
+    // A project deleted elsewhere, gone or marked deleted as this desktop deletes one, takes no
+    // task changed here and not yet sent into nowhere: left in a project that is gone, it was in
+    // no project's list. It moves to the Inbox as a change of its own, and the cloud status says
+    // so; the other tasks are left to their own deletions. A subproject changed here, left below
+    // it, was in no list with all it holds: it moves to the top of the library.
     void projectDeletionKeepsChangedTasks()
     {
         QFETCH(QString, change);
+        QFETCH(QString, action);
         QFETCH(QString, project);
         QFETCH(QString, status);
         CloudTest::Fixture fixture;
         CloudServiceDouble &service = fixture.service;
-        QVERIFY(run("insert into aiprojects (uid, name) values ('P1', 'Gone')"));
+        QVERIFY(run("insert into aiprojects (uid, name, super_uid) values ('P1', 'Gone', null), ('S1', 'Sub', 'P1'), "
+                    "('S2', 'Sub', 'P1')"));
         QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'P1', 'Mine'), ('T2', 'P1', 'Other')"));
         QVERIFY(run("insert into aiattachments (uid, itemuid, link) values ('A1', 'T1', 'x')"));
         if (!change.isEmpty())
@@ -695,14 +706,20 @@ private slots:
                         { change.section(':', 0, 0), change.section(':', 1) }));
         service.setReply("updatecheck.php", kChanges);
         service.setReply("updatelist.php", list({ entry(66, "aiprojects", "P1") }));
-        answerOnlyTheRecord(service, "DELETE", "aiprojects", "P1");
+        answerOnlyTheRecord(service, action, "aiprojects", "P1",
+                            { QVariantMap { { "uid", "P1" }, { "name", "Gone" }, { "deleted_flag", 1.0 } } });
         XAPrivateCloudSyncController &controller = fixture.controller;
         QVERIFY(CloudTest::pullOnce(controller, service, "readupdate.php"));
         QCOMPARE(lastSyncId(), 66);
-        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'P1'"), 0);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'P1' and coalesce(deleted_flag, 0) = 0"), 0);
         QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T1'").toString(), project);
         QCOMPARE(value("select aiprojects_uid from aiitems where uid = 'T2'").toString(), QStringLiteral("P1"));
         QCOMPARE(TestDatabase::count("aiattachments", "uid = 'A1'"), 1);
+        const bool subprojectChanged = change == QLatin1String("aiprojects:S1");
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1' and super_uid is null"), subprojectChanged ? 1 : 0);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S2' and super_uid = 'P1'"), 1);
+        if (subprojectChanged)
+            QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiprojects' and uid = 'S1'"), 1);
         // Below the failing push's lines.
         QVERIFY2(status.isEmpty() ? !controller.statusText().contains("deleted elsewhere")
                                   : controller.statusText().endsWith(status),
@@ -711,6 +728,45 @@ private slots:
             QVERIFY(CloudTest::queue().contains("UPDATE:aiitems:T1"));
             QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid = 'T1'"), 1);
         }
+    }
+
+    void taskDeletionKeepsWhatChangedBelow_data()
+    {
+        QTest::addColumn<QString>("change"); // still queued here: "table:uid"
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("attachment added here") << "aiattachments:A1" << true;
+        QTest::newRow("context assigned here") << "aiitemcontext:C1" << true;
+        QTest::newRow("subtask changed here") << "aiitems:T2" << true;
+        QTest::newRow("attachment of a sub-subtask") << "aiattachments:A3" << true;
+        QTest::newRow("another task's attachment") << "aiattachments:A9" << false;
+        QTest::newRow("nothing changed") << "" << false;
+    }
+
+    // A task deleted elsewhere stays when something of it (a subtask at any depth, an attachment,
+    // a context assignment) was changed here and not yet sent: gone, that change hung on no task
+    // and showed in no list. It is queued again, so the service has it back.
+    void taskDeletionKeepsWhatChangedBelow()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('T1', 'P1', 'Gone', null), "
+                    "('T2', 'P1', 'Sub', 'T1'), ('T3', 'P1', 'Subsub', 'T2'), ('T9', 'P1', 'Other', null)"));
+        QVERIFY(run("insert into aiattachments (uid, itemuid, link) values ('A1', 'T1', 'x'), ('A3', 'T3', 'y'), "
+                    "('A9', 'T9', 'z')"));
+        QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid) values ('C1', 'T1', 'K')"));
+        if (!change.isEmpty())
+            QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', ?, ?)",
+                        { change.section(':', 0, 0), change.section(':', 1) }));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(67, "aiitems", "T1") }));
+        answerOnlyTheRecord(service, "DELETE", "aiitems", "T1");
+        QVERIFY(CloudTest::pullOnce(fixture.controller, service, "readupdate.php"));
+        QCOMPARE(lastSyncId(), 67);
+        QCOMPARE(TestDatabase::count("aiitems", "uid = 'T1'"), kept ? 1 : 0);
+        QCOMPARE(CloudTest::queue().contains("INSERT:aiitems:T1"), kept);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid = 'T1'"), kept ? 1 : 0);
     }
 
     // A member removal pulled for a project shared with this account keeps the tasks changed here

@@ -230,6 +230,83 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'R2'"), 1);
         QCOMPARE(QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID")).toInt(), 6);
     }
+
+    void pulledTaskDeletionGuard_data() { addBackends(); }
+
+    // A task deleted elsewhere with an attachment added here, not yet sent, stays and is queued
+    // again; an untouched task goes.
+    void pulledTaskDeletionGuard()
+    {
+        QFETCH(bool, postgres);
+        if (postgres)
+            PLUMDECK_REQUIRE_POSTGRES();
+        QVERIFY(open(postgres));
+        QVERIFY(CloudServiceDouble::certificatesAvailable());
+        CloudServiceDouble::trustTestCertificate();
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(TestDatabase::run("insert into aiitems (uid, name, super_uid) values ('T1', 'Mine', null), "
+                                  "('T3', 'Sub', 'T1'), ('T2', 'Other', null)"));
+        QVERIFY(TestDatabase::run("insert into aiattachments (uid, itemuid, link) values ('A3', 'T3', 'x')"));
+        QVERIFY(TestDatabase::run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', 'aiattachments', 'A3')"));
+        service.setReply("attachment/create.php", "{\"success\": false}");
+        service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 2}");
+        service.setReply("updatelist.php", changeList("aiitems", "UPDATE", 5, { "T1", "T2" }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            reply.body = CloudTest::json({ { "success", true }, { "ACTION", "DELETE" }, { "ACTIONTABLE", "aiitems" },
+                                           { "ACTIONUID", request.item("UID") } });
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QVERIFY(CloudTest::pullOnce(controller, service, "updatelist.php"));
+        QCOMPARE(TestDatabase::count("aiitems", "uid = 'T1'"), 1);
+        QCOMPARE(TestDatabase::count("aiitems", "uid = 'T2'"), 0);
+        QVERIFY(CloudTest::queue().contains("INSERT:aiitems:T1"));
+        QCOMPARE(QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID")).toInt(), 6);
+    }
+
+    void pulledProjectDeletionGuard_data() { addBackends(); }
+
+    // A project marked deleted elsewhere: its task and its subproject changed here, not yet sent,
+    // move out of it, logged and queued, in both dialects.
+    void pulledProjectDeletionGuard()
+    {
+        QFETCH(bool, postgres);
+        if (postgres)
+            PLUMDECK_REQUIRE_POSTGRES();
+        QVERIFY(open(postgres));
+        QVERIFY(CloudServiceDouble::certificatesAvailable());
+        CloudServiceDouble::trustTestCertificate();
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(TestDatabase::run("insert into aiprojects (uid, name, super_uid) values ('P1', 'Gone', null), "
+                                  "('S1', 'Sub', 'P1')"));
+        QVERIFY(TestDatabase::run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'P1', 'Mine')"));
+        QVERIFY(TestDatabase::run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', 'aiprojects', 'S1'), "
+                                  "('INSERT', 'aiitems', 'T1')"));
+        service.setReply("list/create.php", "{\"success\": false}");
+        service.setReply("task/create.php", "{\"success\": false}");
+        service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 1}");
+        service.setReply("updatelist.php", changeList("aiprojects", "UPDATE", 5, { "P1" }));
+        service.setResponder([](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply;
+            reply.body = CloudTest::json({ { "success", true }, { "ACTION", "UPDATE" }, { "ACTIONTABLE", "aiprojects" },
+                                           { "ACTIONUID", request.item("UID") },
+                                           { "record", QVariantList { QVariantMap { { "uid", request.item("UID") },
+                                                                                    { "name", "Gone" },
+                                                                                    { "deleted_flag", 1.0 } } } } });
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QVERIFY(CloudTest::pullOnce(controller, service, "updatelist.php"));
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'P1' and deleted_flag = 1"), 1);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1' and super_uid is null"), 1);
+        QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where uid = 'T1'").toString(),
+                 QStringLiteral("GLOBAL INBOX"));
+        QVERIFY(CloudTest::queue().contains("UPDATE:aiprojects:S1"));
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiprojects' and uid = 'S1'"), 1);
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestPostgresCloudSync)

@@ -68,6 +68,45 @@ private slots:
         QCOMPARE(tasks(), (QStringList{ "T1|Desk|<null>|<null>", "T2|Phone|<null>|<null>" }));
     }
 
+    // A deletion of a task whose subtask's attachment changed after the mark leaves the task, logged
+    // for the partner; an untouched task goes.
+    void deletedTaskWithChangesBelowIsKept()
+    {
+        run("insert into aiitems (uid, name, super_uid) values ('T1', 'Desk', null), ('T2', 'Sub', 'T1'), "
+            "('T3', 'Other', null)");
+        run("insert into aiattachments (uid, itemuid, link) values ('A2', 'T2', 'x')");
+        const qint64 mark = SyncDocumentWriter(TestDatabase::master()).lastLoggedChange();
+        QVERIFY(mark >= 0);
+        logChange("INSERT", "aiattachments", "A2", "2024-03-01 12:05:00 +0000");
+        const QByteArray document = "<SYNC><DELETE><aiitems><RECORD uid=\"T1\"/><RECORD uid=\"T3\"/></aiitems></DELETE></SYNC>";
+        const SyncDocumentReader::Result result =
+            SyncDocumentReader(TestDatabase::master()).applyPushedDocument(document, "phone", "x", nullptr, mark);
+        QVERIFY(result.applied);
+        QCOMPARE(result.kept, 1);
+        QCOMPARE(tasks(), (QStringList{ "T1|Desk|<null>|<null>", "T2|Sub|<null>|<null>" }));
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid = 'T1'"), 1);
+    }
+
+    // A deleted project's live tasks move to the Inbox, a subtask whose parent went with the
+    // document becoming a task of its own, and its live subproject to the top, each logged for
+    // the partner.
+    void deletedProjectsLiveTasksMoveToInbox()
+    {
+        run("insert into aiprojects (uid, name, super_uid) values ('P1', 'Old', null), ('S1', 'Sub', 'P1')");
+        run("insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('T1', 'P1', 'Known', null), "
+            "('T2', 'P1', 'New', null), ('T3', 'P1', 'Sub', 'T1')");
+        const QByteArray document = "<SYNC><DELETE><aiprojects><RECORD uid=\"P1\"/></aiprojects><aiitems>"
+                                    "<RECORD uid=\"T1\"/></aiitems></DELETE></SYNC>";
+        const SyncDocumentReader::Result result =
+            SyncDocumentReader(TestDatabase::master()).applyPushedDocument(document, "phone", "x", nullptr, 0);
+        QVERIFY(result.applied);
+        QCOMPARE(result.movedToInbox, 2);
+        QCOMPARE(TestDatabase::count("aiitems", "aiprojects_uid = 'GLOBAL INBOX' and super_uid is null"), 2);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid in ('T2', 'T3')"), 2);
+        QCOMPARE(result.liftedProjects, 1);
+        QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1' and super_uid is null"), 1);
+    }
+
     void changesDocumentReadsBack()
     {
         run("insert into aiitems (uid, name, flagged, duration) values ('T1', 'Task', 1, 2.5)");

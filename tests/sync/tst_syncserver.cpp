@@ -126,6 +126,10 @@ private slots:
     void pairingQuestionShowsOnlyItsConnectionsCode();
     void knownPartnerGetsChangesMadeDuringItsLastExchange();
     void pushDoesNotOverwriteChangesMadeDuringTheExchange();
+    void pushedTaskDeletionKeepsWhatChangedBelow_data();
+    void pushedTaskDeletionKeepsWhatChangedBelow();
+    void pushedProjectDeletionMovesLiveTasksToInbox_data();
+    void pushedProjectDeletionMovesLiveTasksToInbox();
     void pushNotSavedIsShown_data();
     void pushNotSavedIsShown();
     void unreadableLibraryEndsTheExchange_data();
@@ -451,6 +455,85 @@ void TestSyncServer::unreadableLibraryEndsTheExchange()
     QCOMPARE(alertMessage(alert), QStringLiteral("The sync with \"phone\" failed: the changes of this library could not be read."));
     if (atGetSync)
         QCOMPARE(TestDatabase::value("select lastsync from aisync where syncpartner='phone'").toString(), QString(kLongAgo));
+}
+
+void TestSyncServer::pushedTaskDeletionKeepsWhatChangedBelow_data()
+{
+    QTest::addColumn<QString>("table"); // changed during the exchange
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("attachment of the task") << "aiattachments" << "A1" << true;
+    QTest::newRow("context assignment of the task") << "aiitemcontext" << "C1" << true;
+    QTest::newRow("subtask of a subtask") << "aiitems" << "T3" << true;
+    QTest::newRow("another task") << "aiitems" << "T9" << false;
+}
+
+// The phone deleted a task that has, since it fetched, a subtask, an attachment or a context
+// assignment changed here: the task stays, or that change would hang on no task and show in no
+// list, and the next exchange sends it back to the phone.
+void TestSyncServer::pushedTaskDeletionKeepsWhatChangedBelow()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, uid);
+    QFETCH(bool, kept);
+    recordSync("phone", kLongAgo);
+    run("insert into aiitems (uid, name, super_uid) values ('T1', 'Old', null), ('T2', 'Sub', 'T1'), "
+        "('T3', 'Subsub', 'T2'), ('T9', 'Other', null)");
+    run("insert into aiattachments (uid, itemuid, link) values ('A1', 'T1', 'x')");
+    run("insert into aiitemcontext (uid, itemuid, contextuid) values ('C1', 'T1', 'K')");
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    logChange("UPDATE", table, uid, SyncDocumentWriter::stampNow());
+    phone->send("+PUSH SYNC\n<SYNC>\n <DELETE>\n  <aiitems>\n   <RECORD uid=\"T1\"/>\n  </aiitems>\n </DELETE>\n"
+                "</SYNC>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QCOMPARE(TestDatabase::count("aiitems", "uid = 'T1'"), kept ? 1 : 0);
+
+    Phone next(port());
+    next.send("+GET SYNC phone\n");
+    const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiitems").contains("T1"), kept);
+}
+
+void TestSyncServer::pushedProjectDeletionMovesLiveTasksToInbox_data()
+{
+    QTest::addColumn<QByteArray>("projectChange");
+    QTest::newRow("project deleted") << QByteArray("<DELETE><aiprojects><RECORD uid=\"P1\"/></aiprojects>"
+                                                   "<aiitems><RECORD uid=\"T1\"/></aiitems></DELETE>");
+    QTest::newRow("project marked deleted")
+        << QByteArray("<INSERT_UPDATE><aiprojects><RECORD uid=\"P1\" name=\"Old\" deleted_flag=\"1\"/></aiprojects>"
+                      "<aiitems><RECORD uid=\"T1\" deleted_flag=\"1\"/></aiitems></INSERT_UPDATE>");
+}
+
+// The phone deleted a project without knowing of a task this desktop filed in it since their last
+// sync (or kept a subtask of one it deleted): left there, the task was in no project's list. It
+// moves to the Inbox, a subproject left live to the top of the library, the phone gets them back
+// with the next exchange and the user is told.
+void TestSyncServer::pushedProjectDeletionMovesLiveTasksToInbox()
+{
+    QFETCH(QByteArray, projectChange);
+    recordSync("phone", kLongAgo);
+    run("insert into aiprojects (uid, name, super_uid) values ('P1', 'Old', null), ('P2', 'Other', null), "
+        "('S1', 'Sub', 'P1')");
+    run("insert into aiitems (uid, aiprojects_uid, name, super_uid) values ('T1', 'P1', 'Known', null), "
+        "('T2', 'P1', 'New here', null), ('T3', 'P1', 'Sub of known', 'T1'), ('T4', 'P2', 'Elsewhere', null)");
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    phone->send("+PUSH SYNC\n<SYNC>" + projectChange + "</SYNC>\n-PUSH SYNC\n");
+    QVERIFY(phone->takeUntil("-REQUEST ATTACHMENTS\n").endsWith("-REQUEST ATTACHMENTS\n"));
+    QTRY_VERIFY(alertMessage(m_server->alertViewer()).contains("2 tasks"));
+    QVERIFY(alertMessage(m_server->alertViewer()).contains("1 project inside"));
+    phone->send("-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QCOMPARE(TestDatabase::value("select group_concat(uid || ':' || aiprojects_uid || ':' || coalesce(super_uid, '-')) "
+                                 "from (select * from aiitems where coalesce(deleted_flag, 0) = 0 order by uid)")
+                 .toString(),
+             QStringLiteral("T2:GLOBAL INBOX:-,T3:GLOBAL INBOX:-,T4:P2:-"));
+    QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1' and super_uid is null"), 1);
+
+    Phone next(port());
+    next.send("+GET SYNC phone\n");
+    const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), (QStringList{ "T2", "T3" }));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aiprojects"), QStringList{ "S1" });
 }
 
 void TestSyncServer::attachmentsTravelBothWays()

@@ -2911,6 +2911,22 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The changes sent by &quot;%1&quot; were not saved: they are larger than a sync takes.</source>
         <translation>Die von „%1“ gesendeten Änderungen wurden nicht gespeichert: Sie sind größer, als eine Synchronisierung annimmt.</translation>
     </message>
+    <message>
+        <source>1 task of a project deleted on &quot;%1&quot; was moved to the Inbox.</source>
+        <translation>1 Aufgabe eines auf „%1“ gelöschten Projekts wurde in den Eingang verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 tasks of a project deleted on &quot;%2&quot; were moved to the Inbox.</source>
+        <translation>%1 Aufgaben eines auf „%2“ gelöschten Projekts wurden in den Eingang verschoben.</translation>
+    </message>
+    <message>
+        <source>1 project inside a project deleted on &quot;%1&quot; was moved to the top of the library.</source>
+        <translation>1 Projekt in einem auf „%1“ gelöschten Projekt wurde an die oberste Ebene der Bibliothek verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 projects inside a project deleted on &quot;%2&quot; were moved to the top of the library.</source>
+        <translation>%1 Projekte in einem auf „%2“ gelöschten Projekt wurden an die oberste Ebene der Bibliothek verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3855,6 +3871,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>A change from the cloud not applied yet: %1 - retrying</source>
         <translation>Eine Änderung aus der Cloud noch nicht übernommen: %1 - neuer Versuch folgt</translation>
+    </message>
+    <message>
+        <source>1 project changed here, inside a project deleted elsewhere, was moved to the top of the library</source>
+        <translation>1 hier geändertes Projekt in einem anderswo gelöschten Projekt wurde an die oberste Ebene der Bibliothek verschoben</translation>
+    </message>
+    <message>
+        <source>%1 projects changed here, inside a project deleted elsewhere, were moved to the top of the library</source>
+        <translation>%1 hier geänderte Projekte in einem anderswo gelöschten Projekt wurden an die oberste Ebene der Bibliothek verschoben</translation>
     </message>
 </context>
 <context>

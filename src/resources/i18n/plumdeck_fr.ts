@@ -2911,6 +2911,22 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The changes sent by &quot;%1&quot; were not saved: they are larger than a sync takes.</source>
         <translation>Les modifications envoyées par « %1 » n&apos;ont pas été enregistrées : elles dépassent la taille qu&apos;une synchronisation accepte.</translation>
     </message>
+    <message>
+        <source>1 task of a project deleted on &quot;%1&quot; was moved to the Inbox.</source>
+        <translation>1 tâche d&apos;un projet supprimé sur « %1 » a été déplacée dans la boîte de réception.</translation>
+    </message>
+    <message>
+        <source>%1 tasks of a project deleted on &quot;%2&quot; were moved to the Inbox.</source>
+        <translation>%1 tâches d&apos;un projet supprimé sur « %2 » ont été déplacées dans la boîte de réception.</translation>
+    </message>
+    <message>
+        <source>1 project inside a project deleted on &quot;%1&quot; was moved to the top of the library.</source>
+        <translation>1 projet d&apos;un projet supprimé sur « %1 » a été déplacé au premier niveau de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 projects inside a project deleted on &quot;%2&quot; were moved to the top of the library.</source>
+        <translation>%1 projets d&apos;un projet supprimé sur « %2 » ont été déplacés au premier niveau de la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3855,6 +3871,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>A change from the cloud not applied yet: %1 - retrying</source>
         <translation>Une modification du Cloud pas encore appliquée : %1 - nouvel essai</translation>
+    </message>
+    <message>
+        <source>1 project changed here, inside a project deleted elsewhere, was moved to the top of the library</source>
+        <translation>1 projet modifié ici, dans un projet supprimé ailleurs, a été déplacé au premier niveau de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>%1 projects changed here, inside a project deleted elsewhere, were moved to the top of the library</source>
+        <translation>%1 projets modifiés ici, dans un projet supprimé ailleurs, ont été déplacés au premier niveau de la bibliothèque</translation>
     </message>
 </context>
 <context>
