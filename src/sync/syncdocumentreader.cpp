@@ -95,6 +95,7 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     // The partner has not seen these changes: its copy of such a record would overwrite them.
     m_changedHere.clear();
     m_projectsDeleted.clear();
+    m_contextsDeleted.clear();
     m_sentUpTo = sentUpTo;
     if (sentUpTo >= 0
         && !XADBHelper::runOnDatabase(m_db, QStringLiteral("select distinct tablename, uid from aisynclog where id > ?"),
@@ -157,9 +158,10 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
             } else if (section == Section::InsertUpdate || section == Section::Delete) {
                 const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes)
                                                                   : applyDelete(table, attributes);
-                if (ok && table == QLatin1String("aiprojects")
+                if (ok && (table == QLatin1String("aiprojects") || table == QLatin1String("aicontexts"))
                     && (section == Section::Delete || markedDeleted(attributes)))
-                    m_projectsDeleted.insert(attributes.value(kUid).toString());
+                    (table == QLatin1String("aiprojects") ? m_projectsDeleted : m_contextsDeleted)
+                        .insert(attributes.value(kUid).toString());
                 if (ok)
                     ++result.records;
                 else if (columnOf(table, kUid).isEmpty())
@@ -187,12 +189,14 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     }
 
     if (!moveLiveTasksOfDeletedProjects(&result.movedToInbox)
-        || !liftLiveSubprojectsOfDeletedProjects(&result.liftedProjects)) {
-        result.error = QStringLiteral("what a deleted project held could not be moved out of it");
+        || !liftLiveSubfolders(QStringLiteral("aiprojects"), m_projectsDeleted, &result.liftedProjects)
+        || !liftLiveSubfolders(QStringLiteral("aicontexts"), m_contextsDeleted, &result.liftedContexts)) {
+        result.error = QStringLiteral("what a deleted project or context held could not be moved out of it");
         qCInfo(lcSync).noquote() << result.error;
         result.records = 0;
         result.movedToInbox = 0;
         result.liftedProjects = 0;
+        result.liftedContexts = 0;
         return result;
     }
 
@@ -247,34 +251,38 @@ bool SyncDocumentReader::moveLiveTasksOfDeletedProjects(int *moved)
     return true;
 }
 
-bool SyncDocumentReader::liftLiveSubprojectsOfDeletedProjects(int *lifted)
+bool SyncDocumentReader::liftLiveSubfolders(const QString &table, const QSet<QString> &parents, int *lifted)
 {
     *lifted = 0;
-    for (const QString &project : qAsConst(m_projectsDeleted)) {
-        QStringList subprojects;
+    // Only the two folder tables: the name goes into the statements.
+    if (table != QLatin1String("aiprojects") && table != QLatin1String("aicontexts"))
+        return false;
+    for (const QString &parent : parents) {
+        QStringList children;
         if (!XADBHelper::runOnDatabase(m_db,
-                                       QStringLiteral("select uid from aiprojects where super_uid = ? and ")
-                                           + XADBHelper::liveCondition(),
-                                       { project }, [&subprojects](QSqlQuery &query) {
+                                       QStringLiteral("select uid from ") + table
+                                           + QStringLiteral(" where super_uid = ? and ") + XADBHelper::liveCondition(),
+                                       { parent }, [&children](QSqlQuery &query) {
                                            while (query.next())
-                                               subprojects << query.value(0).toString();
+                                               children << query.value(0).toString();
                                        }))
             return false;
-        for (const QString &uid : qAsConst(subprojects)) {
+        for (const QString &uid : qAsConst(children)) {
             if (!inSavepoint([&]() {
                     return XADBHelper::runOnDatabase(
-                               m_db, QStringLiteral("update aiprojects set super_uid = null where uid = ?"), { uid })
+                               m_db, QStringLiteral("update ") + table + QStringLiteral(" set super_uid = null where uid = ?"),
+                               { uid })
                         && XADBHelper::runOnDatabase(
                                m_db,
                                QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"),
-                               { QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), uid, SyncDocumentWriter::stampNow() });
+                               { QStringLiteral("UPDATE"), table, uid, SyncDocumentWriter::stampNow() });
                 }))
                 return false;
             ++*lifted;
         }
     }
     if (*lifted > 0)
-        qCInfo(lcSync) << *lifted << "live subprojects of projects the partner deleted moved to the top";
+        qCInfo(lcSync) << *lifted << "live sub-folders of" << table << "the partner deleted moved to the top";
     return true;
 }
 

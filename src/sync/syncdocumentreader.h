@@ -18,7 +18,8 @@
 // changed here after the phone was sent the desktop's changes keeps its local state; so does a task
 // the phone deleted whose subtask, attachment or context assignment changed here since, logged
 // so that the phone gets it back. Live tasks left in a project the document deletes move to the
-// Inbox, its live subprojects to the top of the library, logged as well.
+// Inbox, its live subprojects (and a deleted context's sub-contexts) to the top of the library,
+// logged as well.
 //
 // The whole document is one transaction: a document that is not well-formed XML, has another root,
 // is nested deeper than the house's bound or declares anything in a DTD changes nothing (the format
@@ -43,6 +44,7 @@ public:
         int kept = 0;           // records left alone: changed here after the partner got its changes
         int movedToInbox = 0;   // live tasks of projects the document deleted, moved to the Inbox
         int liftedProjects = 0; // live subprojects of projects the document deleted, moved to the top
+    int liftedContexts = 0; // live sub-contexts of contexts the document deleted, moved to the top
         QString error;          // why nothing was applied
     };
 
@@ -69,8 +71,9 @@ private:
     // logged for the partner: left there they would be in no project's list. False when a
     // statement failed.
     bool moveLiveTasksOfDeletedProjects(int *moved);
-    // Moves their live subprojects to the top of the library, logged for the partner.
-    bool liftLiveSubprojectsOfDeletedProjects(int *lifted);
+    // Moves the live children of the given folders of table ("aiprojects" or "aicontexts") to the
+    // top of the library, logged for the partner: below a deleted folder they were in no list.
+    bool liftLiveSubfolders(const QString &table, const QSet<QString> &parents, int *lifted);
     // The layout's spelling of a column of the table, empty when it has none.
     QString columnOf(const QString &table, const QString &name);
     // Runs work on its own savepoint where a failed statement would end the transaction.
@@ -81,7 +84,8 @@ private:
     // (table, uid) of the records changed here since the partner was sent its changes.
     QSet<QPair<QString, QString>> m_changedHere;
     qint64 m_sentUpTo = -1;
-    // Projects the document deleted or marked deleted.
+    // Projects and contexts the document deleted or marked deleted.
     QSet<QString> m_projectsDeleted;
+    QSet<QString> m_contextsDeleted;
     QHash<QString, QHash<QString, QString>> m_columns;
 };

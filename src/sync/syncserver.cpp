@@ -350,6 +350,13 @@ void SyncServer::pushDocument(const QByteArray &document)
                            .arg(result.liftedProjects)
                            .arg(partner));
     }
+    if (result.applied && result.liftedContexts > 0) {
+        told << (result.liftedContexts == 1
+                     ? tr("1 context inside a context deleted on \"%1\" was moved to the top of the library.").arg(partner)
+                     : tr("%1 contexts inside a context deleted on \"%2\" were moved to the top of the library.")
+                           .arg(result.liftedContexts)
+                           .arg(partner));
+    }
     if (!told.isEmpty())
         alertViewer()->showAlertWithMessage(tr("WiFi Sync"), told.join(QLatin1Char(' ')));
 }

@@ -93,8 +93,8 @@ bool takesNull(const QString &column)
     return columns.contains(column.toUpper());
 }
 
-// A pulled record marked deleted, as the desktop deletes projects; the service's columns may come
-// in either case.
+// A pulled record marked deleted, as the desktop deletes projects and contexts; the service's
+// columns may come in either case.
 bool markedDeleted(const QVariantMap &record)
 {
     for (auto it = record.cbegin(); it != record.cend(); ++it) {
@@ -491,6 +491,12 @@ void XAPrivateCloudSyncController::refreshState()
                       ? tr("1 project changed here, inside a project deleted elsewhere, was moved to the top of the library")
                       : tr("%1 projects changed here, inside a project deleted elsewhere, were moved to the top of the library")
                             .arg(m_liftedFromDeleted));
+    }
+    if (m_liftedContextsFromDeleted > 0) {
+        lines << (m_liftedContextsFromDeleted == 1
+                      ? tr("1 context changed here, inside a context deleted elsewhere, was moved to the top of the library")
+                      : tr("%1 contexts changed here, inside a context deleted elsewhere, were moved to the top of the library")
+                            .arg(m_liftedContextsFromDeleted));
     }
     if (m_movedFromDeleted > 0) {
         lines << (m_movedFromDeleted == 1
@@ -1279,7 +1285,7 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         }
         if (moved > 0 || lifted > 0) {
             m_movedFromDeleted += moved;
-            m_liftedFromDeleted += lifted;
+            (actionTable == QLatin1String("aicontexts") ? m_liftedContextsFromDeleted : m_liftedFromDeleted) += lifted;
             refreshState();
             schedulePushStep(m_stepDelay);
         }
@@ -1290,6 +1296,7 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         m_pendingKept = 0;
         int moved = 0;
         int lifted = 0;
+        int liftedContexts = 0;
         {
             // The records of one answer are written together or not at all.
             DBTransaction transaction(XADBHelper::masterDatabase());
@@ -1314,9 +1321,15 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
                 int movedHere = 0;
                 int liftedHere = 0;
                 if (ok && actionTable == QLatin1String("aiprojects") && !uid.isEmpty() && markedDeleted(record.toMap())) {
-                    ok = moveChangedTasksToInbox(uid, &movedHere) && liftChangedSubprojects(uid, &liftedHere);
+                    ok = moveChangedTasksToInbox(uid, &movedHere)
+                        && liftChangedSubfolders(QStringLiteral("aiprojects"), uid, &liftedHere);
                     moved += movedHere;
                     lifted += liftedHere;
+                } else if (ok && actionTable == QLatin1String("aicontexts") && !uid.isEmpty()
+                           && markedDeleted(record.toMap())) {
+                    // So would a sub-context changed here be in no list below it.
+                    ok = liftChangedSubfolders(QStringLiteral("aicontexts"), uid, &liftedHere);
+                    liftedContexts += liftedHere;
                 }
                 if (ok && !processInsertOrUpdateOnTable(actionTable, record.toMap(), &ok).isEmpty())
                     applied = true;
@@ -1329,10 +1342,11 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
             recordNotApplied(tr("could not be saved"));
             return;
         }
-        if (kept > 0 || moved > 0 || lifted > 0) {
+        if (kept > 0 || moved > 0 || lifted > 0 || liftedContexts > 0) {
             m_keptTasks += kept;
             m_movedFromDeleted += moved;
             m_liftedFromDeleted += lifted;
+            m_liftedContextsFromDeleted += liftedContexts;
             refreshState();
             schedulePushStep(m_stepDelay);
         }
@@ -1465,12 +1479,18 @@ bool XAPrivateCloudSyncController::applyPulledDeletion(const QString &table, con
     *lifted = 0;
     // The table name is one of the synchronised tables.
     const QString remove = QStringLiteral("delete from ") + table + QStringLiteral(" where uid = ?");
+    if (table == QLatin1String("aicontexts")) {
+        // A sub-context changed here, left below a context that is gone, would be in no list.
+        DBTransaction transaction(XADBHelper::masterDatabase());
+        return transaction.isActive() && liftChangedSubfolders(table, uid, lifted)
+            && XADBHelper::runSQLNoLog(remove, { uid }) && transaction.commit();
+    }
     if (table != QLatin1String("aiprojects"))
         return XADBHelper::runSQLNoLog(remove, { uid });
     // Left in a project that is gone, a task changed here would be in no list: it moves to the
     // Inbox with the deletion. The other tasks are left to their own deletions.
     DBTransaction transaction(XADBHelper::masterDatabase());
-    return transaction.isActive() && moveChangedTasksToInbox(uid, moved) && liftChangedSubprojects(uid, lifted)
+    return transaction.isActive() && moveChangedTasksToInbox(uid, moved) && liftChangedSubfolders(table, uid, lifted)
         && XADBHelper::runSQLNoLog(remove, { uid }) && transaction.commit();
 }
 
@@ -1731,34 +1751,37 @@ bool XAPrivateCloudSyncController::moveChangedTasksToInbox(const QString &projec
     return true;
 }
 
-bool XAPrivateCloudSyncController::liftChangedSubprojects(const QString &project, int *lifted)
+bool XAPrivateCloudSyncController::liftChangedSubfolders(const QString &table, const QString &parent, int *lifted)
 {
-    const QString projects = QStringLiteral("aiprojects");
-    const QString changed = QStringLiteral("from aiprojects where super_uid = ? and ") + XADBHelper::liveCondition()
-        + QStringLiteral(" and (uid in (select uid from aisyncdispatch where tablename = ?)"
+    // Only the two folder tables: the name goes into the statements.
+    if (table != QLatin1String("aiprojects") && table != QLatin1String("aicontexts"))
+        return false;
+    const QString changed = QStringLiteral("from ") + table + QStringLiteral(" where super_uid = ? and ")
+        + XADBHelper::liveCondition() + QStringLiteral(" and (uid in (select uid from aisyncdispatch where tablename = ?)"
                          " or uid in (select uid from aisynclog where tablename = ? and id > ?))");
-    const QVariantList binds = { project, projects, projects, m_pullMark };
+    const QVariantList binds = { parent, table, table, m_pullMark };
     const QVariant count = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) ") + changed, binds);
     if (!count.isValid())
         return false;
     *lifted = count.toInt();
     if (*lifted == 0)
         return true;
-    qCInfo(lcSync) << *lifted << "changed subprojects of a project deleted elsewhere moved to the top";
+    qCInfo(lcSync) << *lifted << "changed sub-folders of" << table << "deleted elsewhere moved to the top";
     // Logged and queued before the move, which the selection reads.
     const QString updated = QStringLiteral("UPDATE");
     return XADBHelper::runSQLNoLog(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) select "
                                                   "cast(? as varchar(20)), cast(? as varchar(200)), uid, "
                                                   "cast(? as varchar(200)) ")
                                        + changed,
-                                   QVariantList { updated, projects, XABaseHelper::currentStoredDateTimeText() } + binds)
+                                   QVariantList { updated, table, XABaseHelper::currentStoredDateTimeText() } + binds)
         && XADBHelper::runSQLNoLog(QStringLiteral("insert into aisyncdispatch (action, tablename, uid) select "
                                                   "cast(? as varchar(20)), cast(? as varchar(200)), uid ")
                                        + changed,
-                                   QVariantList { updated, projects } + binds)
-        && XADBHelper::runSQLNoLog(
-            QStringLiteral("update aiprojects set super_uid = null where uid in (select uid ") + changed + QStringLiteral(")"),
-            binds);
+                                   QVariantList { updated, table } + binds)
+        && XADBHelper::runSQLNoLog(QStringLiteral("update ") + table
+                                       + QStringLiteral(" set super_uid = null where uid in (select uid ") + changed
+                                       + QStringLiteral(")"),
+                                   binds);
 }
 
 // ---------------------------------------------------------------- merge upload
@@ -1908,6 +1931,7 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     m_keptTasks = 0;
     m_movedFromDeleted = 0;
     m_liftedFromDeleted = 0;
+    m_liftedContextsFromDeleted = 0;
     m_failure.clear();
     setPushBusy(false);
     setPullBusy(false);

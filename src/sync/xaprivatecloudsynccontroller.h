@@ -223,16 +223,18 @@ private:
     bool markPullStart();
     void storeLastSyncId(int lid);
     // Deletes the row of a pulled deletion; a project's tasks changed here move to the Inbox first
-    // (their number in moved), its subprojects changed here to the top (their number in lifted).
+    // (their number in moved), a project's subprojects or a context's sub-contexts changed here to
+    // the top (their number in lifted).
     bool applyPulledDeletion(const QString &table, const QString &uid, int *moved, int *lifted);
     // Removes the local copy of a project no longer shared with this account; its tasks with
     // local changes move to the Inbox instead (their number in kept). False when a statement failed.
     bool removeSharedProject(const QString &project, int *kept);
     // Moves the project's tasks changed here and not yet sent to the Inbox, logged and queued.
     bool moveChangedTasksToInbox(const QString &project, int *kept);
-    // Moves the live subprojects changed here and not yet sent of a project deleted elsewhere to
-    // the top of the library, logged and queued: below it they were in no list.
-    bool liftChangedSubprojects(const QString &project, int *lifted);
+    // Moves the live subprojects (table "aiprojects") or sub-contexts ("aicontexts") changed here
+    // and not yet sent of a folder deleted elsewhere to the top of the library, logged and queued:
+    // below it they were in no list.
+    bool liftChangedSubfolders(const QString &table, const QString &parent, int *lifted);
 
     void replyCheckForInvitationsRequestFinished(QNetworkReply *pReply);
     void replyProcessInvitationRequestFinished(QNetworkReply *pReply);
@@ -303,6 +305,7 @@ private:
     // Changed tasks moved to the Inbox from projects whose deletion was pulled.
     int m_movedFromDeleted = 0;
     int m_liftedFromDeleted = 0;
+    int m_liftedContextsFromDeleted = 0;
     QString m_failure;
     int m_setAside = 0;
     QString m_setAsideReason;

@@ -730,6 +730,47 @@ private slots:
         }
     }
 
+    void contextDeletionLiftsChangedSubcontexts_data()
+    {
+        QTest::addColumn<QString>("action"); // of the record answer: a deletion, or the copy marked deleted
+        QTest::addColumn<bool>("changed");   // K2, below the context, added here and not yet sent
+        QTest::newRow("sub-context added here") << "DELETE" << true;
+        QTest::newRow("nothing changed") << "DELETE" << false;
+        QTest::newRow("marked deleted, sub-context added here") << "UPDATE" << true;
+        QTest::newRow("marked deleted, nothing changed") << "UPDATE" << false;
+    }
+
+    // A context deleted elsewhere, gone or marked deleted, leaves no sub-context changed here below
+    // it, where it was in no list: it moves to the top of the library, and the cloud status says so.
+    // The other sub-contexts are left to their own deletions.
+    void contextDeletionLiftsChangedSubcontexts()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, changed);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        QVERIFY(run("insert into aicontexts (uid, subject, super_uid) values ('K1', 'Gone', null), ('K2', 'Mine', 'K1'), "
+                    "('K3', 'Other', 'K1')"));
+        if (changed)
+            QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('INSERT', 'aicontexts', 'K2')"));
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(68, "aicontexts", "K1") }));
+        answerOnlyTheRecord(service, action, "aicontexts", "K1",
+                            { QVariantMap { { "uid", "K1" }, { "subject", "Gone" }, { "deleted_flag", 1.0 } } });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QVERIFY(CloudTest::pullOnce(controller, service, "readupdate.php"));
+        QCOMPARE(lastSyncId(), 68);
+        QCOMPARE(TestDatabase::count("aicontexts", "uid = 'K1' and coalesce(deleted_flag, 0) = 0"), 0);
+        QCOMPARE(TestDatabase::count("aicontexts", "uid = 'K2' and super_uid is null"), changed ? 1 : 0);
+        QCOMPARE(TestDatabase::count("aicontexts", "uid = 'K3' and super_uid = 'K1'"), 1);
+        QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aicontexts' and uid = 'K2'"), changed ? 1 : 0);
+        // Below the failing push's lines.
+        const QString lifted = QStringLiteral("1 context changed here, inside a context deleted elsewhere, was moved to "
+                                              "the top of the library");
+        QVERIFY2(changed ? controller.statusText().endsWith(lifted) : !controller.statusText().contains("deleted elsewhere"),
+                 qPrintable(controller.statusText()));
+    }
+
     void taskDeletionKeepsWhatChangedBelow_data()
     {
         QTest::addColumn<QString>("change"); // still queued here: "table:uid"

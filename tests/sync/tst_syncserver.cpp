@@ -130,6 +130,8 @@ private slots:
     void pushedTaskDeletionKeepsWhatChangedBelow();
     void pushedProjectDeletionMovesLiveTasksToInbox_data();
     void pushedProjectDeletionMovesLiveTasksToInbox();
+    void pushedContextDeletionLiftsLiveSubcontexts_data();
+    void pushedContextDeletionLiftsLiveSubcontexts();
     void pushNotSavedIsShown_data();
     void pushNotSavedIsShown();
     void unreadableLibraryEndsTheExchange_data();
@@ -534,6 +536,39 @@ void TestSyncServer::pushedProjectDeletionMovesLiveTasksToInbox()
     const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
     QCOMPARE(changes.uids("INSERT_UPDATE/aiitems"), (QStringList{ "T2", "T3" }));
     QCOMPARE(changes.uids("INSERT_UPDATE/aiprojects"), QStringList{ "S1" });
+}
+
+void TestSyncServer::pushedContextDeletionLiftsLiveSubcontexts_data()
+{
+    QTest::addColumn<QByteArray>("contextChange");
+    QTest::newRow("context deleted") << QByteArray("<DELETE><aicontexts><RECORD uid=\"K1\"/></aicontexts></DELETE>");
+    QTest::newRow("context marked deleted")
+        << QByteArray("<INSERT_UPDATE><aicontexts><RECORD uid=\"K1\" subject=\"Old\" deleted_flag=\"1\"/></aicontexts>"
+                      "</INSERT_UPDATE>");
+}
+
+// The phone deleted a context without knowing of a sub-context made here since: left below it, the
+// sub-context was in no list. It moves to the top of the library, the phone gets it back with the
+// next exchange and the user is told.
+void TestSyncServer::pushedContextDeletionLiftsLiveSubcontexts()
+{
+    QFETCH(QByteArray, contextChange);
+    recordSync("phone", kLongAgo);
+    run("insert into aicontexts (uid, subject, super_uid) values ('K1', 'Old', null), ('K2', 'New here', 'K1'), "
+        "('K3', 'Elsewhere', null)");
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    phone->send("+PUSH SYNC\n<SYNC>" + contextChange + "</SYNC>\n-PUSH SYNC\n");
+    QVERIFY(phone->takeUntil("-REQUEST ATTACHMENTS\n").endsWith("-REQUEST ATTACHMENTS\n"));
+    QTRY_VERIFY(alertMessage(m_server->alertViewer()).contains("1 context inside"));
+    phone->send("-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QCOMPARE(TestDatabase::count("aicontexts", "uid = 'K1' and coalesce(deleted_flag, 0) = 0"), 0);
+    QCOMPARE(TestDatabase::count("aicontexts", "uid = 'K2' and super_uid is null and coalesce(deleted_flag, 0) = 0"), 1);
+
+    Phone next(port());
+    next.send("+GET SYNC phone\n");
+    const ReadDocument changes = read(next.takeUntil("\n-GET SYNC\n").chopped(11));
+    QCOMPARE(changes.uids("INSERT_UPDATE/aicontexts"), QStringList{ "K2" });
 }
 
 void TestSyncServer::attachmentsTravelBothWays()

@@ -2927,6 +2927,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>%1 projects inside a project deleted on &quot;%2&quot; were moved to the top of the library.</source>
         <translation>%1 Projekte in einem auf „%2“ gelöschten Projekt wurden an die oberste Ebene der Bibliothek verschoben.</translation>
     </message>
+    <message>
+        <source>1 context inside a context deleted on &quot;%1&quot; was moved to the top of the library.</source>
+        <translation>1 Kontext in einem auf „%1“ gelöschten Kontext wurde an die oberste Ebene der Bibliothek verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 contexts inside a context deleted on &quot;%2&quot; were moved to the top of the library.</source>
+        <translation>%1 Kontexte in einem auf „%2“ gelöschten Kontext wurden an die oberste Ebene der Bibliothek verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3879,6 +3887,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>%1 projects changed here, inside a project deleted elsewhere, were moved to the top of the library</source>
         <translation>%1 hier geänderte Projekte in einem anderswo gelöschten Projekt wurden an die oberste Ebene der Bibliothek verschoben</translation>
+    </message>
+    <message>
+        <source>1 context changed here, inside a context deleted elsewhere, was moved to the top of the library</source>
+        <translation>1 hier geänderter Kontext in einem anderswo gelöschten Kontext wurde an die oberste Ebene der Bibliothek verschoben</translation>
+    </message>
+    <message>
+        <source>%1 contexts changed here, inside a context deleted elsewhere, were moved to the top of the library</source>
+        <translation>%1 hier geänderte Kontexte in einem anderswo gelöschten Kontext wurden an die oberste Ebene der Bibliothek verschoben</translation>
     </message>
 </context>
 <context>

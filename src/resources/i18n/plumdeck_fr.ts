@@ -2927,6 +2927,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>%1 projects inside a project deleted on &quot;%2&quot; were moved to the top of the library.</source>
         <translation>%1 projets d&apos;un projet supprimé sur « %2 » ont été déplacés au premier niveau de la bibliothèque.</translation>
     </message>
+    <message>
+        <source>1 context inside a context deleted on &quot;%1&quot; was moved to the top of the library.</source>
+        <translation>1 contexte d&apos;un contexte supprimé sur « %1 » a été déplacé au premier niveau de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>%1 contexts inside a context deleted on &quot;%2&quot; were moved to the top of the library.</source>
+        <translation>%1 contextes d&apos;un contexte supprimé sur « %2 » ont été déplacés au premier niveau de la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -3879,6 +3887,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>%1 projects changed here, inside a project deleted elsewhere, were moved to the top of the library</source>
         <translation>%1 projets modifiés ici, dans un projet supprimé ailleurs, ont été déplacés au premier niveau de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>1 context changed here, inside a context deleted elsewhere, was moved to the top of the library</source>
+        <translation>1 contexte modifié ici, dans un contexte supprimé ailleurs, a été déplacé au premier niveau de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>%1 contexts changed here, inside a context deleted elsewhere, were moved to the top of the library</source>
+        <translation>%1 contextes modifiés ici, dans un contexte supprimé ailleurs, ont été déplacés au premier niveau de la bibliothèque</translation>
     </message>
 </context>
 <context>
