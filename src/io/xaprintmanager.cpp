@@ -2,6 +2,7 @@
 
 #include "actionmodel.h"
 #include "logcategories.h"
+#include "wholefile.h"
 #include "treewalk.h"
 #include "xahelper.h"
 #include "xaprintchecklistviewdelegate.h"
@@ -25,7 +26,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -371,9 +371,7 @@ bool XAPrintManager::printPdfTo(QPrinter *printer, const QString &path)
     // The trailer is written last: a PDF cut short by a full disk has none.
     if (aside.error() != QFileDevice::NoError || !bytes.trimmed().endsWith("%%EOF"))
         return false;
-    QSaveFile out(path);
-    // commit() alone misses a write that fails while it flushes.
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
+    return WholeFile::write(path, bytes);
 }
 
 void XAPrintManager::reject()

@@ -3,6 +3,7 @@
 
 #include "actionitem.h"
 #include "dataobject.h"
+#include "wholefile.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "userprompt.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -883,17 +883,11 @@ bool ActionModel::saveAttachmentToPathForUID(const QString &uid, const QString &
                                { uid })
         || !query.next())
         return false;
-    // Written aside and put in place only when complete.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qCWarning(lcModel) << "ERROR: COULD NOT OPEN OUTPUT FILE" << out.errorString();
-        return false;
-    }
     const QByteArray bytes = attachmentBytes(query.value(2).toString().trimmed(), query.value(1).toString(),
                                              query.value(0).toByteArray());
-    // commit() alone misses a write that fails while it flushes.
-    if (out.write(bytes) != bytes.size() || !out.flush() || !out.commit()) {
-        qCWarning(lcModel) << "ERROR: COULD NOT WRITE OUTPUT FILE" << out.errorString();
+    QString error;
+    if (!WholeFile::write(path, bytes, &error)) {
+        qCWarning(lcModel) << "ERROR: COULD NOT WRITE OUTPUT FILE" << error;
         return false;
     }
     return true;

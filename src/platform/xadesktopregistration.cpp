@@ -1,6 +1,7 @@
 #include "xadesktopregistration.h"
 
 #include "logcategories.h"
+#include "wholefile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -151,9 +151,9 @@ bool XADesktopRegistration::writeIfChanged(const QString &path, const QByteArray
         return false;
     existing.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        qCWarning(lcPlatform) << "could not write" << path << file.errorString();
+    QString error;
+    if (!WholeFile::write(path, content, &error)) {
+        qCWarning(lcPlatform) << "could not write" << path << error;
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 
 #include "actionmodel.h"
 #include "logcategories.h"
+#include "wholefile.h"
 #include "progressmodel.h"
 #include "treewalk.h"
 #include "userprompt.h"
@@ -24,7 +25,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCodec>
@@ -301,19 +301,12 @@ void AIActionDockWidget::exportWithTemplateRequested(QString html, QString expor
         reason = tr("no report folder is chosen");
     else if (!QFileInfo(exportdest).isDir() && !QDir().mkpath(exportdest))
         reason = tr("the folder \"%1\" could not be made").arg(QDir::toNativeSeparators(exportdest));
-    // Written aside and put in place only when whole: a report cut short by a full disk is no
-    // report, and a large write that only partly fits fails without an error of its own.
-    QSaveFile file(path);
-    if (reason.isEmpty() && !file.open(QIODevice::WriteOnly | QIODevice::Text))
-        reason = file.errorString();
+    // A report cut short by a full disk is no report: it is put in place only when whole.
     if (reason.isEmpty()) {
         const QByteArray bytes = "\xEF\xBB\xBF" + (composeHTMLFromTemplate(html, false) + QLatin1Char('\n')).toUtf8();
-        const qint64 written = file.write(bytes);
-        if (written >= 0 && written < bytes.size() && file.error() == QFileDevice::NoError)
-            reason = tr("the file could not be written completely");
-        // commit() alone misses a write that fails while it flushes.
-        else if (written != bytes.size() || !file.flush() || !file.commit())
-            reason = file.errorString();
+        QString error;
+        if (!WholeFile::write(path, bytes, &error))
+            reason = error.isEmpty() ? tr("the file could not be written completely") : error;
     }
     if (!reason.isEmpty()) {
         qCWarning(lcApp) << "report not written";
@@ -495,7 +488,5 @@ bool AIActionDockWidget::writeListImage(const QImage &image, const QString &path
             return false;
         }
     }
-    QSaveFile out(path);
-    // commit() alone misses a write that fails while it flushes.
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
+    return WholeFile::write(path, bytes);
 }
