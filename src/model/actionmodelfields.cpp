@@ -1380,17 +1380,21 @@ bool ActionModel::addContextToItemUID(const QString &contextuid, const QString &
         DBTransaction transaction(m_db);
         if (transaction.isActive()) {
             QSqlQuery query(m_db);
-            if (XADBHelper::execQuery(query,
-                                      QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=? "
-                                                     "and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
-                                      { itemuid, contextuid })
-                && query.next())
+            const bool ran = XADBHelper::execQuery(
+                query,
+                QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=? "
+                               "and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
+                { itemuid, contextuid });
+            if (ran && query.next())
                 return true;   // an existing assignment keeps its type
+            // Not knowing whether it is assigned stores nothing: a second assignment would be the same one.
+            const bool read = ran && !query.lastError().isValid();
             query.finish();
             const QString uid = XAHelper::createUID();
-            added = runLoggedWrite(QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)"),
-                                   { itemuid, contextuid, uid, nonNull(type) }, QStringLiteral("INSERT"),
-                                   QStringLiteral("aiitemcontext"), { uid })
+            added = read
+                && runLoggedWrite(QStringLiteral("insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)"),
+                                  { itemuid, contextuid, uid, nonNull(type) }, QStringLiteral("INSERT"),
+                                  QStringLiteral("aiitemcontext"), { uid })
                 && transaction.commit();
         }
     }

@@ -739,6 +739,23 @@ private slots:
         QTRY_COMPARE(NoticeRecorder::s_notices, notices);
     }
 
+    // Whether the task has the context already cannot be read: nothing is stored (a second row would
+    // be the same assignment), and the user is told.
+    void contextAssignmentWithUnreadAssignments()
+    {
+        exec("insert into aiitemcontext (uid, itemuid, contextuid, deleted_flag) values ('a1', 't1', 'cx', 0)");
+        auto m = model("p1");
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        NoticeRecorder::s_notices.clear();
+        {
+            const RefusedRead refused("aiitemcontext", "contextuid");
+            QVERIFY(!m->addContextToItemUID("cx", "t1", QString()));
+        }
+        QCOMPARE(TestDatabase::count("aiitemcontext"), 1);
+        QCOMPARE(logRows(), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
+    }
+
     void contextRemoval_data()
     {
         QTest::addColumn<QString>("table");
