@@ -842,7 +842,7 @@ void AIActionMapWidget::completeItemAtIndex(QModelIndex itemindex, bool autoComp
             const int answer = execDialogKeepingIndex(
                 itemindex, tr("You are completing a template"),
                 tr("This is a repeat template. Complete its occurrence of %1, or the template and with it all "
-                   "occurences?")
+                   "occurrences?")
                     .arg(locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
                          + XAHelper::shortTimeText(when.time(), locale)),
                 tr("Cancel"), tr("Complete Occurrence"), tr("Complete All"));

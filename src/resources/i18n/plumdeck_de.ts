@@ -1017,10 +1017,6 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <translation>Ihre Bewertung konnte nicht gesendet werden. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurences?</source>
-        <translation>Dies ist eine Wiederholungsvorlage. Möchten Sie die Wiederholung vom %1 erledigen oder die Vorlage und damit alle Wiederholungen?</translation>
-    </message>
-    <message>
         <source>Complete Occurrence</source>
         <translation>Wiederholung erledigen</translation>
     </message>
@@ -1103,6 +1099,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>What it holds could not be read from the database, so nothing was moved. Check that the database file can be read, then try again.</source>
         <translation>Der Inhalt konnte nicht aus der Datenbank gelesen werden, daher wurde nichts verschoben. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurrences?</source>
+        <translation>Dies ist eine Wiederholungsvorlage. Möchten Sie die Wiederholung vom %1 erledigen oder die Vorlage und damit alle Wiederholungen?</translation>
     </message>
 </context>
 <context>

@@ -1017,10 +1017,6 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <translation>Votre évaluation n&apos;a pas pu être envoyée. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurences?</source>
-        <translation>Ceci est un modèle de répétition. Terminer son occurrence du %1, ou le modèle et avec lui toutes ses occurrences&#xa0;?</translation>
-    </message>
-    <message>
         <source>Complete Occurrence</source>
         <translation>Terminer l&apos;occurrence</translation>
     </message>
@@ -1103,6 +1099,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>What it holds could not be read from the database, so nothing was moved. Check that the database file can be read, then try again.</source>
         <translation>Son contenu n&apos;a pas pu être lu dans la base de données, rien n&apos;a donc été déplacé. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurrences?</source>
+        <translation>Ceci est un modèle de répétition. Terminer son occurrence du %1, ou le modèle et avec lui toutes ses occurrences&#xa0;?</translation>
     </message>
 </context>
 <context>
