@@ -1428,6 +1428,8 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     DBHandler handler;
     if (handler.createAndOpenMasterDBConnection()) {
         qCInfo(lcApp) << "DB connection created.";
+        // The steps were taken in the library before; the new one may hold the same tasks (a copy).
+        forgetUndoHistory();
         masterConnectionReplaced();
         reloadAfterSync();
         return;
