@@ -1411,6 +1411,19 @@ void MainWindowQMLIntegrated::reloadNetworkSettings()
 void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
     qCDebug(lcApp) << Q_FUNC_INFO;
+    // What is being typed belongs to the library open now and is stored there, as at the close.
+    // The note editors write by uid: left open, they would write into the next library.
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
+        map->endEdit(true);
+        map->commitOpenEdits();
+        map->commitSettingsPanelEdits();
+        map->saveCachedUpdate();
+    }
+    if (!m_inplaceCommentUID.isEmpty()) {
+        storeInplaceComment();
+        unloadAppCommentInspector();
+    }
+    closeAllCommentInspectors();
     // What the program runs on now, to go back to when the new database cannot be opened. Only the
     // values are kept: a handle held here would keep the old connection in use when it is replaced.
     bool previousWasServer;

@@ -197,6 +197,8 @@ private slots:
     void databaseSwitchAndBack();
     void undoHistoryStaysWithItsLibrary_data();
     void undoHistoryStaysWithItsLibrary();
+    void notesBeingTypedStayWithTheirLibrary_data();
+    void notesBeingTypedStayWithTheirLibrary();
     void desktopIntegrationAtStart();
     void handOverNotStoredIsNotConfirmed_data();
     void handOverNotStoredIsNotConfirmed();
@@ -2272,6 +2274,67 @@ void TestMainWindow::undoHistoryStaysWithItsLibrary()
     else
         m_controller->undo();
     QCOMPARE(valueOf("T", column), elsewhere);
+}
+
+void TestMainWindow::notesBeingTypedStayWithTheirLibrary_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("note window") << false;
+    QTest::newRow("note editor inside the main window") << true;
+}
+
+// The note typed when another library is opened is stored in the library it was typed in; the
+// editor does not stay open to write into the next one, which may hold the same task (a copy).
+void TestMainWindow::notesBeingTypedStayWithTheirLibrary()
+{
+    QFETCH(bool, inPlace);
+    const QString first = TestDatabase::master().databaseName();
+    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/copy.pldb");
+    QFile::remove(second);
+    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
+    auto switchTo = [&](const QString &name) {
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 0);
+        settings.setValue("prefDBDatabaseName", name);
+        settings.sync();
+        m_controller->databasePreferencesChanged();
+    };
+    auto back = qScopeGuard([&] { switchTo(first); });
+
+    task("T1", "P1", QString(), "comment", "stored note");
+    m_controller->goToProject("P1");
+    QObject loader(m_controller->rootObject());
+    loader.setObjectName("applicationCommentInspector_");
+    QObject editor;
+    QPointer<AICommentInspector> window;
+    if (inPlace) {
+        loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+        m_controller->loadAppCommentInspector("T1", 0);
+        editor.setProperty("itemUID", "T1");
+        editor.setProperty("itemType", 0);
+        editor.setProperty("itemComment", "typed here");
+        editor.setProperty("itemEdited", true);
+    } else {
+        m_controller->showCommentInspector("T1");
+        window = m_controller->commentInspectorForUID("T1");
+        QVERIFY(window);
+        window->cachedCommentChanged("typed here");
+    }
+
+    switchTo(second);
+    QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), second);
+    task("T1", "P1", QString(), "comment", "stored note");
+    // Whatever editor is left is closed, as the user would close it.
+    if (window)
+        window->hideCommentInspector();
+    if (inPlace)
+        m_controller->hideCommentInspector();
+    QTest::qWait(10);
+    QCOMPARE(valueOf("T1", "comment"), QString("stored note"));
+
+    back.dismiss();
+    switchTo(first);
+    QCOMPARE(valueOf("T1", "comment"), QString("typed here"));
 }
 
 // The start registers the database files and the URL scheme with the desktop; a task handed over by
