@@ -197,6 +197,7 @@ private slots:
     void databaseSwitchAndBack();
     void undoHistoryStaysWithItsLibrary_data();
     void undoHistoryStaysWithItsLibrary();
+    void undoHistoryStaysWhenTheSameLibraryIsChosen();
     void notesBeingTypedStayWithTheirLibrary_data();
     void notesBeingTypedStayWithTheirLibrary();
     void desktopIntegrationAtStart();
@@ -2229,6 +2230,19 @@ void TestMainWindow::undoHistoryStaysWithItsLibrary_data()
     QTest::newRow("an undone completion to redo") << 5 << "completed_dt" << "2026-05-01 10:00:00 +0000"
                                                   << QVariant("") << QVariant("2026-05-01 10:00:00 +0000") << true
                                                   << "";
+}
+
+// The library open now chosen again is no other library: its steps stay.
+void TestMainWindow::undoHistoryStaysWhenTheSameLibraryIsChosen()
+{
+    task("T", "P1", QString(), "completed_dt", "2026-05-01 10:00:00 +0000");
+    m_controller->goToProject("P1");
+    emit dock()->undoableActionTriggered(record(5, "T", "completed_dt", "", "2026-05-01 10:00:00 +0000"));
+    const int steps = m_controller->undoCount();
+    m_controller->databasePreferencesChanged();
+    QCOMPARE(m_controller->undoCount(), steps);
+    m_controller->undo();
+    QVERIFY(valueOf("T", "completed_dt").isEmpty());
 }
 
 // The other library may be a copy of this one, with the same tasks: a step taken here is not
