@@ -1411,10 +1411,27 @@ void MainWindowQMLIntegrated::reloadNetworkSettings()
 void MainWindowQMLIntegrated::databasePreferencesChanged()
 {
     qCDebug(lcApp) << Q_FUNC_INFO;
+    // What is being typed belongs to the library open now and is stored there, as at the close.
+    // The note editors write by uid: left open, they would write into the next library.
+    if (AIActionMapWidget *map = mapWidgetOf(m_actionDockWidget)) {
+        map->endEdit(true);
+        map->commitOpenEdits();
+        map->commitSettingsPanelEdits();
+        map->saveCachedUpdate();
+    }
+    if (!m_inplaceCommentUID.isEmpty()) {
+        storeInplaceComment();
+        unloadAppCommentInspector();
+    }
+    closeAllCommentInspectors();
     // What the program runs on now, to go back to when the new database cannot be opened. Only the
     // values are kept: a handle held here would keep the old connection in use when it is replaced.
+    const auto libraryOf = [](const QSqlDatabase &db) {
+        return QStringList { db.driverName(), db.hostName(), QString::number(db.port()), db.databaseName() };
+    };
     bool previousWasServer;
     QString previousName, previousServer, previousUser, previousPassword;
+    QStringList previousLibrary;
     {
         const QSqlDatabase previous = XADBHelper::masterDatabase();
         previousWasServer = previous.driverName() == QLatin1String("QPSQL");
@@ -1423,11 +1440,15 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
                                              : previous.hostName();
         previousUser = previous.userName();
         previousPassword = previous.password();
+        previousLibrary = libraryOf(previous);
     }
 
     DBHandler handler;
     if (handler.createAndOpenMasterDBConnection()) {
         qCInfo(lcApp) << "DB connection created.";
+        // The steps were taken in the library before; another one may hold the same tasks (a copy).
+        if (libraryOf(XADBHelper::masterDatabase()) != previousLibrary)
+            forgetUndoHistory();
         masterConnectionReplaced();
         reloadAfterSync();
         return;

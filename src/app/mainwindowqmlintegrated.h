@@ -479,6 +479,8 @@ private:
     // The library counters of replayed tasks, their projects before the step and their contexts.
     void recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore, bool completion);
     void stepHistory(bool forward);
+    // Drops the undo and redo steps, which belong to the library they were taken in.
+    void forgetUndoHistory();
     void updateAppBadgeNow();
     void countAppBadge();
     // The window of the badge's count (today's or the overdue tasks), false when it counts none.

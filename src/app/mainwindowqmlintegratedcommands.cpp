@@ -1320,6 +1320,17 @@ void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undo)
     updateMenuEdit();
 }
 
+void MainWindowQMLIntegrated::forgetUndoHistory()
+{
+    for (const QPointer<UndoRedoObject> &record : qAsConst(m_undoList) + qAsConst(m_redoList)) {
+        if (record)
+            record->deleteLater();
+    }
+    m_undoList.clear();
+    m_redoList.clear();
+    updateMenuEdit();
+}
+
 namespace {
 // Whether the fields a date, duration or move step writes still hold what its other side left. A
 // sync or another window may have changed them since (or removed the task): replaying the step

@@ -195,6 +195,11 @@ private slots:
     void quickAddRoad_data();
     void quickAddRoad();
     void databaseSwitchAndBack();
+    void undoHistoryStaysWithItsLibrary_data();
+    void undoHistoryStaysWithItsLibrary();
+    void undoHistoryStaysWhenTheSameLibraryIsChosen();
+    void notesBeingTypedStayWithTheirLibrary_data();
+    void notesBeingTypedStayWithTheirLibrary();
     void desktopIntegrationAtStart();
     void handOverNotStoredIsNotConfirmed_data();
     void handOverNotStoredIsNotConfirmed();
@@ -2202,6 +2207,148 @@ void TestMainWindow::databaseSwitchAndBack()
     // The failed switch made a new connection; the library reads the database through it.
     QTRY_VERIFY(map()->projectModel()->indexForUID("P1").isValid());
     QVERIFY(map()->contextModel()->indexForUID("C1").isValid());
+}
+
+void TestMainWindow::undoHistoryStaysWithItsLibrary_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("start");      // the task's value after the step, in the first library
+    QTest::addColumn<QVariant>("oldValue");
+    QTest::addColumn<QVariant>("newValue");
+    QTest::addColumn<bool>("undoneFirst");   // the step waits in the redo list
+    QTest::addColumn<QString>("elsewhere");  // the same task's value in the other library
+
+    QTest::newRow("a completion to undo") << 5 << "completed_dt" << "2026-05-01 10:00:00 +0000" << QVariant("")
+                                          << QVariant("2026-05-01 10:00:00 +0000") << false
+                                          << "2026-05-01 10:00:00 +0000";
+    QTest::newRow("a delete to undo") << 3 << "deleted_flag" << "1" << QVariant() << QVariant() << false << "1";
+    QTest::newRow("a review date to undo") << 7 << "review_dt" << "2026-06-02 08:00:00 +0000"
+                                           << QVariant("2026-06-01 08:00:00 +0000")
+                                           << QVariant("2026-06-02 08:00:00 +0000") << false
+                                           << "2026-06-02 08:00:00 +0000";
+    QTest::newRow("an undone completion to redo") << 5 << "completed_dt" << "2026-05-01 10:00:00 +0000"
+                                                  << QVariant("") << QVariant("2026-05-01 10:00:00 +0000") << true
+                                                  << "";
+}
+
+// The library open now chosen again is no other library: its steps stay.
+void TestMainWindow::undoHistoryStaysWhenTheSameLibraryIsChosen()
+{
+    task("T", "P1", QString(), "completed_dt", "2026-05-01 10:00:00 +0000");
+    m_controller->goToProject("P1");
+    emit dock()->undoableActionTriggered(record(5, "T", "completed_dt", "", "2026-05-01 10:00:00 +0000"));
+    const int steps = m_controller->undoCount();
+    m_controller->databasePreferencesChanged();
+    QCOMPARE(m_controller->undoCount(), steps);
+    m_controller->undo();
+    QVERIFY(valueOf("T", "completed_dt").isEmpty());
+}
+
+// The other library may be a copy of this one, with the same tasks: a step taken here is not
+// replayed there.
+void TestMainWindow::undoHistoryStaysWithItsLibrary()
+{
+    QFETCH(int, code);
+    QFETCH(QString, column);
+    QFETCH(QString, start);
+    QFETCH(QVariant, oldValue);
+    QFETCH(QVariant, newValue);
+    QFETCH(bool, undoneFirst);
+    QFETCH(QString, elsewhere);
+    const QString first = TestDatabase::master().databaseName();
+    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/copy.pldb");
+    QFile::remove(second);
+    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
+    auto switchTo = [&](const QString &name) {
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 0);
+        settings.setValue("prefDBDatabaseName", name);
+        settings.sync();
+        m_controller->databasePreferencesChanged();
+    };
+    const auto back = qScopeGuard([&] { switchTo(first); });
+
+    task("T", "P1", QString(), column, start);
+    m_controller->goToProject("P1");
+    emit dock()->undoableActionTriggered(record(code, "T", column, oldValue, newValue));
+    if (undoneFirst)
+        m_controller->undo();
+    QVERIFY(m_controller->undoCount() + m_controller->redoCount() > 0);
+
+    switchTo(second);
+    QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), second);
+    task("T", "P1", QString(), column, elsewhere.isEmpty() ? QVariant(QVariant::String) : QVariant(elsewhere));
+    QCOMPARE(m_controller->undoCount(), 0);
+    QCOMPARE(m_controller->redoCount(), 0);
+    QVERIFY(!m_controller->menuAction(17)->isEnabled());
+    QVERIFY(!m_controller->menuAction(18)->isEnabled());
+    if (undoneFirst)
+        m_controller->redo();
+    else
+        m_controller->undo();
+    QCOMPARE(valueOf("T", column), elsewhere);
+}
+
+void TestMainWindow::notesBeingTypedStayWithTheirLibrary_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("note window") << false;
+    QTest::newRow("note editor inside the main window") << true;
+}
+
+// The note typed when another library is opened is stored in the library it was typed in; the
+// editor does not stay open to write into the next one, which may hold the same task (a copy).
+void TestMainWindow::notesBeingTypedStayWithTheirLibrary()
+{
+    QFETCH(bool, inPlace);
+    const QString first = TestDatabase::master().databaseName();
+    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/copy.pldb");
+    QFile::remove(second);
+    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
+    auto switchTo = [&](const QString &name) {
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 0);
+        settings.setValue("prefDBDatabaseName", name);
+        settings.sync();
+        m_controller->databasePreferencesChanged();
+    };
+    auto back = qScopeGuard([&] { switchTo(first); });
+
+    task("T1", "P1", QString(), "comment", "stored note");
+    m_controller->goToProject("P1");
+    QObject loader(m_controller->rootObject());
+    loader.setObjectName("applicationCommentInspector_");
+    QObject editor;
+    QPointer<AICommentInspector> window;
+    if (inPlace) {
+        loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+        m_controller->loadAppCommentInspector("T1", 0);
+        editor.setProperty("itemUID", "T1");
+        editor.setProperty("itemType", 0);
+        editor.setProperty("itemComment", "typed here");
+        editor.setProperty("itemEdited", true);
+    } else {
+        m_controller->showCommentInspector("T1");
+        window = m_controller->commentInspectorForUID("T1");
+        QVERIFY(window);
+        window->cachedCommentChanged("typed here");
+    }
+
+    switchTo(second);
+    QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), second);
+    task("T1", "P1", QString(), "comment", "stored note");
+    // Whatever editor is left is closed, as the user would close it.
+    if (window)
+        window->hideCommentInspector();
+    if (inPlace)
+        m_controller->hideCommentInspector();
+    QTest::qWait(10);
+    QCOMPARE(valueOf("T1", "comment"), QString("stored note"));
+
+    back.dismiss();
+    switchTo(first);
+    QCOMPARE(valueOf("T1", "comment"), QString("typed here"));
 }
 
 // The start registers the database files and the URL scheme with the desktop; a task handed over by
