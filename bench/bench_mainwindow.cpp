@@ -23,7 +23,10 @@
 //                               to the top level, 22 switches My Day's tab to Inbox and to
 //                               Overdue, 23 flags the task from its context menu and unflags it,
 //                               24 flags the task and clears the flag with My Day on screen on
-//                               its Overdue tab (tens of thousands of rows at 100 000 tasks);
+//                               its Overdue tab (tens of thousands of rows at 100 000 tasks), 25
+//                               moves it to another project (its context menu) and undoes the
+//                               move, 26 drops it as a selection (dragged with Ctrl) on another
+//                               project's library row and undoes the drop;
 //                               rows 10 for the project, 100000 for "Everything" (for 18 the
 //                               project of "Everything"'s task: a view only reorders its rows)
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
@@ -60,6 +63,7 @@
 #include "contextmodel.h"
 #include "controlpictures.h"
 #include "freedmemory.h"
+#include "localdragorigin.h"
 #include "localtimezone.h"
 #include "mainwindowqmlintegrated.h"
 #include "projectlistmodel.h"
@@ -501,6 +505,21 @@ void BM_Change(benchmark::State &state)
             flag->trigger();
             break;
         }
+        case 25:
+            if (turn == 0)
+                map->moveAIItemToAIProject(uid, QStringLiteral("PMOVEA"), home);
+            else
+                globalMainWindowController()->undo();
+            break;
+        case 26:
+            if (turn == 0) {
+                // The selection's row dragged from the list onto the library's row.
+                const LocalDragOrigin::Scope ours(QStringList { uid });
+                map->dropMultiSelectionUIDsOnMap(-1, -1, QStringLiteral("1"), { uid }, QStringLiteral("PMOVEA"), 0);
+            } else {
+                globalMainWindowController()->undo();
+            }
+            break;
         case 9:
             // The picker's row clicked: it writes the assignment, then tells the map.
             picker->switchSelectionOnItem(pickerRow);
@@ -532,6 +551,8 @@ void BM_Change(benchmark::State &state)
             return XAHelper::sqlStringToDateTime(model->getReviewDateForUID(uid)).toLocalTime().date()
                 == (turn == 0 ? today : today.addDays(1));
         case 3:
+        case 25:
+        case 26:
             return model->getProjectUIDForUID(uid) == (turn == 0 ? QStringLiteral("PMOVEA") : home);
         case 4:
             return model->getValueForSQL(QStringLiteral("select name from aiitems where uid=?"), { uid }).toString()
@@ -897,7 +918,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

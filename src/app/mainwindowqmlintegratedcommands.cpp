@@ -1295,7 +1295,8 @@ bool restoreParent(ActionModel *model, const QString &uid, const QString &parent
     if (!project.isEmpty() && project != model->getProjectUIDForUID(uid)
         && model->moveUIDListToProject({ uid }, project, false).isEmpty())
         return false;
-    return model->setSuperUIDForUID(parent, uid, QString(), false);
+    // The caller shows the list once for the whole step.
+    return model->setSuperUIDForUID(parent, uid, QString(), true);
 }
 }
 
@@ -1527,6 +1528,25 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
             m_actionDockWidget->reloadWithFilterApplied(true, true);
             if (outermost)
                 ActionModel::tellWriteFailed();
+            break;
+        }
+        // A list that does not choose its tasks by project keeps the rows (it shows no subtask under
+        // its parent), as the move itself did: reading Everything again for one task costs seconds
+        // in a large library.
+        if (map && map->model() == model) {
+            QStringList rows = touched;
+            QStringList projects = projectsBefore;
+            for (const QString &task : touched) {
+                rows += model->getSubtasksUIDListForTaskUID(task, QString());
+                projects << model->getProjectUIDForUID(task);
+            }
+            // The parents' rows tell whether they hold subtasks.
+            const bool single = record->action() == 8;
+            rows += single ? QStringList { record->oldValue().toString(), record->newValue().toString() }
+                           : asList(record->oldValue()) + asList(record->extraValue());
+            rows.removeAll(QString());
+            rows.removeDuplicates();
+            listFollows = map->moveRowsFollowed(rows, projects);
         }
         break;
     }

@@ -132,8 +132,18 @@ void XALoadRemindersFromDatabase::followChanges()
         registerNotifications();
         return;
     }
-    const ChangeLogCursor::Changes changes = m_cursor.take(m_reader->database(), changeLimit);
-    if (changes.readAll || changes.projects) {
+    ChangeLogCursor::Changes changes = m_cursor.take(m_reader->database(), changeLimit);
+    // A project's name shows in the events of its tasks: those are read again. Which tasks are due
+    // the day is told by their own fields alone, so no other comes or goes.
+    if (!changes.readAll && changes.projects) {
+        const QSet<QString> projects(changes.projectUIDs.cbegin(), changes.projectUIDs.cend());
+        for (const ActionModel::NotificationEvent &event : qAsConst(m_queue)) {
+            if (projects.contains(event.projectUID) && !changes.tasks.contains(event.uid))
+                changes.tasks << event.uid;
+        }
+        changes.readAll = changes.tasks.size() > changeLimit;
+    }
+    if (changes.readAll) {
         registerNotifications();
         return;
     }

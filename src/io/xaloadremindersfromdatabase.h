@@ -74,8 +74,9 @@ signals:
 public slots:
     // Reads the whole day again.
     void registerNotifications();
-    // Reads again the events of the tasks written since the latest update; the whole day when the
-    // day, the settings or a project changed, or when the changes cannot be told task by task.
+    // Reads again the events of the tasks written since the latest update, and of the day's tasks of
+    // the projects written; the whole day when the day or the settings changed, or when the changes
+    // cannot be told task by task.
     void followChanges();
     // The next followChanges reads the whole day: tasks were written without change-log rows.
     void readAllAtNextChange() { m_cursor.invalidate(); }

@@ -387,6 +387,10 @@ public slots:
     // Takes a deleted task's row out of the list shown in place, the map following it: false when
     // the list must be read again.
     bool dropTaskRowFollowed(const QString &uid);
+    // Tasks moved between projects: a list that does not choose its tasks by project (Everything,
+    // the review lists) keeps their rows and reads them again; false, nothing done, when the list
+    // shows one of the projects and has to be read again.
+    bool moveRowsFollowed(const QStringList &tasks, const QStringList &projects);
     // How often the whole list was laid out anew: a change followed in place leaves it.
     quint64 taskmapBuilds() const { return m_taskmapBuilds; }
     void reloadFromModel(ActionModel *model, bool restore = false);

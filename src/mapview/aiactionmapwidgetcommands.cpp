@@ -1254,19 +1254,7 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     record->setProperty("newProjectUID", destination);
     emit undoableActionTriggered(record);
 
-    // A list that does not choose its tasks by project (Everything, the review lists) keeps the task
-    // in its place: its rows are read again instead of the whole list.
-    const bool byProject = !m_model->selectedProjectUID().startsWith(QLatin1String("INTERNAL"))
-        || !m_model->getScopebarProjectUID().isEmpty();
-    bool fullRebuild = false;
-    if (byProject) {
-        const QStringList shown = m_model->getProjectsUIDListForModel();
-        fullRebuild = shown.contains(source) || shown.contains(destination);
-    }
-    if (!fullRebuild) {
-        for (const QString &task : moved)
-            reloadTask(task);
-    }
+    const bool fullRebuild = !moveRowsFollowed(moved + QStringList { oldParent }, { source, destination });
     emit itemCountInListChanged(QString(), source);
     emit itemCountInListChanged(QString(), destination);
     if (fullRebuild) {
@@ -1274,6 +1262,26 @@ void AIActionMapWidget::_moveAIItemToAIProject()
         hideContextMenu();
         reloadFromModel(m_model, true);
     }
+}
+
+bool AIActionMapWidget::moveRowsFollowed(const QStringList &tasks, const QStringList &projects)
+{
+    if (!m_model)
+        return false;
+    const bool byProject = !m_model->selectedProjectUID().startsWith(QLatin1String("INTERNAL"))
+        || !m_model->getScopebarProjectUID().isEmpty();
+    if (byProject) {
+        const QStringList shown = m_model->getProjectsUIDListForModel();
+        for (const QString &project : projects) {
+            if (shown.contains(project))
+                return false;
+        }
+    }
+    for (const QString &task : tasks) {
+        if (!task.isEmpty())
+            reloadTask(task);
+    }
+    return true;
 }
 
 void AIActionMapWidget::duplicateCurrentItem(bool autoEdit)

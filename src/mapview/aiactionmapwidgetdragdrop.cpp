@@ -1527,7 +1527,12 @@ void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count,
     record->setProperty("newProjectUID", newProjects);
     emit undoableActionTriggered(record);
     emit itemCountInListChanged(QString(), projectUID);
-    reloadAfterDrag();
+    // A list that does not choose its tasks by project keeps the rows, as a move of one task does;
+    // the parents left show their subtasks again.
+    if (moveRowsFollowed(moving + followers + oldParents, QStringList(sources.cbegin(), sources.cend()) << projectUID))
+        listFollowedDrop();
+    else
+        reloadAfterDrag();
 }
 
 void AIActionMapWidget::dropContextOnMap(int x, int y, QString uri)

@@ -62,6 +62,9 @@ ChangeLogCursor::Changes ChangeLogCursor::take(QSqlDatabase db, int limit)
                 return Changes();
         } else if (table == QLatin1String("aiprojects")) {
             changes.projects = true;
+            const QString uid = query.value(1).toString();
+            if (!changes.projectUIDs.contains(uid))
+                changes.projectUIDs << uid;
         } else {
             changes.others = true;
         }

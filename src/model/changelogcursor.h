@@ -15,8 +15,9 @@ public:
         bool readAll = true;
         // Written tasks, and the repeating tasks of written instances, each once.
         QStringList tasks;
-        // A project was written (its name shows in reminders).
+        // A project was written (its name shows in reminders), and which, each once.
         bool projects = false;
+        QStringList projectUIDs;
         // A row of any other table was written (contexts, notes, attachments).
         bool others = false;
     };

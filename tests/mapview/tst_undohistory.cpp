@@ -20,6 +20,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <functional>
+
 using TestDatabase::run;
 using ListRows::task;
 using ListRows::valueOf;
@@ -128,6 +130,8 @@ private slots:
     void stepsOnATaskFollowTheRow_data();
     void stepsOnATaskFollowTheRow();
     void undoOfADeletionReadsTheListOnce();
+    void movesFollowTheRow_data();
+    void movesFollowTheRow();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -689,6 +693,75 @@ void TestUndoHistory::undoOfADeletionReadsTheListOnce()
     QCOMPARE(valueOf("T", "deleted_flag").toInt(), 0);
     QVERIFY(rowOf("T").isValid());
     QCOMPARE(listRead.size(), 1);
+}
+
+void TestUndoHistory::movesFollowTheRow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("list"); // the list shown
+    QTest::addColumn<bool>("topLevel"); // T at the top level of P1, else under PARENT
+    QTest::addColumn<int>("reads"); // the times the list is read again by the step, its undo and its redo each
+    const QString everything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+    QTest::newRow("move to another project") << "move to project" << everything << true << 0;
+    QTest::newRow("move of a subtask") << "move to project" << everything << false << 0;
+    QTest::newRow("selection dropped on a library row") << "selection on library" << everything << true << 0;
+    // The list of the project the tasks leave or come back to is read again, once.
+    QTest::newRow("move to another project, in its project's list") << "move to project" << "P1" << true << 1;
+    QTest::newRow("selection dropped on a library row, in its project's list") << "selection on library" << "P1"
+                                                                                 << true << 1;
+}
+
+// A move to another project, its undo and its redo keep the rows where they stand in a list that
+// does not choose its tasks by project (Everything), as stored: reading Everything again costs
+// seconds in a large library. A list of the project is read again once for each.
+void TestUndoHistory::movesFollowTheRow()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, list);
+    QFETCH(bool, topLevel);
+    QFETCH(int, reads);
+    task("PARENT", "P1");
+    task("T", "P1", topLevel ? QString() : "PARENT");
+    task("SUB", "P1", "T");
+    task("OTHER", "P2");
+    m_controller->goToProject(list);
+    QTRY_VERIFY(rowOf("T").isValid());
+    const int column = ActionModel::getColumnForFieldName("aiprojects_uid");
+    // A task has a row where the list chooses it, and the row shows the project stored.
+    const auto shownAsStored = [&]() {
+        for (const char *uid : { "T", "SUB" }) {
+            const QModelIndex row = rowOf(uid);
+            const QString project = valueOf(uid, "aiprojects_uid");
+            if (row.isValid() != (list != "P1" || project == "P1")
+                || (row.isValid() && row.sibling(row.row(), column).data(Qt::EditRole).toString() != project))
+                return false;
+        }
+        return rowOf("PARENT").isValid();
+    };
+    // The times the list is read again by a step.
+    const auto readsBy = [this](const std::function<void()> &step) {
+        QSignalSpy replaced(dock(), &AIActionDockWidget::actionModelChanged);
+        QSignalSpy reset(dock()->model(), &QAbstractItemModel::modelReset);
+        step();
+        return replaced.size() + reset.size();
+    };
+    const int undoBefore = m_controller->undoCount();
+    QCOMPARE(readsBy([&]() {
+                 runOnT(command);
+                 QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
+             }),
+             reads);
+    QCOMPARE(valueOf("T", "aiprojects_uid"), QStringLiteral("P2"));
+    QCOMPARE(valueOf("SUB", "aiprojects_uid"), QStringLiteral("P2"));
+    QVERIFY(shownAsStored());
+    QCOMPARE(readsBy([this]() { m_controller->undo(); }), reads);
+    QCOMPARE(valueOf("T", "aiprojects_uid"), QStringLiteral("P1"));
+    QCOMPARE(valueOf("SUB", "aiprojects_uid"), QStringLiteral("P1"));
+    QCOMPARE(valueOf("T", "super_uid"), topLevel ? QString() : QStringLiteral("PARENT"));
+    QVERIFY(shownAsStored());
+    QCOMPARE(readsBy([this]() { m_controller->redo(); }), reads);
+    QCOMPARE(valueOf("T", "aiprojects_uid"), QStringLiteral("P2"));
+    QVERIFY(shownAsStored());
 }
 
 PLUMDECK_TEST_MAIN(TestUndoHistory)

@@ -504,8 +504,8 @@ private slots:
         QVERIFY(openPopups().isEmpty());
     }
 
-    // After each change of tasks the queue holds what a whole new read of the day finds, while it
-    // read only the tasks written (a project's name alone makes it read the day again).
+    // After each change of tasks or projects the queue holds what a whole new read of the day finds,
+    // while it read only the tasks written and the day's tasks of the projects written.
     void followsTheWrittenTasks()
     {
         QVERIFY(!TestDatabase::openFreshSQLite("remindersfollow").isEmpty());
@@ -561,7 +561,14 @@ private slots:
               },
               false },
             { "nothing written", [] { return true; }, false },
-            { "project renamed", [&] { return writer.setProjectNameForProjectUID("pB", "Beta 2"); }, true },
+            { "project renamed", [&] { return writer.setProjectNameForProjectUID("pB", "Beta 2"); }, false },
+            { "project completed", [&] { return writer.setProjectRunStatusForProjectUID("pB", 3); }, false },
+            { "project deleted",
+              [&] {
+                  return XADBHelper::runSQLWithChangeLog("update aiprojects set deleted_flag=1 where uid=?", "UPDATE",
+                                                         "aiprojects", "pA", { "pA" });
+              },
+              false },
         };
         for (const auto &step : steps) {
             QVERIFY2(step.change(), step.name);
