@@ -1339,15 +1339,19 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
     else if (!background && !targetUID.isEmpty())
         newParent = m_model->getSuperUIDForUID(targetUID);
 
-    // A row that keeps its parent and its project can follow the drop within its level.
+    // A row that keeps its parent and its project can follow the drop within its level. A view or a
+    // context list never makes a task another's subtask by a drop, but a library row names the
+    // project the task goes to whatever list it was dragged from.
     bool sameLevel = true;
-    if (!viewOrContext) {
+    QStringList moving;
+    if (!viewOrContext || fromLibraryRow) {
         QStringList subtasks;
         const bool projectChanges = targetProject != projectUID || background;
         if (projectChanges && refuseHiddenSubtasks({ itemUID }, &subtasks))
             return;
         const QString oldParent = m_model->getSuperUIDForUID(itemUID);
         sameLevel = !projectChanges && oldParent == newParent;
+        moving = QStringList { itemUID, oldParent } + subtasks;
         // The task and its subtasks move together or not at all: a refused subtask left the task
         // in the new project and its subtasks in the old one.
         const bool outermost = DBTransaction::depth(m_model->database()) == 0;
@@ -1433,7 +1437,11 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
     // The list the task left is recounted too, also when a library row named the target.
     if (sourceProject != targetProject)
         emit itemCountInListChanged(QString(), sourceProject);
-    reloadAfterDrag();
+    // A view that does not choose its tasks by project keeps the rows, as a move of a selection does.
+    if (viewOrContext && !moving.isEmpty() && moveRowsFollowed(moving, { sourceProject, targetProject }))
+        listFollowedDrop();
+    else
+        reloadAfterDrag();
 }
 
 void AIActionMapWidget::dropMultiSelectionUIDsOnMap(int x, int y, QString count, QStringList uids, QString projectUID,

@@ -234,6 +234,43 @@ private slots:
         QCOMPARE(lists, (QStringList { "P2", "P1" }));
     }
 
+    // A library row names the project a dragged task goes to, whichever list it was dragged from: from
+    // a view or a context list the drop stored nothing.
+    void libraryRowTakesTheTaskFromEveryList_data()
+    {
+        QTest::addColumn<int>("loadflag");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("a project") << 0 << "P1";
+        QTest::newRow("a context") << 1 << "C1";
+        QTest::newRow("a view") << 2 << "INTERNAL REVIEW FLAGGED";
+    }
+
+    void libraryRowTakesTheTaskFromEveryList()
+    {
+        QFETCH(int, loadflag);
+        QFETCH(QString, key);
+        context(QStringLiteral("C1"), QStringLiteral("Anna"));
+        assign(QStringLiteral("T"), QStringLiteral("C1"));
+        runSQL(QStringLiteral("update aiitems set flagged='1' where uid='T'"));
+        MapScene scene;
+        ModelParams view;
+        view.key = key;
+        view.loadflag = loadflag;
+        scene.show(view, AIActionMapWidget::XA_MapStyle_Tree);
+        QVERIFY(scene.node(QStringLiteral("T")));
+        QSignalSpy undo(scene.map.get(), &AIActionMapWidget::undoableActionTriggered);
+        const LocalDragOrigin::Scope ours(QStringList { QStringLiteral("T") });
+        scene.map->dropItemOnMap(-1, -1, nullptr, QStringLiteral("T"), QStringLiteral("P2"), 1);
+        QCOMPARE(stored(QStringLiteral("T"), "aiprojects_uid"), QStringLiteral("P2"));
+        QCOMPARE(stored(QStringLiteral("T"), "super_uid"), QString());
+        QCOMPARE(stored(QStringLiteral("T1"), "aiprojects_uid"), QStringLiteral("P2"));
+        QCOMPARE(stored(QStringLiteral("T1"), "super_uid"), QStringLiteral("T"));
+        QCOMPARE(undo.count(), 1);
+        // The row shows the project it went to.
+        QTRY_VERIFY(scene.node(QStringLiteral("T")));
+        QCOMPARE(scene.map->model()->getProjectUIDForUID(QStringLiteral("T")), QStringLiteral("P2"));
+    }
+
     // A subtask the list's level does not show is never moved unseen: the whole move is refused.
     void subtaskAboveTheLevelStopsTheMove()
     {
