@@ -418,6 +418,8 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
     // exactly that one, stored as a task of its own, and the series goes on. With none left, the task.
     static const int repeatColumn = ActionModel::getColumnForFieldName(QStringLiteral("repeat"));
     const qlonglong logBefore = changeLogEnd();
+    AIActionMapWidget *map = m_mainWindowController ? m_mainWindowController->findChild<AIActionMapWidget *>() : nullptr;
+    const ProjectListModel::TaskChange change(map ? map->projectModel() : nullptr, uid);
     const QModelIndex row = m_model->indexForUID(uid);
     const bool repeating = row.isValid() && !row.siblingAtColumn(repeatColumn).data(Qt::EditRole).toString().isEmpty();
     // A repeating task's stored occurrences are its subtasks: they hold back none of its rows.
@@ -465,6 +467,13 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
     }
     emit invalidateProject(QStringLiteral("GLOBAL INBOX"));
     emit invalidateTask(task, task != uid);
+    // The task may be in no list of the main window: the library counts its project (the Inbox
+    // too) and its contexts all the same.
+    if (map && written) {
+        map->updateProjectCounterForUID(m_model->getProjectUIDForUID(task));
+        for (const QString &context : m_model->getContextUIDListForItemUID(task, QStringLiteral("ALL")))
+            map->updateContextCounterForUID(context);
+    }
     // The row shows what is stored: a refused write (read-only shared task) leaves the old state.
     return written ? completed : !completed;
 }

@@ -545,6 +545,56 @@ private slots:
         QVERIFY2(counted.isEmpty(), qPrintable(counted.join(QLatin1Char('\n'))));
     }
 
+    // A task ticked in My Day leaves the library's counts of its project (the Inbox's included) and
+    // of its context at once, and comes back to them when the tick is taken back.
+    void countsFollowAMyDayTick_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::newRow("inbox task") << "GLOBAL INBOX";
+        QTest::newRow("project task") << "P1";
+    }
+    void countsFollowAMyDayTick()
+    {
+        QFETCH(QString, project);
+        Fixture::project(QStringLiteral("P1"), QStringLiteral("Move"));
+        context(QStringLiteral("C1"), QStringLiteral("@Phone"));
+        Fixture::task(QStringLiteral("T1"), project);
+        Fixture::task(QStringLiteral("T2"), project);
+        assign(QStringLiteral("T1"), QStringLiteral("C1"));
+        MapScene scene;
+        scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
+        QObject *layout = scene.item(QStringLiteral("mapLayoutItem"));
+        // The project's (or the Inbox's) count and the context's, as the library shows them.
+        const auto counts = [&]() {
+            const QModelIndex context = scene.map->contextModel()->indexForUID(QStringLiteral("C1"));
+            const int projectCount = project == QLatin1String("P1") ? scene.map->projectCounterForUID(project)
+                                                                    : layout->property("itemInboxCount").toInt();
+            return QPoint(projectCount, context.sibling(context.row(), 3).data(Qt::DisplayRole).toInt());
+        };
+        scene.map->updateInboxCounter();
+        scene.map->updateProjectCounterForUID(QStringLiteral("P1"));
+        scene.map->updateContextCounterForUID(QStringLiteral("C1"));
+        const QPoint before = counts();
+        QVERIFY(before.x() > 0 && before.y() > 0);
+        QObject controller;
+        scene.map->setParent(&controller);
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
+        const auto handBack = qScopeGuard([&scene] { scene.map->setParent(nullptr); });
+        XAMyDayHandler handler;
+        handler.setMainWindowController(&controller);
+        QQuickView view;
+        view.rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), nullptr);
+        view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
+        view.setSource(QUrl(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml")));
+        handler.setRootObject(view.rootObject());
+        handler.updateModelForMyDay();
+        QCOMPARE(handler.setCompletedStateForUID(true, QStringLiteral("T1")), true);
+        QCOMPARE(counts(), before - QPoint(1, 1));
+        QCOMPARE(handler.setCompletedStateForUID(false, QStringLiteral("T1")), false);
+        QCOMPARE(counts(), before);
+    }
+
     // Adding or deleting a project or a context writes no task of the Inbox: the Inbox's count
     // stands without being read again, and a tree deleted row by row shows the library once.
     void libraryChangeKeepsTheInboxCount_data()
