@@ -320,6 +320,44 @@ Item {
             })
         }
 
+        // Rows scrolled away wait to show other rows of the same list: after a tab switch the
+        // other tab's rows show with their own names and uids, none with one left from before.
+        function test_tabSwitchAfterScrollingShowsTheNewRows_data() {
+            return [
+                { tag: "to contexts", key: "CONTEXT", model: contextsModel },
+                { tag: "to focus", key: "FOCUS", model: focusModel }
+            ]
+        }
+
+        function test_tabSwitchAfterScrollingShowsTheNewRows(data) {
+            withBigLibrary(function(view) {
+                for (var top = 10; top <= 150; top += 10) {
+                    view.contentY = view.originY + top * view.cellHeight
+                    view.forceLayout()
+                }
+                deck.changeTabBarSelection(data.key)
+                view.forceLayout()
+                compare(view.count, data.model.count)
+                for (var i = 0; i < data.model.count; ++i) {
+                    var row = view.itemAtIndex(i)
+                    verify(row, "row " + i)
+                    compare(row.myUID, data.model.get(i).uid)
+                    compare(row.myName, data.model.get(i).name)
+                    compare(row.cell.itemUID, data.model.get(i).uid)
+                }
+                var shown = 0
+                var children = view.contentItem.children
+                for (var c = 0; c < children.length; ++c) {
+                    var child = children[c]
+                    if (child.objectName === "delegateRoot" && child.visible) {
+                        ++shown
+                        verify(!/^B\d+$/.test(child.myUID), child.myUID)
+                    }
+                }
+                compare(shown, data.model.count)
+            })
+        }
+
         // The library models are built anew on every change: a fold or a refused drop leaves the
         // deck where the user was looking, with the selected row in view if it was; a row selected
         // meanwhile (a new project) is shown.

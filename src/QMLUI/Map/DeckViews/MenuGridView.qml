@@ -172,6 +172,9 @@ Item {
         isInSourceDragOperation = false
         dragOperationSource = undefined
         root.unsafedReorderChanges = false
+        // Rows kept for reuse would come back with the other tab's names and uids: the list
+        // drops them before it takes the new model.
+        root.reuseItems = false
         if (targetTab === "PROJECT") {
             root.model = projectSelectionModel
             selectedTab = 1
@@ -182,6 +185,7 @@ Item {
             root.model = focusSelectionModel
             selectedTab = 0
         }
+        root.reuseItems = true
         Qt.callLater(revealSelected_)
     }
 
