@@ -83,6 +83,16 @@ Item {
         id: resettableComponent
         ResettableModel {}
     }
+    // Builds its rows anew on a reload, as the library models do.
+    Component {
+        id: reloadingComponent
+        ResettableModel {
+            property var stored: []
+            property int reloads: 0
+            function reloadProjects() { ++reloads; reset() }
+            function rewriteProjectSortOrder(uids) { stored.push(uids); return true }
+        }
+    }
 
     Component {
         id: deckComponent
@@ -912,6 +922,31 @@ Item {
             compare(view.unsafedReorderChanges, false)
             mouseRelease(view, end.x, end.y)
             compare(projectsModel.callsOf("rewriteProjectSortOrder").length, 1)
+        }
+
+        // Escape in a live reorder stores the order and builds the rows anew: the dragged row goes
+        // with them, and its drag ends without an error.
+        function test_cancelledReorderEndsWithTheReload() {
+            var reloading = createTemporaryObject(reloadingComponent, scene, { source: projectsModel })
+            var previous = scene.projectSelectionModel
+            scene.projectSelectionModel = reloading
+            try {
+                makeDeck({ projectSortOrder: 0 })
+                deck.changeTabBarSelection("PROJECT")
+                var view = list()
+                var end = dragUp(rowOf("P2"), 10)
+                verify(view.unsafedReorderChanges)
+                deck.cancelSourceDrag()
+                compare(reloading.stored, [["P2", "P1", "P1a", "P3", "INTERNAL ARCHIVES", "GLOBAL COMPLETED", "GLOBAL DELETED"]])
+                compare(reloading.reloads, 1)
+                compare(deck.isInSourceDragOperation, false)
+                compare(deck.dragOperationSource, undefined)
+                compare(view.unsafedReorderChanges, false)
+                mouseRelease(view, end.x, end.y)
+                compare(reloading.reloads, 1)
+            } finally {
+                scene.projectSelectionModel = previous
+            }
         }
 
         function test_cancelWithoutChangeDoesNotReload() {
