@@ -577,8 +577,11 @@ private slots:
         QTest::addColumn<QString>("folded");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("project") << 1 << "pA" << "Zulu" << "pB" << "pC" << "pA";
-        QTest::newRow("context") << 2 << "cWork" << "Attic" << "cHome" << "cWork" << "cHome";
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("project") << 1 << "pA" << "Zulu" << "pB" << "pC" << "pA" << false;
+        QTest::newRow("context") << 2 << "cWork" << "Attic" << "cHome" << "cWork" << "cHome" << false;
+        QTest::newRow("project renamed elsewhere, row read again") << 1 << "pA" << "Zulu" << "pB" << "pC" << "pA" << true;
+        QTest::newRow("context renamed elsewhere, row read again") << 2 << "cWork" << "Attic" << "cHome" << "cWork" << "cHome" << true;
     }
     void renamedRowTakesItsPlaceAtTheNextFold()
     {
@@ -588,10 +591,20 @@ private slots:
         QFETCH(QString, folded);
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(bool, elsewhere);
         build();
         ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, type);
-        const QModelIndex row = model.indexForUID(uid);
-        QVERIFY(model.setData(row.sibling(row.row(), ProjectListModel::NameColumn), name));
+        if (elsewhere) {
+            sql(type == 1 ? "update aiprojects set name=? where uid=?" : "update aicontexts set subject=? where uid=?", { name, uid });
+            if (type == 1)
+                model.reloadProjectFromDatabaseForUID(uid);
+            else
+                model.reloadContextFromDatabaseForUID(uid);
+            QCOMPARE(model.indexForUID(uid).data(ProjectListModel::NameRole).toString(), name);
+        } else {
+            const QModelIndex row = model.indexForUID(uid);
+            QVERIFY(model.setData(row.sibling(row.row(), ProjectListModel::NameColumn), name));
+        }
         if (type == 1) {
             model.collapseProject(folded);
             model.expandProject(folded);
