@@ -2093,6 +2093,9 @@ void AIActionMapWidget::_deleteProject(QString uid)
         ProjectListModel::tellWriteFailed();
         return;
     }
+    // The tasks that went to the trash no longer count for their contexts.
+    if (m_contextModel)
+        m_contextModel->recountItemsForAllContexts();
     // Only the project's own tasks went: none of them is filed in the Inbox.
     keepInboxCountOver(before);
     projectSelectionChanged(kInboxKey, false);

@@ -841,7 +841,15 @@ void ProjectListModel::reloadRowFromDatabase(const QString &uid, LoadedTree &tre
     ProjectItem *item = nodeForIndex(index);
     Entry *entry = loadedEntryForUID(tree, uid);
     while (query.next()) {
-        setNodeColumns(item, entry, values(query));
+        const QList<QPair<int, QVariant>> read = values(query);
+        // A changed sort key leaves the loaded tree out of order: the next rebuild reads it anew.
+        for (const auto &value : read) {
+            if ((value.first == NameColumn || value.first == CategoryColumn || value.first == FlaggedColumn
+                 || value.first == StatusColumn || value.first == RunStatusColumn || value.first == SuperUIDColumn)
+                && item->data(value.first) != value.second)
+                m_loadedStale = true;
+        }
+        setNodeColumns(item, entry, read);
         qCDebug(lcModel) << "RELOAD FOR " << item->data(NameColumn) << item->data(CountColumn);
     }
     reloadIndex(index);

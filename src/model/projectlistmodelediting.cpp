@@ -396,7 +396,13 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
         if (index.column() < entry->columns.size())
             entry->columns[index.column()] = value;
     }
-    if (field == QLatin1String("super_uid"))
+    // The loaded tree keeps the order it was read in: a reload that reused it would leave a renamed
+    // or re-parented row where it was.
+    static const QStringList ordering = { QStringLiteral("name"),     QStringLiteral("subject"),
+                                          QStringLiteral("flagged"),  QStringLiteral("category"),
+                                          QStringLiteral("runstatus"), QStringLiteral("status"),
+                                          QStringLiteral("super_uid") };
+    if (ordering.contains(field))
         m_loadedStale = true;
     emit dataChanged(index, index);
     if (index.column() != 0)

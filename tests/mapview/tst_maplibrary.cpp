@@ -187,8 +187,14 @@ private slots:
         MapScene scene;
         scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
         scene.root->setProperty("nextAnswer", answer);
+        // Task A of P1 is assigned to context C1: the contexts tab counts it until it is deleted.
+        const auto contextCount = [&scene]() {
+            return scene.map->contextModel()->indexForUID(QStringLiteral("C1")).data(ProjectListModel::CountRole).toInt();
+        };
+        QCOMPARE(contextCount(), 1);
         QSignalSpy shown(scene.map.get(), qOverload<QString, QString>(&AIActionMapWidget::projectSelectionChanged));
         scene.map->deleteProject(uid);
+        QCOMPARE(contextCount(), uid == QLatin1String("P1") && deleted ? 0 : 1);
         QCOMPARE(!dialogs(scene).isEmpty(), asked);
         if (asked)
             QVERIFY(dialogs(scene).first().contains(QLatin1String("Sub-Projects")));

@@ -568,6 +568,54 @@ private slots:
         QCOMPARE(uids(*model).first(), QStringLiteral("pC"));
     }
 
+    // A renamed row takes its place by name at the next reload, a fold or unfold included.
+    void renamedRowTakesItsPlaceAtTheNextFold_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("uid");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folded");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("project") << 1 << "pA" << "Zulu" << "pB" << "pC" << "pA" << false;
+        QTest::newRow("context") << 2 << "cWork" << "Attic" << "cHome" << "cWork" << "cHome" << false;
+        QTest::newRow("project renamed elsewhere, row read again") << 1 << "pA" << "Zulu" << "pB" << "pC" << "pA" << true;
+        QTest::newRow("context renamed elsewhere, row read again") << 2 << "cWork" << "Attic" << "cHome" << "cWork" << "cHome" << true;
+    }
+    void renamedRowTakesItsPlaceAtTheNextFold()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, uid);
+        QFETCH(QString, name);
+        QFETCH(QString, folded);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, elsewhere);
+        build();
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 1, 0, type);
+        if (elsewhere) {
+            sql(type == 1 ? "update aiprojects set name=? where uid=?" : "update aicontexts set subject=? where uid=?", { name, uid });
+            if (type == 1)
+                model.reloadProjectFromDatabaseForUID(uid);
+            else
+                model.reloadContextFromDatabaseForUID(uid);
+            QCOMPARE(model.indexForUID(uid).data(ProjectListModel::NameRole).toString(), name);
+        } else {
+            const QModelIndex row = model.indexForUID(uid);
+            QVERIFY(model.setData(row.sibling(row.row(), ProjectListModel::NameColumn), name));
+        }
+        if (type == 1) {
+            model.collapseProject(folded);
+            model.expandProject(folded);
+        } else {
+            model.collapseContext(folded);
+            model.expandContext(folded);
+        }
+        const QStringList order = uids(model);
+        QVERIFY2(order.contains(first) && order.indexOf(first) < order.indexOf(second), qPrintable(order.join(',')));
+    }
+
     void sharedAccessType_data()
     {
         QTest::addColumn<QString>("uid");

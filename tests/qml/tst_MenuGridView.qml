@@ -83,6 +83,16 @@ Item {
         id: resettableComponent
         ResettableModel {}
     }
+    // Builds its rows anew on a reload, as the library models do.
+    Component {
+        id: reloadingComponent
+        ResettableModel {
+            property var stored: []
+            property int reloads: 0
+            function reloadProjects() { ++reloads; reset() }
+            function rewriteProjectSortOrder(uids) { stored.push(uids); return true }
+        }
+    }
 
     Component {
         id: deckComponent
@@ -317,6 +327,44 @@ Item {
                 view.contentY = view.originY
                 clean(0, 8)
                 compare(Harness.calls("QtHandler.updateProjectTitle").length, 0)
+            })
+        }
+
+        // Rows scrolled away wait to show other rows of the same list: after a tab switch the
+        // other tab's rows show with their own names and uids, none with one left from before.
+        function test_tabSwitchAfterScrollingShowsTheNewRows_data() {
+            return [
+                { tag: "to contexts", key: "CONTEXT", model: contextsModel },
+                { tag: "to focus", key: "FOCUS", model: focusModel }
+            ]
+        }
+
+        function test_tabSwitchAfterScrollingShowsTheNewRows(data) {
+            withBigLibrary(function(view) {
+                for (var top = 10; top <= 150; top += 10) {
+                    view.contentY = view.originY + top * view.cellHeight
+                    view.forceLayout()
+                }
+                deck.changeTabBarSelection(data.key)
+                view.forceLayout()
+                compare(view.count, data.model.count)
+                for (var i = 0; i < data.model.count; ++i) {
+                    var row = view.itemAtIndex(i)
+                    verify(row, "row " + i)
+                    compare(row.myUID, data.model.get(i).uid)
+                    compare(row.myName, data.model.get(i).name)
+                    compare(row.cell.itemUID, data.model.get(i).uid)
+                }
+                var shown = 0
+                var children = view.contentItem.children
+                for (var c = 0; c < children.length; ++c) {
+                    var child = children[c]
+                    if (child.objectName === "delegateRoot" && child.visible) {
+                        ++shown
+                        verify(!/^B\d+$/.test(child.myUID), child.myUID)
+                    }
+                }
+                compare(shown, data.model.count)
             })
         }
 
@@ -874,6 +922,31 @@ Item {
             compare(view.unsafedReorderChanges, false)
             mouseRelease(view, end.x, end.y)
             compare(projectsModel.callsOf("rewriteProjectSortOrder").length, 1)
+        }
+
+        // Escape in a live reorder stores the order and builds the rows anew: the dragged row goes
+        // with them, and its drag ends without an error.
+        function test_cancelledReorderEndsWithTheReload() {
+            var reloading = createTemporaryObject(reloadingComponent, scene, { source: projectsModel })
+            var previous = scene.projectSelectionModel
+            scene.projectSelectionModel = reloading
+            try {
+                makeDeck({ projectSortOrder: 0 })
+                deck.changeTabBarSelection("PROJECT")
+                var view = list()
+                var end = dragUp(rowOf("P2"), 10)
+                verify(view.unsafedReorderChanges)
+                deck.cancelSourceDrag()
+                compare(reloading.stored, [["P2", "P1", "P1a", "P3", "INTERNAL ARCHIVES", "GLOBAL COMPLETED", "GLOBAL DELETED"]])
+                compare(reloading.reloads, 1)
+                compare(deck.isInSourceDragOperation, false)
+                compare(deck.dragOperationSource, undefined)
+                compare(view.unsafedReorderChanges, false)
+                mouseRelease(view, end.x, end.y)
+                compare(reloading.reloads, 1)
+            } finally {
+                scene.projectSelectionModel = previous
+            }
         }
 
         function test_cancelWithoutChangeDoesNotReload() {

@@ -172,6 +172,9 @@ Item {
         isInSourceDragOperation = false
         dragOperationSource = undefined
         root.unsafedReorderChanges = false
+        // Rows kept for reuse would come back with the other tab's names and uids: the list
+        // drops them before it takes the new model.
+        root.reuseItems = false
         if (targetTab === "PROJECT") {
             root.model = projectSelectionModel
             selectedTab = 1
@@ -182,6 +185,7 @@ Item {
             root.model = focusSelectionModel
             selectedTab = 0
         }
+        root.reuseItems = true
         Qt.callLater(revealSelected_)
     }
 
@@ -1125,25 +1129,28 @@ Item {
                     icon.opacity = 1
                     if (delegateRoot.showRightAccessoryButton)
                         icon.x = -112 * pixelScaleFactor
+                    if (dragOperationSource === icon) {
+                        isInSourceDragOperation = false
+                        dragOperationSource = undefined
+                    }
+                    // The reload builds the rows anew, this one included: nothing of the row is
+                    // reached after it.
                     if (root.unsafedReorderChanges) {
                         saveVisualOrder_()
                         root.unsafedReorderChanges = false
                         root.model.reloadProjects()
                     }
-                    if (dragOperationSource === icon) {
-                        isInSourceDragOperation = false
-                        dragOperationSource = undefined
-                    }
                 }
 
                 function cancelDrag() {
                     trace_("icon cancelDrag()")
-                    // The closing script stores a live reorder and reloads; without one nothing changed.
-                    icon.Drag.cancel()
                     if (dragOperationSource === icon) {
                         isInSourceDragOperation = false
                         dragOperationSource = undefined
                     }
+                    // The closing script stores a live reorder and reloads, which takes this row
+                    // away; without one nothing changed.
+                    icon.Drag.cancel()
                 }
 
                 Loader {
