@@ -91,7 +91,12 @@ void TestMapAttachments::removing()
     QSignalSpy changed(map(), &AIActionMapWidget::attachmentsChangedForUID);
     map()->removeAttachment(uid);
     QCOMPARE(m_asked.size(), 0); // the click handler returns before the question
-    QTest::qWait(50);
+    // The question comes a turn later, on a slow machine after some time; none comes at all where
+    // nobody is asked.
+    if (questions)
+        QTRY_COMPARE(m_asked.size(), questions);
+    else
+        QTest::qWait(50);
     QCOMPARE(m_asked.size(), questions);
     if (questions) {
         QCOMPARE(m_asked.first().title, QStringLiteral("Delete Attachment"));

@@ -928,7 +928,9 @@ void TestMapSelection::addedRowTakesItsNode()
     QCOMPARE(model->placeTaskRowInPlace(QStringLiteral("N")), inPlace);
     if (!inPlace)
         return;
-    QTest::qWait(80);
+    // A list built again shows the row once the build the change put off has run.
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.map->hasPendingWork(), 5000);
+    MapScene::settle();
     const auto geometries = [&scene]() {
         QStringList rows;
         for (int i = 0; i < scene.map->nodeCount(); ++i) {
