@@ -1,13 +1,24 @@
 // My Day at 1920 x 1080: one paint of the pinstripe backdrop, drawn as one path with one stroke,
 // beside the same stripes stroked again after every segment (each stroke redrawing the whole path
 // so far) and beside a paint that only clears the canvas (the frame around any paint); and building the task list of a full day with its open-subtask state in one statement,
-// beside the plain SQLite read of the same rows and the query per row it replaces.
+// beside the plain SQLite read of the same rows and the query per row it replaces. And the Overdue
+// tab on screen over libraries of 1 000 and 100 000 tasks (benchlibrary.h) following a write that
+// hangs on a task it does not show:
+//   BM_FollowLinkedWrite/<tasks>/0   a context assigned to the task
+//   BM_FollowLinkedWrite/<tasks>/1   an attachment added to it
+//   BM_FollowLinkedWrite/<tasks>/2   a progress note added to it
+// Each reports follow_ms (CPU of the follow alone), reloaded (1 when the list was read again) and
+// rows (the tab's rows).
 
 #include "actionmodel.h"
+#include "benchlibrary.h"
 #include "benchquickscene.h"
 #include "benchsupport.h"
 #include "xadbhelper.h"
+#include "xahelper.h"
+#include "xamydayhandler.h"
 #include "xamydaytaskmodel.h"
+#include "xaqmlhelper.h"
 #include "xastartup.h"
 
 #include <QElapsedTimer>
@@ -226,12 +237,93 @@ void BM_DayPlainSQLite(benchmark::State &state)
     }
 }
 
+// The Overdue tab on screen, following writes on a task it does not show.
+void BM_FollowLinkedWrite(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    const int kind = int(state.range(1));
+    BenchSupport::libraryDatabase(tasks);
+    BenchSupport::openMasterDatabase(BenchSupport::folder().path() + QStringLiteral("/library%1.pldb").arg(tasks));
+    XAMyDayHandler handler;
+    QQuickView view;
+    view.rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), nullptr);
+    view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
+    view.setSource(QUrl(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml")));
+    handler.setRootObject(view.rootObject());
+    view.resize(400, 300);
+    view.show();
+    while (!view.isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject *panel = XAQMLHelper::findDescendant(view.rootObject(), QStringLiteral("taskPanel_"));
+    if (!panel) {
+        state.SkipWithError("no task panel");
+        return;
+    }
+    panel->setProperty("selectedTab", 2);
+    handler.updateModelForMyDay();
+    if (!handler.taskList()) {
+        state.SkipWithError("no list");
+        return;
+    }
+    // An open undated task on its own: no row of the tab, none above one.
+    const QStringList shown = handler.taskList()->rowUIDs();
+    QString task;
+    XADBHelper::runOnDatabase(XADBHelper::masterDatabase(),
+                              QStringLiteral("select uid from aiitems where review_dt is null and completed_dt is null"
+                                             " and coalesce(super_uid, '')='' and coalesce(repeat, '')=''"
+                                             " and coalesce(repeat_super_uid, '')='' and coalesce(deleted_flag, 0)=0 limit 50"),
+                              {}, [&](QSqlQuery &query) {
+                                  while (task.isEmpty() && query.next()) {
+                                      if (!shown.contains(query.value(0).toString()))
+                                          task = query.value(0).toString();
+                                  }
+                              });
+    if (task.isEmpty()) {
+        state.SkipWithError("no task outside the tab");
+        return;
+    }
+    static const char *const tables[] = { "aiitemcontext", "aiattachments", "aiitemprogress" };
+    static const char *const writes[] = {
+        "insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, 'C0', '')",
+        "insert into aiattachments (uid, itemuid, link) values (?, ?, 'https://example.org/plan')",
+        "insert into aiitemprogress (uid, itemuid, results) values (?, ?, 'Called back')",
+    };
+    double followSeconds = 0;
+    int reloaded = 0;
+    for (auto _ : state) {
+        const QString uid = XAHelper::createUID();
+        if (!XADBHelper::runSQLWithChangeLog(QString::fromLatin1(writes[kind]), QStringLiteral("INSERT"),
+                                             QString::fromLatin1(tables[kind]), uid, { uid, task })) {
+            state.SkipWithError("the change was not written");
+            return;
+        }
+        const XAMyDayTaskModel *before = handler.taskList();
+        const double t0 = BenchSupport::cpuSeconds();
+        handler.followChanges();
+        const double t1 = BenchSupport::cpuSeconds();
+        followSeconds += t1 - t0;
+        reloaded += handler.taskList() != before ? 1 : 0;
+        state.SetIterationTime(t1 - t0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const double iterations = double(state.iterations());
+    state.counters["follow_ms"] = followSeconds / iterations * 1e3;
+    state.counters["reloaded"] = reloaded / iterations;
+    state.counters["rows"] = handler.taskList() ? handler.taskList()->rowCount() : 0;
+}
+
 BENCHMARK(BM_PinstripePaint)->ArgName("form")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DayModel)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayList)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayModelQueryPerRow)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSubtaskStatement)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayPlainSQLite)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FollowLinkedWrite)
+    ->ArgsProduct({ { 1000, 100000 }, { 0, 1, 2 } })
+    ->UseManualTime()
+    ->MinWarmUpTime(0.3)
+    ->MinTime(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

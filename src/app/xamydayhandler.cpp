@@ -197,8 +197,9 @@ bool XAMyDayHandler::keepListForChanges(const QStringList &named)
         return false;
     ChangeLogCursor cursor(kept.logEnd);
     ChangeLogCursor::Changes changes = cursor.take(m_model->database(), 100);
-    // A task named by the notice counts as written, in the log or not.
-    for (const QString &uid : named) {
+    // A task named by the notice counts as written, in the log or not; so does a task whose context
+    // assignments, progress notes or attachments were written.
+    for (const QString &uid : named + changes.linkedTasks) {
         if (!changes.tasks.contains(uid))
             changes.tasks << uid;
     }

@@ -40,9 +40,15 @@ ChangeLogCursor::Changes ChangeLogCursor::take(QSqlDatabase db, int limit)
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
+    // The rows hanging on a task name it by their itemuid while they are stored; a row removed
+    // since names nothing.
     if (!XADBHelper::execQuery(query,
-                               QStringLiteral("select l.tablename, l.uid, ai.repeat_super_uid from aisynclog l"
+                               QStringLiteral("select l.tablename, l.uid, ai.repeat_super_uid,"
+                                              " coalesce(ic.itemuid, att.itemuid, ip.itemuid) from aisynclog l"
                                               " left join aiitems ai on l.tablename = 'aiitems' and ai.uid = l.uid"
+                                              " left join aiitemcontext ic on l.tablename = 'aiitemcontext' and ic.uid = l.uid"
+                                              " left join aiattachments att on l.tablename = 'aiattachments' and att.uid = l.uid"
+                                              " left join aiitemprogress ip on l.tablename = 'aiitemprogress' and ip.uid = l.uid"
                                               " where l.id > ? and l.id <= ?"),
                                { since, last }))
         return changes;
@@ -53,6 +59,7 @@ ChangeLogCursor::Changes ChangeLogCursor::take(QSqlDatabase db, int limit)
             changes.tasks << uid;
         }
     };
+    QSet<QString> linked;
     while (query.next()) {
         const QString table = query.value(0).toString();
         if (table == QLatin1String("aiitems")) {
@@ -65,10 +72,23 @@ ChangeLogCursor::Changes ChangeLogCursor::take(QSqlDatabase db, int limit)
             const QString uid = query.value(1).toString();
             if (!changes.projectUIDs.contains(uid))
                 changes.projectUIDs << uid;
+        } else if (table == QLatin1String("aiitemcontext") || table == QLatin1String("aiattachments")
+                   || table == QLatin1String("aiitemprogress")) {
+            const QString task = query.value(3).toString();
+            if (task.isEmpty()) {
+                changes.others = true;
+            } else if (!linked.contains(task)) {
+                if (linked.size() >= limit)
+                    changes.others = true;
+                linked.insert(task);
+                changes.linkedTasks << task;
+            }
         } else {
             changes.others = true;
         }
     }
+    if (changes.others)
+        changes.linkedTasks.clear();
     changes.readAll = false;
     return changes;
 }

@@ -18,7 +18,11 @@ public:
         // A project was written (its name shows in reminders), and which, each once.
         bool projects = false;
         QStringList projectUIDs;
-        // A row of any other table was written (contexts, notes, attachments).
+        // The tasks whose context assignments, progress notes or attachments were written, each
+        // once (at most limit; beyond it they count as others).
+        QStringList linkedTasks;
+        // A row of any other table was written that names no task of its own: a context, a removed
+        // row, too many linked rows.
         bool others = false;
     };
 

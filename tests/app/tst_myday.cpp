@@ -683,6 +683,18 @@ private slots:
         QTest::newRow("completed task dated today") << 0 << "completedToday" << "log" << true;
         QTest::newRow("project written") << 0 << "project" << "log" << true;
         QTest::newRow("context written") << 0 << "context" << "log" << true;
+        // A context assignment, a progress note or an attachment counts as a write of its task.
+        QTest::newRow("context assigned to a task of another day") << 0 << "assignedOtherDay" << "log" << false;
+        QTest::newRow("overdue tab, context assigned to a task of a later day, named by the main window")
+            << 2 << "assignedOtherDay" << "notice" << false;
+        QTest::newRow("context assigned to a shown task") << 0 << "assignedShown" << "log" << true;
+        QTest::newRow("overdue tab, context assigned to a shown task") << 2 << "assignedShown" << "log" << true;
+        QTest::newRow("context assigned to a subtask of a shown task") << 0 << "assignedSubtask" << "log" << true;
+        QTest::newRow("attachment of a task of another day") << 0 << "attachedOtherDay" << "log" << false;
+        QTest::newRow("overdue tab, progress note of a task of a later day") << 2 << "notedOtherDay" << "log" << false;
+        QTest::newRow("attachment of a shown task") << 0 << "attachedShown" << "log" << true;
+        // Removed since, the row names no task.
+        QTest::newRow("attachment removed") << 0 << "attachmentRemoved" << "log" << true;
     }
 
     void keptListEqualsAFreshRead()
@@ -700,6 +712,40 @@ private slots:
 
         QString table = QStringLiteral("aiitems");
         QString uid = QStringLiteral("T-NEW");
+        // The task the main window names.
+        QString named;
+        if (change.endsWith(QLatin1String("OtherDay")) || change == "assignedShown" || change == "attachedShown"
+            || change == "assignedSubtask") {
+            named = change.endsWith(QLatin1String("Shown")) ? (tab == 2 ? QStringLiteral("T-LATE") : QStringLiteral("T-TODAY"))
+                                                            : uid;
+            if (change == "assignedSubtask")
+                addTask(named, QStringLiteral("GLOBAL INBOX"), QDateTime(), QStringLiteral("T-TODAY"));
+            else if (named == uid)
+                addTask(named, QStringLiteral("P-1"), at(m_today.addDays(3), 9));
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aicontexts (uid, subject) values ('C-1', 'Phone')")));
+        }
+        if (change.startsWith(QLatin1String("assigned"))) {
+            table = QStringLiteral("aiitemcontext");
+            uid = QStringLiteral("IC-1");
+            QVERIFY(XADBHelper::runSQLNoLog(
+                QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, 'C-1', '')"),
+                { uid, named }));
+        } else if (change.startsWith(QLatin1String("attached"))) {
+            table = QStringLiteral("aiattachments");
+            uid = QStringLiteral("AT-1");
+            QVERIFY(XADBHelper::runSQLNoLog(
+                QStringLiteral("insert into aiattachments (uid, itemuid, link) values (?, ?, 'https://example.org/plan')"),
+                { uid, named }));
+        } else if (change == "notedOtherDay") {
+            table = QStringLiteral("aiitemprogress");
+            uid = QStringLiteral("PR-1");
+            QVERIFY(XADBHelper::runSQLNoLog(
+                QStringLiteral("insert into aiitemprogress (uid, itemuid, results) values (?, ?, 'Called back')"),
+                { uid, named }));
+        } else if (change == "attachmentRemoved") {
+            table = QStringLiteral("aiattachments");
+            uid = QStringLiteral("AT-GONE");
+        }
         if (change == "otherDay") {
             addTask(uid, QStringLiteral("P-1"), at(m_today.addDays(3), 9));
         } else if (change == "undatedCompleted") {
@@ -738,22 +784,28 @@ private slots:
             uid = QStringLiteral("C-1");
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aicontexts (uid, subject) values (?, 'Phone')"), { uid }));
         }
+        if (named.isEmpty())
+            named = uid;
         if (told != "unlogged")
             QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"), table, uid));
         if (told != "log")
-            scene.handler.reloadModelRequested(uid);
+            scene.handler.reloadModelRequested(named);
         scene.handler.followChanges();
         QCOMPARE(scene.panelList() != before.data(), rebuilt);
 
+        // What a row shows: its name, its date, its open subtasks, its occurrence's tick.
         const auto shown = [&scene]() {
             QStringList rows;
             static const int uidColumn = ActionModel::getColumnForFieldName(QStringLiteral("uid"));
             static const int nameColumn = ActionModel::getColumnForFieldName(QStringLiteral("name"));
+            static const int reviewColumn = ActionModel::getColumnForFieldName(QStringLiteral("review_dt"));
             XAMyDayTaskModel *list = scene.panelList();
             for (int row = 0; list && row < list->rowCount(); ++row) {
                 const QString uid = list->index(row, uidColumn).data().toString();
-                rows << uid + QLatin1Char(' ') + list->index(row, nameColumn).data().toString()
-                        + (list->hasOpenSubtasks(uid) ? QStringLiteral(" +") : QString());
+                rows << uid + QLatin1Char(' ') + list->index(row, nameColumn).data().toString() + QLatin1Char(' ')
+                        + list->index(row, reviewColumn).data().toString()
+                        + (list->hasOpenSubtasks(uid) ? QStringLiteral(" +") : QString())
+                        + (list->isOccurrenceCompleted(uid) ? QStringLiteral(" ticked") : QString());
             }
             return rows;
         };
