@@ -467,12 +467,10 @@ Item {
             mouseClick(part("taskByMailActionCopy"))
             compare(banner(), "Copied to clipboard")
 
-            Harness.setReturn("QtCloudLoginHandler.taskByMailComposeUrl", function(address) {
-                return "mailto:" + encodeURIComponent(address) + "?subject=Task%20Title"
-            })
+            // The native side sends it: the desktop may have no mail program, which the user is told.
             mouseClick(part("taskByMailActionCreateMail"))
-            compare(Harness.calls("QtCloudLoginHandler.taskByMailComposeUrl"), [["in-7@mail.example.org"]])
-            compare(Harness.openedUrls(), ["mailto:in-7%40mail.example.org?subject=Task Title"])
+            compare(Harness.calls("QtCloudLoginHandler.composeTaskByMail"), [["in-7@mail.example.org"]])
+            compare(Harness.openedUrls(), [])
         }
 
         // The service's answer to Get Address stays until something else hides it, as a log-in's

@@ -721,8 +721,9 @@ PopOver4Picker {
                             radius: pickerCloudLogin.buttonRadius
                             onTriggered: {
                                 console.debug("PickerCloudLogin taskByMailActionCreateMail")
-                                // Built natively: an address from the service cannot add fields to the mail.
-                                Qt.openUrlExternally(QtCloudLoginHandler.taskByMailComposeUrl(pickerCloudLogin.taskByMailAddress))
+                                // Built and sent natively: an address from the service cannot add fields to the
+                                // mail, and a desktop without a mail program says so.
+                                QtCloudLoginHandler.composeTaskByMail(pickerCloudLogin.taskByMailAddress)
                                 pickerCloudLogin.hideThroughHandler_()
                             }
                         }
