@@ -3,6 +3,7 @@
 #include "logcategories.h"
 
 #include <QLibrary>
+#include <QtGlobal>
 
 namespace XADnsSdLibrary {
 namespace {
@@ -66,6 +67,10 @@ struct ProcessLifetime
 {
     ProcessLifetime()
     {
+        // Avahi's compatibility library otherwise prints a note for developers on the terminal at
+        // each use; a value the user set stays.
+        if (!qEnvironmentVariableIsSet("AVAHI_COMPAT_NOWARN"))
+            qputenv("AVAHI_COMPAT_NOWARN", "1");
         QString unused;
         g_library = openLibrary(QString::fromLatin1(kLibraryName), kLibraryVersion, &unused);
     }

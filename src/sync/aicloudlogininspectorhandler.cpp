@@ -151,12 +151,26 @@ void AICloudLoginInspectorHandler::storeServer()
     XAPrivateCloudSyncController::accountSettingsChanged();
 }
 
+namespace {
+void fillTaskByMail(XASendMessage &message, const QString &address)
+{
+    message.setRecipients({ address });
+    message.setSubject(QStringLiteral("Task Title"));
+}
+}
+
 QString AICloudLoginInspectorHandler::taskByMailComposeUrl(QString address) const
 {
     XASendMessage message;
-    message.setRecipients({ address });
-    message.setSubject(QStringLiteral("Task Title"));
+    fillTaskByMail(message, address);
     return message.composeURL();
+}
+
+bool AICloudLoginInspectorHandler::composeTaskByMail(QString address)
+{
+    XASendMessage message;
+    fillTaskByMail(message, address);
+    return message.send();
 }
 
 // ---------------------------------------------------------------- requests

@@ -50,6 +50,8 @@ public:
     // The new-mail address of the task-by-mail page: "mailto:" with the address percent-encoded, so
     // a text from the service cannot add fields of its own.
     Q_INVOKABLE QString taskByMailComposeUrl(QString address) const;
+    // Hands that new mail to the mail program; without one the user is told. False when not handed.
+    Q_INVOKABLE bool composeTaskByMail(QString address);
 
     QString baseToken() const;
     void setBaseToken(const QString &token);

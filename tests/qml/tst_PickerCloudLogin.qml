@@ -467,12 +467,43 @@ Item {
             mouseClick(part("taskByMailActionCopy"))
             compare(banner(), "Copied to clipboard")
 
-            Harness.setReturn("QtCloudLoginHandler.taskByMailComposeUrl", function(address) {
-                return "mailto:" + encodeURIComponent(address) + "?subject=Task%20Title"
-            })
+            // The native side sends it: the desktop may have no mail program, which the user is told.
             mouseClick(part("taskByMailActionCreateMail"))
-            compare(Harness.calls("QtCloudLoginHandler.taskByMailComposeUrl"), [["in-7@mail.example.org"]])
-            compare(Harness.openedUrls(), ["mailto:in-7%40mail.example.org?subject=Task Title"])
+            compare(Harness.calls("QtCloudLoginHandler.composeTaskByMail"), [["in-7@mail.example.org"]])
+            compare(Harness.openedUrls(), [])
+        }
+
+        // The service's answer to Get Address stays until something else hides it, as a log-in's
+        // does; the same failure again shows as the new request's.
+        function test_taskByMailAnswerStays() {
+            make({ baseToken: "tok-1", baseEmail: "me@example.org" })
+            picker.showPage("DEFAULT")
+            picker.showPage("TASKBYMAIL")
+            var timer = part("inputAlertRectTimer")
+            timer.interval = 100
+            picker.baseLoginMessage = Qt.binding(function() { return QtCloudLoginHandler.baseLoginMessage })
+            var failure = "No reply from the cloud service. Check your network connection and Proxy setup."
+            for (var attempt = 0; attempt < 2; ++attempt) {
+                mouseClick(part("taskByMailRetrieveButton"))
+                compare(retrieveSpy.count, attempt + 1)
+                compare(banner(), "")
+                Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", failure)
+                compare(banner(), failure)
+                verify(!timer.running)
+                wait(250)
+                compare(banner(), failure)
+            }
+            // It stays with its page.
+            mouseClick(part("titleMouseArea"))
+            verify(part("statusPage_").visible)
+            compare(banner(), "")
+            picker.showPage("TASKBYMAIL")
+            // An address is the answer: its note passes.
+            mouseClick(part("taskByMailRetrieveButton"))
+            picker.taskByMailAddress = "in-7@mail.example.org"
+            Harness.setReturn("QtCloudLoginHandler.baseLoginMessage", "Address retrieved.")
+            verify(timer.running)
+            tryCompare(part("inputAlertRect"), "visible", false)
         }
 
         function test_statusLists() {

@@ -215,6 +215,8 @@ void TestBonjour::withoutDaemonNothingIsAnnounced()
             environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                                QStringLiteral("unix:path=") + QDir(TestEnvironment::home()).filePath("no-bus"));
             environment.remove(QStringLiteral("PLUMDECK_AVAHI"));
+            // As a user starts the program: without the switch that quiets the compatibility library.
+            environment.remove(QStringLiteral("AVAHI_COMPAT_NOWARN"));
             QProcess child;
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::MergedChannels);
@@ -222,8 +224,10 @@ void TestBonjour::withoutDaemonNothingIsAnnounced()
             child.start(QCoreApplication::applicationFilePath(),
                         { QStringLiteral("withoutDaemonNothingIsAnnounced:") + dataTag });
             QVERIFY(child.waitForFinished(30000));
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                     child.readAll().constData());
+            const QByteArray output = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            // Nothing reaches the terminal but the test's own lines.
+            QVERIFY2(!output.contains("*** WARNING ***"), output.constData());
             return;
         }
     } else {

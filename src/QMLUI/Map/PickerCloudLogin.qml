@@ -93,6 +93,10 @@ PopOver4Picker {
 
     function signatureBackPressed() {
         console.debug("QML::PickerCloudLogin::signatureBackPressed()")
+        // The task-by-mail page's answer stays with it.
+        loginPending_ = false
+        setLoginMessage_("")
+        inputAlertRect.visible = false
         showPage(signatureBackToPage_)
     }
 
@@ -163,6 +167,14 @@ PopOver4Picker {
         signupButtonPressed(inputSignupEmailTextField.text, inputSignupPasswordTextField.text)
     }
 
+    // The answer stays, as a log-in's does: a failure gone after two seconds was missed. The last
+    // answer goes first, so the same text again shows as this request's.
+    function retrieveTaskByMailPressed_() {
+        setLoginMessage_("")
+        loginPending_ = true
+        retrieveTaskByMailAddressButtonPressed(baseEmail, baseToken)
+    }
+
     function resetLogin() {
         console.debug("QML::PickerCloudLogin::resetLogin")
         inputAlertRect.visible = false
@@ -219,7 +231,12 @@ PopOver4Picker {
             stopProgress_()
         }
     }
-    onTaskByMailAddressChanged: console.debug("PickerCloudLogin onTaskByMailAddressChanged")
+    onTaskByMailAddressChanged: {
+        console.debug("PickerCloudLogin onTaskByMailAddressChanged")
+        // An address is the answer: the note that comes with it passes.
+        if (taskByMailAddress !== "")
+            loginPending_ = false
+    }
 
     // Never the key's text: it may be part of a password.
     Keys.enabled: true
@@ -704,8 +721,9 @@ PopOver4Picker {
                             radius: pickerCloudLogin.buttonRadius
                             onTriggered: {
                                 console.debug("PickerCloudLogin taskByMailActionCreateMail")
-                                // Built natively: an address from the service cannot add fields to the mail.
-                                Qt.openUrlExternally(QtCloudLoginHandler.taskByMailComposeUrl(pickerCloudLogin.taskByMailAddress))
+                                // Built and sent natively: an address from the service cannot add fields to the
+                                // mail, and a desktop without a mail program says so.
+                                QtCloudLoginHandler.composeTaskByMail(pickerCloudLogin.taskByMailAddress)
                                 pickerCloudLogin.hideThroughHandler_()
                             }
                         }
@@ -725,8 +743,7 @@ PopOver4Picker {
                             labelFont: pickerCloudLogin.buttonFont
                             renderType: pickerCloudLogin.fontRenderType
                             radius: pickerCloudLogin.buttonRadius
-                            onTriggered: pickerCloudLogin.retrieveTaskByMailAddressButtonPressed(pickerCloudLogin.baseEmail,
-                                                                                                 pickerCloudLogin.baseToken)
+                            onTriggered: pickerCloudLogin.retrieveTaskByMailPressed_()
                         }
                     }
 
