@@ -451,7 +451,8 @@ protected:
     void customEvent(QEvent *e) override;
 
 private:
-    void masterConnectionReplaced();
+    // otherLibrary: the connection now opens another library than before.
+    void masterConnectionReplaced(bool otherLibrary = false);
     // Where a task of the quick add window goes for the list the library shows.
     QString quickAddTarget();
     bool hasFullScreenSupport();

@@ -200,6 +200,8 @@ private slots:
     void undoHistoryStaysWhenTheSameLibraryIsChosen();
     void notesBeingTypedStayWithTheirLibrary_data();
     void notesBeingTypedStayWithTheirLibrary();
+    void quickAddContextsStayWithTheirLibrary_data();
+    void quickAddContextsStayWithTheirLibrary();
     void desktopIntegrationAtStart();
     void handOverNotStoredIsNotConfirmed_data();
     void handOverNotStoredIsNotConfirmed();
@@ -2349,6 +2351,63 @@ void TestMainWindow::notesBeingTypedStayWithTheirLibrary()
     back.dismiss();
     switchTo(first);
     QCOMPARE(valueOf("T1", "comment"), QString("typed here"));
+}
+
+void TestMainWindow::quickAddContextsStayWithTheirLibrary_data()
+{
+    QTest::addColumn<bool>("otherLibrary");
+    QTest::newRow("another library") << true;
+    QTest::newRow("the same library chosen again") << false;
+}
+
+// The contexts ticked in the quick add window wait as placeholder rows in the library open then.
+// Another library opened holds none of them: the window drops what that library keeps under its
+// placeholder, so the next task gets no context it did not show. The same library keeps them.
+void TestMainWindow::quickAddContextsStayWithTheirLibrary()
+{
+    QFETCH(bool, otherLibrary);
+    const QString first = TestDatabase::master().databaseName();
+    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/copy.pldb");
+    QFile::remove(second);
+    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
+    AIQuickAddInspector *window = m_controller->quickAddWindow();
+    QVERIFY(window);
+    const QString placeholderRow = "insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, 'C1', '')";
+    {
+        // A copy of the library, with a context left under the placeholder.
+        QSqlDatabase seed = QSqlDatabase::addDatabase("QSQLITE", "seed");
+        seed.setDatabaseName(second);
+        QVERIFY(seed.open());
+        QSqlQuery query(seed);
+        QVERIFY(query.exec("insert into aicontexts (uid, subject, deleted_flag) values ('C1', 'Context One', 0)"));
+        QVERIFY(query.prepare(placeholderRow));
+        query.addBindValue("qa-left");
+        query.addBindValue(window->placeholderUID());
+        QVERIFY(query.exec());
+        seed.close();
+    }
+    QSqlDatabase::removeDatabase("seed");
+    auto switchTo = [&](const QString &name) {
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 0);
+        settings.setValue("prefDBDatabaseName", name);
+        settings.sync();
+        m_controller->databasePreferencesChanged();
+    };
+    auto back = qScopeGuard([&] { switchTo(first); });
+    const auto cleanUp = qScopeGuard([window] { window->removeQuickAddTemps(false); });
+    m_controller->goToInbox();
+    QVERIFY(run(placeholderRow, { "qa-picked", window->placeholderUID() }));
+
+    switchTo(otherLibrary ? second : first);
+    QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), otherLibrary ? second : first);
+    emit window->quickAddTask(window->targetProjectUID(), "Typed before the switch", QString(), QString(), QString(),
+                              QString());
+    const QString uid = TestDatabase::value("select uid from aiitems where name='Typed before the switch'").toString();
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=? and contextuid='C1'", { uid }), otherLibrary ? 0 : 1);
+    if (!otherLibrary)
+        QVERIFY(run("delete from aiitems where uid=?", { uid }));
 }
 
 // The start registers the database files and the URL scheme with the desktop; a task handed over by
