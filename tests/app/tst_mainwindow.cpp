@@ -173,6 +173,7 @@ private slots:
     void inPlaceEditorSave_data();
     void inPlaceEditorSave();
     void inPlaceEditorOnlyShowsOversizedTables();
+    void inPlaceNoteOfATaskRemovedForGoodStaysOnce();
     void viewerFolderIsRemovedAtTheNextStart();
     void pastedTaskTexts_data();
     void pastedTaskTexts();
@@ -1439,6 +1440,38 @@ void TestMainWindow::inPlaceEditorOnlyShowsOversizedTables()
     m_controller->hideCommentInspector();
     QTest::qWait(10);
     QCOMPARE(valueOf("T1", "comment"), note);
+}
+
+// The task went for good while its note was typed in the editor inside the window: the write
+// changed no row. The user is told and the editor stays with the text; closed again, it goes.
+void TestMainWindow::inPlaceNoteOfATaskRemovedForGoodStaysOnce()
+{
+    // The editors closed by the tests before are unloaded first.
+    QTest::qWait(100);
+    task("T1", "P1", QString(), "comment", "stored note");
+    m_controller->goToProject("P1");
+    QObject loader(m_controller->rootObject());
+    loader.setObjectName("applicationCommentInspector_");
+    QObject editor;
+    loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+    m_controller->loadAppCommentInspector("T1", 0);
+    editor.setProperty("itemUID", "T1");
+    editor.setProperty("itemType", 0);
+    editor.setProperty("itemComment", "typed here");
+    editor.setProperty("itemEdited", true);
+    QVERIFY(run("delete from aiitems where uid='T1'"));
+    const int logBefore = TestDatabase::count("aisynclog", "uid='T1'");
+
+    m_controller->hideCommentInspector();
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The note was not saved."));
+    QTest::qWait(50);
+    QCOMPARE(m_controller->inplaceCommentUID(), QString("T1"));
+    QCOMPARE(TestDatabase::count("aisynclog", "uid='T1'"), logBefore);
+
+    m_controller->hideCommentInspector();
+    QTRY_VERIFY(m_controller->inplaceCommentUID().isEmpty());
+    QCOMPARE(m_asked.size(), 1);
 }
 
 void TestMainWindow::viewerFolderIsRemovedAtTheNextStart()
