@@ -13,6 +13,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
+
+#include <utility>
 
 AICommentInspector::AICommentInspector(QObject *parent)
     : QObject(parent)
@@ -262,6 +265,7 @@ void AICommentInspector::cachedCommentChanged(QString comment)
         return;
     m_comment = XADBHelper::editedNoteToStore(comment);
     m_pending = true;
+    m_closeRefused = false;
 }
 
 void AICommentInspector::cachedCommentChanged(QString uid, QString newValue)
@@ -284,10 +288,7 @@ void AICommentInspector::cachedContextCommentChanged(QString uid, QString newVal
 
 bool AICommentInspector::saveCachedUpdate()
 {
-    // The editor reports typing once it pauses: what it still holds back is taken first (not
-    // while loading, where a report would be taken for the load and dropped).
-    if (!m_loading && m_view && m_view->rootObject())
-        QMetaObject::invokeMethod(m_view->rootObject(), "flushPendingEdit", Qt::DirectConnection);
+    flushTyping();
     if (!m_pending)
         return true;
     if (!m_model) {
@@ -299,7 +300,7 @@ bool AICommentInspector::saveCachedUpdate()
     m_loading = true;
     if (m_type == 0) {
         // The rich-text mark goes with the note; the list showing the task keeps its place.
-        written = m_model->setRichTextNoteForUID(m_uid, m_comment);
+        written = m_model->setRichTextNoteForUID(m_uid, m_comment, &m_taskGone);
     } else if (m_type == 1) {
         // The model writes project fields without asking; a read-only shared project is refused here.
         written = !m_model->isProjectReadOnly(false, m_uid) && m_model->setProjectCommentForProjectUID(m_uid, m_comment);
@@ -323,8 +324,33 @@ void AICommentInspector::requestClose()
 
 void AICommentInspector::CloseButtonClicked()
 {
-    saveCachedUpdate();
-    emit closeRequested(m_uid);
+    if (mayClose())
+        emit closeRequested(m_uid);
+}
+
+bool AICommentInspector::mayClose()
+{
+    flushTyping();
+    // Closed again with nothing typed since the refusal: the user lets the text go.
+    if (std::exchange(m_closeRefused, false)) {
+        m_pending = false;
+        return true;
+    }
+    // Any other note that cannot be written stays pending; the window still closes.
+    m_taskGone = false;
+    if (saveCachedUpdate() || !m_taskGone)
+        return true;
+    // The write told why; the text stays on screen to be copied.
+    m_closeRefused = true;
+    return false;
+}
+
+void AICommentInspector::flushTyping()
+{
+    // The editor reports typing once it pauses: what it still holds back is taken first (not
+    // while loading, where a report would be taken for the load and dropped).
+    if (!m_loading && m_view && m_view->rootObject())
+        QMetaObject::invokeMethod(m_view->rootObject(), "flushPendingEdit", Qt::DirectConnection);
 }
 
 void AICommentInspector::pinWindow()
@@ -381,8 +407,14 @@ void AICommentInspector::resizeTrigger(int x, int y)
 
 void AICommentInspector::hideCommentInspector()
 {
-    // A note that cannot be written stays pending; the window still closes.
-    saveCachedUpdate();
+    if (!mayClose()) {
+        // The system's close has taken the window off the screen already.
+        QTimer::singleShot(0, this, [this]() {
+            if (m_view && m_closeRefused)
+                m_view->show();
+        });
+        return;
+    }
     hide();
     emit closeRequested(m_uid);
 }
@@ -392,7 +424,8 @@ void AICommentInspector::windowActivationChanged()
     const bool active = m_view && m_view->isActive();
     if (m_view && m_view->rootObject())
         m_view->rootObject()->setProperty("windowGotFocus", active);
-    if (!active && m_pending)
+    // A text refused at the close waits for the next close, not for every change of the focus.
+    if (!active && m_pending && !m_closeRefused)
         saveCachedUpdate();
 }
 

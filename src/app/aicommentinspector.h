@@ -85,6 +85,11 @@ public slots:
 
 private:
     void load(const QString &uid, int type, bool activate);
+    // Writes the pending edit before a close; false (its task removed for good) keeps the window
+    // open with the text once: the next close lets it go.
+    bool mayClose();
+    // Takes the typing the editor still holds back.
+    void flushTyping();
     void ensureView();
     void publishToView(const QString &title);
     // Says that a note could not be read and is shown read-only.
@@ -95,6 +100,10 @@ private:
     int m_type = 0;
     QString m_comment;
     bool m_pending = false;
+    // The last write found the task removed for good.
+    bool m_taskGone = false;
+    // A close kept the window open for the text of a task removed for good.
+    bool m_closeRefused = false;
     bool m_visible = false;
     bool m_readOnly = false;
     // The shown item's note could not be read.

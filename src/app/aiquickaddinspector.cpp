@@ -326,6 +326,19 @@ void AIQuickAddInspector::removeQuickAddTemps(bool reloadContextUI)
         setItemCountForContextUIDChanged(m_placeholderUID);
 }
 
+void AIQuickAddInspector::libraryReplaced(bool otherLibrary)
+{
+    // The picked contexts wait as placeholder rows of the library before; the new one may hold
+    // left-overs of its own, which were never ticked here.
+    if (otherLibrary)
+        removeQuickAddTemps(false);
+    // The pickers read the library open now, their filter text kept.
+    for (auto it = m_contextModels.cbegin(); it != m_contextModels.cend(); ++it) {
+        if (QObject *picker = XAQMLHelper::findDescendant(rootObject(), it.key()))
+            QMetaObject::invokeMethod(picker, "reloadContextListForCurrentFilter");
+    }
+}
+
 void AIQuickAddInspector::quickAddRequested(QString text)
 {
     emit quickAddList(m_targetProjectUID, text);

@@ -63,6 +63,9 @@ public:
     static QString placeholderUIDForSender(const QObject *sender);
 
     void showForProject(const QString &projectuid, bool activate, int x, int y, bool asPopover);
+    // The library connection was opened again; otherLibrary: it opens another library now, which
+    // holds none of the contexts picked, so they are no longer shown ticked. What is typed stays.
+    void libraryReplaced(bool otherLibrary);
 
 signals:
     void itemTypeChanged();

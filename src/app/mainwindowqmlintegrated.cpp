@@ -1447,9 +1447,10 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     if (handler.createAndOpenMasterDBConnection()) {
         qCInfo(lcApp) << "DB connection created.";
         // The steps were taken in the library before; another one may hold the same tasks (a copy).
-        if (libraryOf(XADBHelper::masterDatabase()) != previousLibrary)
+        const bool otherLibrary = libraryOf(XADBHelper::masterDatabase()) != previousLibrary;
+        if (otherLibrary)
             forgetUndoHistory();
-        masterConnectionReplaced();
+        masterConnectionReplaced(otherLibrary);
         reloadAfterSync();
         return;
     }
@@ -1488,9 +1489,13 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
 }
 // A change of driver (or a failed open) makes a new "MASTER" connection: whatever kept a handle of the
 // old one is given the new one, or the library and the sync would go on reading a closed connection.
-void MainWindowQMLIntegrated::masterConnectionReplaced()
+void MainWindowQMLIntegrated::masterConnectionReplaced(bool otherLibrary)
 {
     const QSqlDatabase db = masterDatabase();
+    for (AIQuickAddInspector *quickAdd : { m_quickAddInspector, m_quickAddPopover }) {
+        if (quickAdd)
+            quickAdd->libraryReplaced(otherLibrary);
+    }
     if (AIActionMapWidget *map = mapWidget())
         map->changeDB(db);
     if (m_cloudSyncController)

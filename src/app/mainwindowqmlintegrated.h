@@ -104,6 +104,8 @@ public:
     // The menu action at its position (1 to 119, in the order of creation); null outside.
     QAction *menuAction(int position) const;
     AICommentInspector *commentInspectorForUID(const QString &uid) const { return m_commentInspectors.value(uid); }
+    // The item of the note editor shown inside the window; empty when none is.
+    QString inplaceCommentUID() const { return m_inplaceCommentUID; }
     int undoCount() const { return m_undoList.size(); }
     int redoCount() const { return m_redoList.size(); }
     // The undo list keeps this many records; older ones are dropped.
@@ -451,14 +453,16 @@ protected:
     void customEvent(QEvent *e) override;
 
 private:
-    void masterConnectionReplaced();
+    // otherLibrary: the connection now opens another library than before.
+    void masterConnectionReplaced(bool otherLibrary = false);
     // Where a task of the quick add window goes for the list the library shows.
     QString quickAddTarget();
     bool hasFullScreenSupport();
     void closePickers();
     QObject *findInRoot(const QString &objectName) const;
-    // Stores the note of the editor shown inside the main window when the user changed it.
-    void storeInplaceComment();
+    // Stores the note of the editor shown inside the main window when the user changed it; false
+    // when its task was removed for good meanwhile.
+    bool storeInplaceComment();
     void invokeOnMapLayoutItem(const char *function);
     ActionModel *currentModel() const;
     AIActionMapWidget *mapWidget() const;
@@ -543,6 +547,8 @@ private:
     int m_inplaceCommentType = 0;
     // The note in the in-window editor is shown without its tables: it is not written back.
     bool m_inplaceCommentCut = false;
+    // A close kept the editor open for the note of a task removed for good.
+    bool m_inplaceCloseRefused = false;
     QPointer<ActionModel> m_lastModel;
     bool m_mainQMLObjectHandled = false;
     bool m_finalizeScheduled = false;

@@ -2059,6 +2059,7 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid, int itemType)
         return;
     m_inplaceCommentUID = uid;
     m_inplaceCommentType = itemType;
+    m_inplaceCloseRefused = false;
     QMetaObject::invokeMethod(m_rootObject.data(), "loadCommentInspector", Qt::DirectConnection);
     QString note;
     if (itemType == 0)
@@ -2098,11 +2099,16 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid) { loadAppComm
 void MainWindowQMLIntegrated::hideCommentInspector()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::hideCommentInspector()";
-    storeInplaceComment();
+    // The note of a task removed for good stays on screen to be copied (the write told why);
+    // closed again, it goes.
+    if (!std::exchange(m_inplaceCloseRefused, false) && !storeInplaceComment()) {
+        m_inplaceCloseRefused = true;
+        return;
+    }
     QTimer::singleShot(1, this, &MainWindowQMLIntegrated::unloadAppCommentInspector);
 }
 
-void MainWindowQMLIntegrated::storeInplaceComment()
+bool MainWindowQMLIntegrated::storeInplaceComment()
 {
     QObject *loader = findInRoot(QStringLiteral("applicationCommentInspector_"));
     QObject *editor = loader ? loader->property("item").value<QObject *>() : nullptr;
@@ -2121,7 +2127,9 @@ void MainWindowQMLIntegrated::storeInplaceComment()
         const bool taskWritable = type != 0 || !mapWidget() || mapWidget()->isTaskWritable(uid);
         if (!uid.isEmpty() && uid == m_inplaceCommentUID) {
             if (type == 0 && taskWritable && text != model->getHTMLCommentForUID(uid)) {
-                model->setRichTextNoteForUID(uid, text);
+                bool gone = false;
+                model->setRichTextNoteForUID(uid, text, &gone);
+                return !gone;
             } else if (type == 1 && text != model->getProjectCommentForProjectUID(uid)
                        && !model->isProjectReadOnly(false, uid)) {
                 if (model->setProjectCommentForProjectUID(uid, text) && mapWidget())
@@ -2132,6 +2140,7 @@ void MainWindowQMLIntegrated::storeInplaceComment()
             }
         }
     }
+    return true;
 }
 
 void MainWindowQMLIntegrated::unloadAppCommentInspector()

@@ -296,7 +296,8 @@ public:
     bool setCommentForUID(const QString &uid, const QString &comment);
     // A note from a note editor: the rich text with its HTML mark, as one change. Only the
     // task's rows are read again, so a view on the model keeps its rows and its selection.
-    bool setRichTextNoteForUID(const QString &uid, const QString &note);
+    // taskGone (when given) tells a task removed for good meanwhile, of which the user is told.
+    bool setRichTextNoteForUID(const QString &uid, const QString &note, bool *taskGone = nullptr);
     bool setDurationForUID(const QString &duration, const QString &uid);
     bool setDurationForUIDList(const QString &duration, const QStringList &uids);
     bool setEndDateForUID(const QString &date, const QString &uid);
@@ -458,6 +459,7 @@ public:
     static void tellWriteFailed();
     // The same for a new task the database did not take.
     static void tellTaskNotAdded();
+    static void tellNoteNotSaved();
     // The same for a list whose rows could not all be read.
     static void tellReadFailed();
     // The same for a move whose places could not be read.
@@ -477,8 +479,10 @@ private:
     bool removeAssignmentRows(const QString &table, const char *ownerColumn, const QString &ownerUID,
                               const QString &contextuid, const QString &type);
     QStringList descendantUIDs(const QString &uidAndParentSQL, const QString &root, bool directOnly);
+    // rowGone (when given) asks for a changed row: a statement that changes none (the row was
+    // removed for good meanwhile) writes no change-log row, sets it true and tells nothing.
     bool runLoggedWrite(const QString &sql, const QVariantList &binds, const QString &changetype,
-                        const QString &table, const QStringList &uids);
+                        const QString &table, const QStringList &uids, bool *rowGone = nullptr);
     bool setTaskDateForUIDs(const QString &column, const QString &date, const QStringList &uids);
     bool setProjectFieldForProjectUID(const QString &uid, const QString &column, const QVariant &value);
     bool setContextFieldForContextUID(const QString &uid, const QString &column, const QVariant &value);

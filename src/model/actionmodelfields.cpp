@@ -171,13 +171,21 @@ QStringList ActionModel::textListForSQL(const QString &sql, const QVariantList &
 
 // One statement and the change-log rows of its uids, committed together or not at all.
 bool ActionModel::runLoggedWrite(const QString &sql, const QVariantList &binds, const QString &changetype,
-                                 const QString &table, const QStringList &uids)
+                                 const QString &table, const QStringList &uids, bool *rowGone)
 {
     const bool outermost = DBTransaction::depth(m_db) == 0;
     bool written;
+    int changedRows = -1;
+    if (rowGone)
+        *rowGone = false;
     {
         DBTransaction transaction(m_db);
-        written = transaction.isActive() && XADBHelper::runOnDatabase(m_db, sql, binds);
+        written = transaction.isActive()
+            && XADBHelper::runOnDatabase(m_db, sql, binds, [&](QSqlQuery &query) { changedRows = query.numRowsAffected(); });
+        if (written && rowGone && changedRows == 0) {
+            *rowGone = true;
+            return false;
+        }
         for (int i = 0; written && i < uids.size(); ++i)
             written = addChangeOnTableForUID(changetype, table, uids.at(i));
         written = written && transaction.commit();
@@ -514,14 +522,23 @@ bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
     return true;
 }
 
-bool ActionModel::setRichTextNoteForUID(const QString &uid, const QString &note)
+bool ActionModel::setRichTextNoteForUID(const QString &uid, const QString &note, bool *taskGone)
 {
     qCDebug(lcModel) << "ActionModel::setRichTextNoteForUID" << uid;
+    if (taskGone)
+        *taskGone = false;
     if (refuseReadOnlyTasks({ uid }))
         return false;
+    // The task may have been removed for good while its note was open: nothing was saved then.
+    bool gone = false;
     if (!runLoggedWrite(QStringLiteral("update aiitems set comment=?, delegatedto='1' where uid=?"), { nonNull(note), uid },
-                        QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid }))
+                        QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid }, &gone)) {
+        if (gone)
+            tellNoteNotSaved();
+        if (taskGone)
+            *taskGone = gone;
         return false;
+    }
     reloadItemWithUID(uid);
     return true;
 }
@@ -1829,6 +1846,14 @@ void ActionModel::tellWriteFailed()
     UserPrompt::tellOnce(tr("The change could not be saved."),
                          tr("The database did not take it, so the task keeps what was stored before. Check that the database "
                             "file can be written and that the disk has room."),
+                         tr("OK"));
+}
+
+void ActionModel::tellNoteNotSaved()
+{
+    UserPrompt::tellOnce(tr("The note was not saved."),
+                         tr("Its task no longer exists: it was removed for good, here or on another device. The note "
+                            "stays open with its text, so that it can be copied; closing it again lets the text go."),
                          tr("OK"));
 }
 

@@ -41,6 +41,8 @@ private slots:
     void losingTheFocusWritesAndAnnounces();
     void closingWithNothingPendingWritesNothing();
     void closingByTheSystemWritesTheTyping();
+    void noteOfATaskRemovedForGoodIsNotTakenForSaved_data();
+    void noteOfATaskRemovedForGoodIsNotTakenForSaved();
     void noteDeletedWholeIsNoNote_data();
     void noteDeletedWholeIsNoNote();
     void noteWithOversizedTablesIsOnlyShown_data();
@@ -389,6 +391,50 @@ void TestCommentWindow::closingByTheSystemWritesTheTyping()
     written.setHtml(stored("T1", "comment"));
     QCOMPARE(written.toPlainText(), QString("oldX"));
     QCOMPARE(stored("T1", "delegatedto"), QString("1"));
+}
+
+void TestCommentWindow::noteOfATaskRemovedForGoodIsNotTakenForSaved_data()
+{
+    QTest::addColumn<bool>("bySystem");
+    QTest::newRow("close button") << false;
+    QTest::newRow("the system's close") << true;
+}
+
+// The task went for good (Empty Trash, a sync) while its note was open: the write changed no row.
+// The user is told, the window stays with the text once, and the next close lets it go.
+void TestCommentWindow::noteOfATaskRemovedForGoodIsNotTakenForSaved()
+{
+    QFETCH(bool, bySystem);
+    NoticeRecorder::s_notices.clear();
+    UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+    const auto restore = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    window.showForTask("T1", true);
+    QSignalSpy closed(&window, &AICommentInspector::closeRequested);
+    window.cachedCommentChanged("T1", "<p>typed</p>");
+    QVERIFY(runSQL("delete from aiitems where uid='T1'"));
+    const int logBefore = TestDatabase::count("aisynclog", "uid='T1'");
+    const auto close = [&] {
+        if (bySystem)
+            window.view()->close();
+        else
+            window.CloseButtonClicked();
+    };
+
+    close();
+    QCOMPARE(closed.count(), 0);
+    QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The note was not saved." });
+    QTRY_VERIFY(window.view()->isVisible());
+    QVERIFY(window.hasPendingEdit());
+    QCOMPARE(window.comment(), QString("<p>typed</p>"));
+    QCOMPARE(TestDatabase::count("aisynclog", "uid='T1'"), logBefore);
+
+    close();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!window.hasPendingEdit());
+    QCoreApplication::processEvents();
+    QCOMPARE(NoticeRecorder::s_notices.size(), 1);
 }
 
 void TestCommentWindow::noteDeletedWholeIsNoNote_data()

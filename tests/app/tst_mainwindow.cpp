@@ -173,6 +173,7 @@ private slots:
     void inPlaceEditorSave_data();
     void inPlaceEditorSave();
     void inPlaceEditorOnlyShowsOversizedTables();
+    void inPlaceNoteOfATaskRemovedForGoodStaysOnce();
     void viewerFolderIsRemovedAtTheNextStart();
     void pastedTaskTexts_data();
     void pastedTaskTexts();
@@ -200,6 +201,8 @@ private slots:
     void undoHistoryStaysWhenTheSameLibraryIsChosen();
     void notesBeingTypedStayWithTheirLibrary_data();
     void notesBeingTypedStayWithTheirLibrary();
+    void quickAddContextsStayWithTheirLibrary_data();
+    void quickAddContextsStayWithTheirLibrary();
     void desktopIntegrationAtStart();
     void handOverNotStoredIsNotConfirmed_data();
     void handOverNotStoredIsNotConfirmed();
@@ -1439,6 +1442,38 @@ void TestMainWindow::inPlaceEditorOnlyShowsOversizedTables()
     QCOMPARE(valueOf("T1", "comment"), note);
 }
 
+// The task went for good while its note was typed in the editor inside the window: the write
+// changed no row. The user is told and the editor stays with the text; closed again, it goes.
+void TestMainWindow::inPlaceNoteOfATaskRemovedForGoodStaysOnce()
+{
+    // The editors closed by the tests before are unloaded first.
+    QTest::qWait(100);
+    task("T1", "P1", QString(), "comment", "stored note");
+    m_controller->goToProject("P1");
+    QObject loader(m_controller->rootObject());
+    loader.setObjectName("applicationCommentInspector_");
+    QObject editor;
+    loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+    m_controller->loadAppCommentInspector("T1", 0);
+    editor.setProperty("itemUID", "T1");
+    editor.setProperty("itemType", 0);
+    editor.setProperty("itemComment", "typed here");
+    editor.setProperty("itemEdited", true);
+    QVERIFY(run("delete from aiitems where uid='T1'"));
+    const int logBefore = TestDatabase::count("aisynclog", "uid='T1'");
+
+    m_controller->hideCommentInspector();
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The note was not saved."));
+    QTest::qWait(50);
+    QCOMPARE(m_controller->inplaceCommentUID(), QString("T1"));
+    QCOMPARE(TestDatabase::count("aisynclog", "uid='T1'"), logBefore);
+
+    m_controller->hideCommentInspector();
+    QTRY_VERIFY(m_controller->inplaceCommentUID().isEmpty());
+    QCOMPARE(m_asked.size(), 1);
+}
+
 void TestMainWindow::viewerFolderIsRemovedAtTheNextStart()
 {
     const QString folder = MainWindowQMLIntegrated::viewerFolderPath();
@@ -2349,6 +2384,63 @@ void TestMainWindow::notesBeingTypedStayWithTheirLibrary()
     back.dismiss();
     switchTo(first);
     QCOMPARE(valueOf("T1", "comment"), QString("typed here"));
+}
+
+void TestMainWindow::quickAddContextsStayWithTheirLibrary_data()
+{
+    QTest::addColumn<bool>("otherLibrary");
+    QTest::newRow("another library") << true;
+    QTest::newRow("the same library chosen again") << false;
+}
+
+// The contexts ticked in the quick add window wait as placeholder rows in the library open then.
+// Another library opened holds none of them: the window drops what that library keeps under its
+// placeholder, so the next task gets no context it did not show. The same library keeps them.
+void TestMainWindow::quickAddContextsStayWithTheirLibrary()
+{
+    QFETCH(bool, otherLibrary);
+    const QString first = TestDatabase::master().databaseName();
+    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/copy.pldb");
+    QFile::remove(second);
+    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
+    AIQuickAddInspector *window = m_controller->quickAddWindow();
+    QVERIFY(window);
+    const QString placeholderRow = "insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, 'C1', '')";
+    {
+        // A copy of the library, with a context left under the placeholder.
+        QSqlDatabase seed = QSqlDatabase::addDatabase("QSQLITE", "seed");
+        seed.setDatabaseName(second);
+        QVERIFY(seed.open());
+        QSqlQuery query(seed);
+        QVERIFY(query.exec("insert into aicontexts (uid, subject, deleted_flag) values ('C1', 'Context One', 0)"));
+        QVERIFY(query.prepare(placeholderRow));
+        query.addBindValue("qa-left");
+        query.addBindValue(window->placeholderUID());
+        QVERIFY(query.exec());
+        seed.close();
+    }
+    QSqlDatabase::removeDatabase("seed");
+    auto switchTo = [&](const QString &name) {
+        QSettings settings;
+        settings.setValue("prefDBDatabaseSelection", 0);
+        settings.setValue("prefDBDatabaseName", name);
+        settings.sync();
+        m_controller->databasePreferencesChanged();
+    };
+    auto back = qScopeGuard([&] { switchTo(first); });
+    const auto cleanUp = qScopeGuard([window] { window->removeQuickAddTemps(false); });
+    m_controller->goToInbox();
+    QVERIFY(run(placeholderRow, { "qa-picked", window->placeholderUID() }));
+
+    switchTo(otherLibrary ? second : first);
+    QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), otherLibrary ? second : first);
+    emit window->quickAddTask(window->targetProjectUID(), "Typed before the switch", QString(), QString(), QString(),
+                              QString());
+    const QString uid = TestDatabase::value("select uid from aiitems where name='Typed before the switch'").toString();
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=? and contextuid='C1'", { uid }), otherLibrary ? 0 : 1);
+    if (!otherLibrary)
+        QVERIFY(run("delete from aiitems where uid=?", { uid }));
 }
 
 // The start registers the database files and the URL scheme with the desktop; a task handed over by

@@ -497,6 +497,58 @@ private slots:
         QCOMPARE(again.placeholderUID(), QStringLiteral("QUICK ADD TEMP"));
     }
 
+    // The picked contexts wait as placeholder rows in the library open then. Once another library
+    // is open, the task added there gets none of them, and the window no longer shows them ticked;
+    // the typed title and the picker's filter stay. The same library opened again keeps them.
+    void contextTicksFollowTheLibrary_data()
+    {
+        QTest::addColumn<bool>("otherLibrary");
+        QTest::newRow("another library") << true;
+        QTest::newRow("the same library opened again") << false;
+    }
+
+    void contextTicksFollowTheLibrary()
+    {
+        QFETCH(bool, otherLibrary);
+        const QString phone = addContext(QStringLiteral("Phone"));
+        addContext(QStringLiteral("Office"));
+        AIQuickAddInspector window(0);
+        QObject owner;
+        QuickTaskReceiver receiver;
+        fileIntoInbox(window, owner, receiver);
+        pickContext(window, phone);
+        QQuickItem *root = window.rootObject();
+        QObject *title = XAQMLHelper::findDescendant(root, QStringLiteral("titleInput"));
+        QObject *picker = XAQMLHelper::findDescendant(root, QStringLiteral("pickerContextInlinePicker_"));
+        QVERIFY(title && picker);
+        title->setProperty("text", QStringLiteral("Typed before"));
+        picker->setProperty("text", QStringLiteral("Pho"));
+        QMetaObject::invokeMethod(picker, "reloadContextListForCurrentFilter");
+
+        if (otherLibrary) {
+            QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("quickadd-other")).isEmpty());
+            // A copy of the library: the same context there.
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aicontexts (uid, subject) values (?, 'Phone')"),
+                                            { phone }));
+        }
+        // The list is read again on the library open now.
+        receiver.model = inboxModel(&owner);
+        window.setModel(receiver.model);
+        window.libraryReplaced(otherLibrary);
+
+        ContextModel *model = pickerModel(window);
+        QVERIFY(model);
+        QCOMPARE(model->searchString(), QStringLiteral("Pho"));
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->data(model->index(0, 0), ContextModel::UIDRole).toString(), phone);
+        QCOMPARE(model->data(model->index(0, 0), ContextModel::IsSelectedRole).toBool(), !otherLibrary);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Typed before"));
+        // What the window shows is what the task gets.
+        window.quickAddTaskRequested(title->property("text").toString(), QString());
+        QCOMPARE(receiver.added.size(), 1);
+        QCOMPARE(contextsOf(receiver.added.first()), otherLibrary ? QStringList() : QStringList { phone });
+    }
+
     // Left-overs of an earlier run are gone before the window shows anything; the start asks
     // whether there are any before it makes the window beside a long read.
     void constructionRemovesStalePlaceholderContexts()

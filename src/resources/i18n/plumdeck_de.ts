@@ -1624,6 +1624,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Where it would go could not be read from the database, so it stays where it was. Check that the database file can be read, then try again.</source>
         <translation>Der neue Platz konnte nicht aus der Datenbank gelesen werden, daher bleibt es, wo es war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The note was not saved.</source>
+        <translation>Die Notiz wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Its task no longer exists: it was removed for good, here or on another device. The note stays open with its text, so that it can be copied; closing it again lets the text go.</source>
+        <translation>Ihre Aufgabe gibt es nicht mehr: Sie wurde endgültig entfernt, hier oder auf einem anderen Gerät. Die Notiz bleibt mit ihrem Text offen, damit er kopiert werden kann; wird sie noch einmal geschlossen, geht der Text verloren.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>

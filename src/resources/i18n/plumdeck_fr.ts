@@ -1624,6 +1624,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Where it would go could not be read from the database, so it stays where it was. Check that the database file can be read, then try again.</source>
         <translation>Sa nouvelle place n&apos;a pas pu être lue dans la base de données, il reste donc où il était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The note was not saved.</source>
+        <translation>La note n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Its task no longer exists: it was removed for good, here or on another device. The note stays open with its text, so that it can be copied; closing it again lets the text go.</source>
+        <translation>Sa tâche n&apos;existe plus : elle a été supprimée définitivement, ici ou sur un autre appareil. La note reste ouverte avec son texte, pour qu&apos;il puisse être copié ; la refermer abandonne le texte.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
