@@ -39,6 +39,7 @@ private slots:
         dock->reloadItemsBySelection("P1", true, 0, 0, 4, QString());
         QVERIFY(!loaded.isEmpty() || loaded.wait(2000));
         QTest::qWait(150);
+        QTRY_VERIFY(!dock->mapWidget()->hasPendingWork());
         const QModelIndex row = dock->model()->indexForUID("T1", QString());
         dock->mapWidget()->cachedCommentChangedByIndex(row, "<p>typed</p>");
         QCOMPARE(TestDatabase::value("select comment from aiitems where uid='T1'").toString(), QString("old"));

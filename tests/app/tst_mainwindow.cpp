@@ -739,8 +739,7 @@ void TestMainWindow::deleteAndUndoOfRepeatRowsShowAFreshRead()
     run("update aiitems set repeat_dt=?, review_dt=? where uid='RI'", { at9, at9 });
     m_checks->goTo(list);
     QTest::qWait(350);
-    const QStringList before = shownRows(dock()->model());
-    QVERIFY2(before.contains(uid), qPrintable(before.join(' ')));
+    QTRY_VERIFY2(shownRows(dock()->model()).contains(uid), qPrintable(shownRows(dock()->model()).join(' ')));
 
     // A list read again after the change comes a moment later.
     // On a loaded machine the read may come later still: the list is given a few seconds to show it.

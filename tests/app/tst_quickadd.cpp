@@ -433,11 +433,12 @@ private slots:
         QObject *tabs = XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("detailsPanel"));
         QVERIFY(tabs);
         QMetaObject::invokeMethod(tabs, "selectTab", Q_ARG(QVariant, 1));
-        QTest::qWait(50);
-        auto *picker = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("taskReviewPicker")));
-        QVERIFY(picker && picker->isVisible());
+        const auto picker = [&window]() {
+            return qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(window.rootObject(), QStringLiteral("taskReviewPicker")));
+        };
+        QTRY_VERIFY(picker() && picker()->isVisible());
         for (const QString &name : cells) {
-            auto *cell = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(picker, name));
+            auto *cell = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(picker(), name));
             QVERIFY2(cell && cell->isVisible(), qPrintable(name));
             QTest::mouseClick(&window, Qt::LeftButton, {}, cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
         }

@@ -82,6 +82,9 @@ protected:
         if (loaded.isEmpty() && !loaded.wait(2000))
             return nullptr;
         QTest::qWait(150);
+        // On a busy machine the map's build the load put off may still run after that span.
+        if (!QTest::qWaitFor([this] { return !map()->hasPendingWork(); }, 5000))
+            return nullptr;
         return model();
     }
 

@@ -582,7 +582,11 @@ void TestInspectorLoad::attachmentDeleteOfAReadOnlyTask()
     QCOMPARE(remove->property("visible").toBool(), writable);
     m_answer = XAQMLHelper::ConfirmButton;
     map()->removeAttachment(QStringLiteral("NA"));
-    QTest::qWait(50);
+    // The question comes a turn later; where none may come, that turn is given a moment.
+    if (writable)
+        QTRY_COMPARE(TestDatabase::count("aiattachments", "uid='NA'"), 0);
+    else
+        QTest::qWait(50);
     QCOMPARE(TestDatabase::count("aiattachments", "uid='NA'"), writable ? 0 : 1);
     QCOMPARE(m_asked.size(), writable ? 1 : 0);
 }
@@ -687,8 +691,7 @@ void TestInspectorLoad::inspectorFollowsTheSelection()
     QVERIFY(!loader->property("visible").toBool());
 
     map()->setFlaggedForItem(row("A"), true);
-    QTest::qWait(20);
-    QCOMPARE(field("A", "flagged"), QStringLiteral("1"));
+    QTRY_COMPARE(field("A", "flagged"), QStringLiteral("1"));
     QVERIFY(!loader->property("visible").toBool());
     QVERIFY(message->property("visible").toBool());
     QCOMPARE(message->property("text").toString(), QStringLiteral("Multiple items selected."));

@@ -315,6 +315,7 @@ void TestMapBuild::collapsingARowInTheListMovesTheRowsBelow()
     QCOMPARE(b->y(), bY - 2 * (30 + 4));
     QCOMPARE(c->y(), cY - 2 * (30 + 4));
     QCOMPARE(scene.node(QStringLiteral("A"))->property("itemIsCollapsed").toBool(), true);
+    QTRY_VERIFY(!scene.map->hasPendingWork());
     QTest::qWait(150);
     QCOMPARE(scene.node(QStringLiteral("B")), b);
 }

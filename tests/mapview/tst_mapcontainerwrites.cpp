@@ -174,6 +174,9 @@ bool TestMapContainerWrites::choose(const QString &type, const QString &uid)
     if (loaded.isEmpty() && !loaded.wait(2000))
         return false;
     QTest::qWait(150);
+    // On a busy machine the map's build the load put off may still run after that span.
+    if (!QTest::qWaitFor([this] { return !map()->hasPendingWork(); }, 5000))
+        return false;
     return true;
 }
 
@@ -189,6 +192,9 @@ bool TestMapContainerWrites::search(const QString &text)
     if (loaded.isEmpty() && !loaded.wait(2000))
         return false;
     QTest::qWait(150);
+    // On a busy machine the map's build the load put off may still run after that span.
+    if (!QTest::qWaitFor([this] { return !map()->hasPendingWork(); }, 5000))
+        return false;
     return true;
 }
 

@@ -213,6 +213,7 @@ void TestMapDashboard::resizeKeepsTheExtentOfThePanels()
     QCOMPARE(panelsHeight, int(363 * uiScaleFactor()));
     QVERIFY(listHeight > panelsHeight);
     scene.map->mapSizeChanged();
+    QTRY_VERIFY(!scene.map->hasPendingWork());
     QTest::qWait(120);
     QCOMPARE(int(container->height()), panelsHeight);
 }
@@ -307,6 +308,7 @@ void TestMapDashboard::statisticsTotalsNotReadAreTold()
     }
     scene.map->reloadDashboard();
     QCOMPARE(shownTotals(), (QList<int> { 2, 1, 2, 1 }));
+    QTRY_VERIFY(!scene.map->hasPendingWork());
     QTest::qWait(50);
     QCOMPARE(told.size(), 2);
 }

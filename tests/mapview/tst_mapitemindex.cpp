@@ -109,6 +109,9 @@ bool TestMapItemIndex::show(const QString &key)
     if (loaded.isEmpty() && !loaded.wait(2000))
         return false;
     QTest::qWait(150);
+    // On a busy machine the map's build the load put off may still run after that span.
+    if (!QTest::qWaitFor([this] { return !map()->hasPendingWork(); }, 5000))
+        return false;
     return model() != nullptr;
 }
 

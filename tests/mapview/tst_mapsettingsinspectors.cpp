@@ -392,9 +392,8 @@ private slots:
         scene.map->cachedProjectCommentChanged(QStringLiteral("P2"), QStringLiteral("Plan, edited"));
         scene.map->clearCommentForProjectOrContext(QStringLiteral("P2"));
         QTRY_VERIFY(!scene.root->property("dialogs").toStringList().isEmpty());
-        QTest::qWait(20);
         const QString expected = answer == 1 ? note : QStringLiteral("Plan, edited");
-        QCOMPARE(TestDatabase::value(QStringLiteral("select comment from aiprojects where uid='P2'")).toString(), expected);
+        QTRY_COMPARE(TestDatabase::value(QStringLiteral("select comment from aiprojects where uid='P2'")).toString(), expected);
         scene.map->saveCachedUpdate();
         QCOMPARE(TestDatabase::value(QStringLiteral("select comment from aiprojects where uid='P2'")).toString(), expected);
     }

@@ -179,20 +179,26 @@ private slots:
         std::unique_ptr<QMimeData> mime(payload(formats));
         drop(mime.get(), target.constData());
         scope.reset();
-        // The Inbox moves its tasks a moment later.
-        QTest::qWait(target == "inbox" ? 100 : 20);
         const bool list = formats.contains(QStringLiteral("xa-uidcount"));
-        if (target == "bucket") {
-            const QString expected = ours ? QDateTime(m_bucketEnd.date(), QTime(9, 0)).toUTC().toString(
-                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                          : QString();
-            QCOMPARE(storedTaskField(QStringLiteral("T"), "review_dt").left(19), expected);
-            QCOMPARE(storedTaskField(QStringLiteral("R"), "review_dt").left(19), list ? expected : QString());
-        } else {
-            const QString project = ours ? QStringLiteral("GLOBAL INBOX") : QStringLiteral("P1");
-            QCOMPARE(storedTaskField(QStringLiteral("T"), "aiprojects_uid"), project);
-            QCOMPARE(storedTaskField(QStringLiteral("R"), "aiprojects_uid"), list ? project : QStringLiteral("P1"));
+        const bool bucket = target == "bucket";
+        const char *column = bucket ? "review_dt" : "aiprojects_uid";
+        const QString unchanged = bucket ? QString() : QStringLiteral("P1");
+        QString expected = unchanged;
+        if (ours) {
+            expected = bucket ? QDateTime(m_bucketEnd.date(), QTime(9, 0)).toUTC().toString(
+                           QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                              : QStringLiteral("GLOBAL INBOX");
         }
+        // The Inbox moves its tasks a moment later: a write is waited for, a drop that stores
+        // nothing is given that moment.
+        if (ours)
+            QTRY_COMPARE(storedTaskField(QStringLiteral("T"), column).left(19), expected);
+        else
+            QTest::qWait(target == "inbox" ? 100 : 20);
+        QCOMPARE(storedTaskField(QStringLiteral("T"), column).left(19), expected);
+        if (ours && list)
+            QTRY_COMPARE(storedTaskField(QStringLiteral("R"), column).left(19), expected);
+        QCOMPARE(storedTaskField(QStringLiteral("R"), column).left(19), list ? expected : unchanged);
     }
 
     // Dropped on a bucket, it dates its task: the bucket hands the controller the drag source.

@@ -351,7 +351,11 @@ void TestMapTaskCommands::questionThatReloadsTheListKeepsItsTask()
     else
         map()->toggleCompletedForIndex(asked);
     QTRY_COMPARE(m_asked.size(), 1);
-    QTest::qWait(20);
+    // The answer's write on R, then A as read in while asking.
+    if (command == "delete")
+        QTRY_COMPARE(field("R", "deleted_flag"), QString("1"));
+    else
+        QTRY_VERIFY(!field("R", "coalesce(completed_dt, '')").isEmpty());
     QCOMPARE(row("A").row(), 0);
     QCOMPARE(field("A", "coalesce(completed_dt, '')"), QString());
     QCOMPARE(field("A", "coalesce(deleted_flag, 0)"), QString("0"));
@@ -509,6 +513,16 @@ void TestMapTaskCommands::deleting()
         select({ "T", "U" });
         map()->delSelectedItem();
     }
+    // The command runs a turn later: what it asks, deletes and records is waited for; what it
+    // leaves alone is given a moment more.
+    const bool trashExpected = !deleted.isEmpty() || question.startsWith(QLatin1String("You are deleting"));
+    if (!question.isEmpty())
+        QTRY_COMPARE(m_asked.size(), 1);
+    for (const QString &uid : deleted)
+        QTRY_COMPARE(field(uid, "coalesce(deleted_flag, 0)"), QString("1"));
+    QTRY_COMPARE(undo.size(), undoRecords);
+    if (trashExpected)
+        QTRY_VERIFY(counts.contains(QVariantList { "", "GLOBAL DELETED" }));
     QTest::qWait(50);
     for (const char *uid : { "T", "S", "U" })
         QCOMPARE(field(uid, "coalesce(deleted_flag, 0)") == QLatin1String("1"), deleted.contains(QLatin1String(uid)));
@@ -529,7 +543,7 @@ void TestMapTaskCommands::deleting()
     // The trash is recounted whenever something was asked or deleted, also after a cancelled
     // template question.
     const bool trashCounted = counts.contains(QVariantList { "", "GLOBAL DELETED" });
-    QCOMPARE(trashCounted, !deleted.isEmpty() || question.startsWith(QLatin1String("You are deleting")));
+    QCOMPARE(trashCounted, trashExpected);
 }
 
 // Subtasks that cannot be read are not taken for none: the task is not deleted without the
@@ -553,7 +567,8 @@ void TestMapTaskCommands::deletionWithUnreadSubtasksIsRefused()
     {
         const RefusedRead refused("aiitems", column.constData());
         map()->deleteItem("T");
-        QTest::qWait(50);
+        // Within the refused read: the command runs a turn later.
+        QTRY_COMPARE(m_asked.size(), 1);
     }
     QCOMPARE(footprint("T") + footprint("S"), before);
     QCOMPARE(undo.size(), 0);
@@ -601,9 +616,10 @@ void TestMapTaskCommands::refusedDeletionOfSeveralTasksDeletesNone()
             select(selected);
             map()->delSelectedItem();
         }
-        QTest::qWait(120);
     };
     runCommand();
+    // The question, then the refusal told once the write failed.
+    QTRY_COMPARE(m_asked.size(), 2);
 
     QCOMPARE(state(), before);
     QCOMPARE(undo.size(), 0);
@@ -619,8 +635,9 @@ void TestMapTaskCommands::refusedDeletionOfSeveralTasksDeletesNone()
     m_asked.clear();
     runCommand();
     const QStringList gone = selected.isEmpty() ? QStringList { "T", "S", "S2" } : tasks;
+    QTRY_COMPARE(m_asked.size(), 1);
     for (const QString &uid : tasks) {
-        QCOMPARE(field(uid, "coalesce(deleted_flag, 0)") == QLatin1String("1"), gone.contains(uid));
+        QTRY_COMPARE(field(uid, "coalesce(deleted_flag, 0)") == QLatin1String("1"), gone.contains(uid));
         QCOMPARE(TestDatabase::count("aisynclog", "uid=?", { uid }), gone.contains(uid) ? 1 : 0);
     }
     QCOMPARE(TestDatabase::count("aisyncdispatch"), before.section('|', -1).toInt() + gone.size());
@@ -746,11 +763,15 @@ void TestMapTaskCommands::movingFollowsTheStoredProject()
     QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
     QSignalSpy counts(map(), &AIActionMapWidget::itemCountInListChanged);
     map()->moveAIItemToAIProject("T", target, given);
-    QTest::qWait(120);
-    QCOMPARE(field("T", "aiprojects_uid"), after);
     const bool moved = after != stored;
+    // A move is waited for; one that moves nothing is given a moment to show it.
+    if (moved)
+        QTRY_COMPARE(undo.size(), 1);
+    else
+        QTest::qWait(120);
+    QCOMPARE(field("T", "aiprojects_uid"), after);
     QCOMPARE(undo.size(), moved ? 1 : 0);
-    QCOMPARE(counts.contains(QVariantList { "", stored }), moved);
+    QTRY_COMPARE(counts.contains(QVariantList { "", stored }), moved);
     QVERIFY(!counts.contains(QVariantList { "", given }) || given == stored);
     if (moved) {
         auto *record = undo.first().at(0).value<UndoRedoObject *>();
@@ -852,11 +873,13 @@ void TestMapTaskCommands::readOnlySharedTasksAreRefusedInReviewLists()
         case Repeat: map()->repeatStringChanged("d01"); break;
         case ClearNote: map()->clearCommentForItem(task); break;
         }
-        QTest::qWait(80);
+        // A write is waited for; a refused one is given a moment to show it stores nothing.
+        if (!writable)
+            QTest::qWait(80);
         if (command == Restore)
-            QCOMPARE(field(task, "coalesce(deleted_flag, 0)") == QLatin1String("0"), writable);
+            QTRY_COMPARE(field(task, "coalesce(deleted_flag, 0)") == QLatin1String("0"), writable);
         else
-            QCOMPARE(footprint(task) != before, writable);
+            QTRY_COMPARE(footprint(task) != before, writable);
         if (!writable)
             QCOMPARE(undo.size(), 0);
         // A clear that would be refused is not asked about either.
@@ -962,17 +985,20 @@ void TestMapTaskCommands::refusedOccurrenceWriteIsTold()
             map()->calendarPickerSetDate("start_dt", 2031, 0, 5);
         }
     }
-    QTest::qWait(120);
+    const auto told = [this]() {
+        QStringList titles;
+        for (const XAQMLHelper::DialogTexts &asked : qAsConst(m_asked)) {
+            if (asked.title != "You are completing a template")
+                titles << asked.title;
+        }
+        return titles;
+    };
+    // The refusal is told a turn later, after the failed write.
+    QTRY_COMPARE(told(), QStringList { "The change could not be saved." });
     QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 0);
     QCOMPARE(TestDatabase::count("aisynclog"), logRows);
     QCOMPARE(footprint("R"), before);
     QCOMPARE(undo.size(), 0);
-    QStringList told;
-    for (const XAQMLHelper::DialogTexts &asked : qAsConst(m_asked)) {
-        if (asked.title != "You are completing a template")
-            told << asked.title;
-    }
-    QCOMPARE(told, QStringList { "The change could not be saved." });
 }
 
 // Occurrence rows deleted together go as one goes alone: each stored deleted, so that its series
@@ -986,11 +1012,10 @@ void TestMapTaskCommands::deletingSelectedOccurrencesKeepsTheirSeries()
     m_answers << XAQMLHelper::ConfirmButton;
     select({ "R", "Q" });
     map()->delSelectedItem();
-    QTest::qWait(50);
-    QCOMPARE(m_asked.size(), 1);
+    QTRY_COMPARE(m_asked.size(), 1);
     for (const char *uid : { "R", "Q" }) {
+        QTRY_COMPARE(TestDatabase::count("aiitems", "repeat_super_uid=?", { QString::fromLatin1(uid) }), 1);
         QCOMPARE(field(uid, "coalesce(deleted_flag, 0)"), QString("0"));
-        QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid=?", { QString::fromLatin1(uid) }), 1);
         const QString instance = text("select uid from aiitems where repeat_super_uid=?", { QString::fromLatin1(uid) });
         QCOMPARE(field(instance, "deleted_flag"), QString("1"));
         QTRY_VERIFY(!row(uid).isValid());
@@ -1018,7 +1043,8 @@ void TestMapTaskCommands::deletingTheSelectedOccurrenceTakesThatOne()
     selection->select(last, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     selection->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
     map()->delSelectedItem();
-    QTest::qWait(50);
+    // The occurrence stored deleted ends the command.
+    QTRY_COMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R' and deleted_flag=1"), 1);
     QVERIFY(m_asked.isEmpty());
     QCOMPARE(field("R", "coalesce(deleted_flag, 0)"), QString("0"));
     QCOMPARE(field("S", "coalesce(deleted_flag, 0)"), QString("0"));
@@ -1103,7 +1129,11 @@ void TestMapTaskCommands::completingAnOccurrenceSticks()
     for (int tick = 0; tick < 2; ++tick) {
         map()->toggleCompletedForIndex(ticked);
         QTRY_COMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 1);
-        QTest::qWait(50);
+        // The first tick stores the occurrence completed; a second one must add nothing.
+        if (tick == 0)
+            QTRY_VERIFY(!text("select coalesce(completed_dt, '') from aiitems where repeat_super_uid='R'").isEmpty());
+        else
+            QTest::qWait(50);
         if (inbox)
             break;
         // Read again, the list offers nothing more to tick.
@@ -1292,7 +1322,15 @@ void TestMapTaskCommands::refusedWriteChangesNothingAndIsTold()
         map()->deleteItemAtIndex(row("T"));
     }
     // The commands that wait for a turn of the event loop, and the message that follows.
-    QTest::qWait(120);
+    const auto told = [this]() {
+        QStringList titles;
+        for (const XAQMLHelper::DialogTexts &asked : qAsConst(m_asked)) {
+            if (asked.title != "Clear comment" && asked.title != "Open subtasks found")
+                titles << asked.title;
+        }
+        return titles;
+    };
+    QTRY_COMPARE(told(), QStringList { "The change could not be saved." });
 
     QCOMPARE(footprint("T") + footprint("S"), before);
     QCOMPARE(undo.size(), 0);
@@ -1300,12 +1338,6 @@ void TestMapTaskCommands::refusedWriteChangesNothingAndIsTold()
     QVERIFY(shown.isValid());
     QCOMPARE(shown.sibling(shown.row(), ActionModel::getColumnForFieldName(column)).data(Qt::EditRole).toString(),
              field("T", column));
-    QStringList told;
-    for (const XAQMLHelper::DialogTexts &asked : qAsConst(m_asked)) {
-        if (asked.title != "Clear comment" && asked.title != "Open subtasks found")
-            told << asked.title;
-    }
-    QCOMPARE(told, QStringList { "The change could not be saved." });
 }
 
 void TestMapTaskCommands::undoThatIsNotStoredStaysToBeTried_data()
@@ -1394,8 +1426,9 @@ void TestMapTaskCommands::cachedNoteOutlivesANewModelOfTheList()
     task("T", "P1", { { "comment", "plain" } });
     QVERIFY(show("P1"));
     map()->cachedCommentChangedByIndex(row("T"), "<p>typed</p>");
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
     dock()->updateCompletedByMenuSelection(true);
-    QTest::qWait(20);
+    QVERIFY(!loaded.isEmpty() || loaded.wait(2000));
     map()->saveCachedUpdate();
     QCOMPARE(field("T", "comment"), QString("<p>typed</p>"));
     QCOMPARE(field("T", "delegatedto"), QString("1"));

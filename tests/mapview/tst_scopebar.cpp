@@ -207,6 +207,9 @@ ActionModel *TestScopeBar::show(const QString &key, int loadflag)
     if (loaded.isEmpty() && !loaded.wait(2000))
         return nullptr;
     QTest::qWait(150);
+    // On a busy machine the map's build the load put off may still run after that span.
+    if (!QTest::qWaitFor([this] { return !map()->hasPendingWork(); }, 5000))
+        return nullptr;
     return dock()->model();
 }
 
@@ -216,6 +219,8 @@ ActionModel *TestScopeBar::waitForReload()
     if (!loaded.wait(2000))
         return nullptr;
     QTest::qWait(20);
+    if (!QTest::qWaitFor([this] { return !map()->hasPendingWork(); }, 5000))
+        return nullptr;
     return dock()->model();
 }
 
@@ -603,7 +608,8 @@ void TestScopeBar::rowFollowsADeleteAndItsUndo()
     };
     map()->deleteItem(task);
     QTRY_VERIFY(dock()->model()->indexForUID(task).isValid() == false);
-    QTest::qWait(50);
+    QTRY_VERIFY(!map()->hasPendingWork());
+    QTRY_COMPARE(rowNames(), map()->currentViewProjectNameList());
     followed();
     if (QTest::currentTestFailed())
         return;
@@ -611,7 +617,8 @@ void TestScopeBar::rowFollowsADeleteAndItsUndo()
     before = buttons();
     m_controller->undo();
     QTRY_VERIFY(dock()->model()->indexForUID(task).isValid());
-    QTest::qWait(50);
+    QTRY_VERIFY(!map()->hasPendingWork());
+    QTRY_COMPARE(rowNames(), map()->currentViewProjectNameList());
     followed();
     QCOMPARE(rowNames(), shownBefore);
     QCOMPARE(dock()->model(), model);
@@ -660,6 +667,7 @@ void TestScopeBar::narrowingKeepsItsName()
     dock()->reloadWithFilterApplied();
     QVERIFY(!loaded.isEmpty() || loaded.wait(2000));
     QTest::qWait(20);
+    QTRY_VERIFY(!map()->hasPendingWork());
     model = dock()->model();
     QCOMPARE(model->getScopebarProjectUID(), byContext ? QString() : QStringLiteral("P2"));
     QCOMPARE(model->getScopebarContextUID(), byContext ? QStringLiteral("C1") : QString());
@@ -682,10 +690,13 @@ void TestScopeBar::undoneAddLeavesTheOtherRows()
     QVERIFY(!uid.isEmpty());
     QTRY_VERIFY(model->indexForUID(uid).isValid());
     QTRY_VERIFY(rowNames().contains(QStringLiteral("Travel")));
+    // Builds the add put off run before counting; after the undo none may come.
+    QTRY_VERIFY(!map()->hasPendingWork());
     QTest::qWait(50);
     const quint64 builds = map()->taskmapBuilds();
     m_controller->undo();
     QVERIFY(!model->indexForUID(uid).isValid());
+    QTRY_VERIFY(!map()->hasPendingWork());
     QTest::qWait(50);
     QCOMPARE(dock()->model(), model);
     QCOMPARE(map()->taskmapBuilds(), builds);

@@ -282,7 +282,7 @@ void TestUndoHistory::undoAndRedoOfEachCommand()
     const int undoBefore = m_controller->undoCount();
     runOnT(command);
     QTRY_VERIFY(m_controller->undoCount() > undoBefore);
-    QTest::qWait(20);
+    QTRY_VERIFY(stateOf("T").filter(column + '=') != before.filter(column + '='));
     const QStringList after = stateOf("T");
     QVERIFY2(after.filter(column + '=') != before.filter(column + '='), qPrintable(after.join(' ')));
 
@@ -465,7 +465,8 @@ void TestUndoHistory::refusedRedoOfAnOccurrenceIsTold()
     m_asked.clear();
 
     m_controller->redo();
-    QTest::qWait(50);
+    // The refusal is told after the failed write.
+    QTRY_COMPARE(m_asked.size(), 1);
     QCOMPARE(TestDatabase::count("aiitems", "repeat_super_uid='R'"), 0);
     QCOMPARE(stateOf("R"), series);
     QCOMPARE(m_controller->redoCount(), redoBefore);
@@ -647,7 +648,7 @@ void TestUndoHistory::stepsOnATaskFollowTheRow()
     const int undoBefore = m_controller->undoCount();
     runOnT(command);
     QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
-    QTest::qWait(20);
+    QTRY_VERIFY(valueOf("T", column) != before);
     const QString after = valueOf("T", column);
     QVERIFY(after != before);
     if (readSince)

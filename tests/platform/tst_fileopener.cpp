@@ -76,7 +76,11 @@ private slots:
         NoticeRecorder::s_notices.clear();
         ExplainedNotices::s_explanations.clear();
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-        QTest::qWait(20);
+        // The start, or the notice after a failed one, is waited for.
+        if (notice.isEmpty())
+            QTRY_VERIFY(!launched.isEmpty());
+        else
+            QTRY_VERIFY(!NoticeRecorder::s_notices.isEmpty());
         QCOMPARE(asked, QStringList { path });
         QCOMPARE(launched, program ? QList<QUrl> { QUrl::fromLocalFile(path) } : QList<QUrl>());
         QCOMPARE(NoticeRecorder::s_notices, notice.isEmpty() ? QStringList() : QStringList { notice });

@@ -44,9 +44,13 @@ private slots:
         NoticeRecorder::s_notices.clear();
         ExplainedNotices::s_explanations.clear();
         QDesktopServices::openUrl(QUrl(address));
-        QTest::qWait(20);
-        QCOMPARE(launched, browser ? QList<QUrl> { QUrl(address) } : QList<QUrl>());
         const bool told = !(browser && starts);
+        // The start, or the notice after a failed one, is waited for.
+        if (told)
+            QTRY_VERIFY(!NoticeRecorder::s_notices.isEmpty());
+        else
+            QTRY_VERIFY(!launched.isEmpty());
+        QCOMPARE(launched, browser ? QList<QUrl> { QUrl(address) } : QList<QUrl>());
         QCOMPARE(NoticeRecorder::s_notices, told ? QStringList { "No Web Browser" } : QStringList());
         if (told)
             QVERIFY2(ExplainedNotices::s_explanations.value(0).contains(address),

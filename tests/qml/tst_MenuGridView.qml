@@ -404,10 +404,12 @@ Item {
                 if (data.kept)
                     compare(view.contentY - view.originY, before)
                 if (data.shown >= 0) {
-                    view.forceLayout()
-                    var row = view.itemAtIndex(data.shown)
-                    verify(row)
-                    verify(row.y >= view.contentY && row.y + row.height <= view.contentY + view.height)
+                    // Brought into view once the list has laid out its rows again.
+                    tryVerify(function() {
+                        view.forceLayout()
+                        var row = view.itemAtIndex(data.shown)
+                        return row && row.y >= view.contentY && row.y + row.height <= view.contentY + view.height
+                    })
                 }
             } finally {
                 scene.projectSelectionModel = previous

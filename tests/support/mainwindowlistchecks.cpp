@@ -98,8 +98,10 @@ void MainWindowListChecks::goTo(const QString &list)
         m_controller->goToContext("C1");
     else
         m_controller->goToProject(list);
-    // What the earlier steps left queued (a deferred reload of the list) runs first.
+    // What the earlier steps left queued (a deferred reload of the list) runs first; on a busy
+    // machine the map's build may take longer still.
     QTest::qWait(50);
+    QTRY_VERIFY(!map()->hasPendingWork());
 }
 
 void MainWindowListChecks::deleteAndUndo(const QString &list, const QString &uid)
@@ -114,11 +116,11 @@ void MainWindowListChecks::deleteAndUndo(const QString &list, const QString &uid
     ActionModel *model = dock()->model();
     map()->deleteItem(uid);
     QTRY_COMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
-    QTest::qWait(30);
+    // The row goes and the trash is recounted a moment after the write.
+    QTRY_VERIFY(!shownRows(dock()->model()).join(' ').contains(QRegularExpression("\\b" + uid + "\\b")));
+    QTRY_COMPARE(count("GLOBAL DELETED") - trash, 1);
     QCOMPARE(dock()->model(), model);
     const QStringList afterDelete = shownRows(dock()->model());
-    QVERIFY(!afterDelete.join(' ').contains(QRegularExpression("\\b" + uid + "\\b")));
-    QCOMPARE(count("GLOBAL DELETED") - trash, 1);
 
     m_controller->undo();
     QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("0"));
@@ -161,7 +163,11 @@ void MainWindowListChecks::addTask(const QString &list, int sortOrder, const QSt
         m_controller->taskWithUIDInvalidated(uid, true);
     }
     QVERIFY(!uid.isEmpty());
-    QTest::qWait(30);
+    // A row shown is waited for; one kept out is given a moment to show it stays out.
+    if (shown)
+        QTRY_VERIFY(shownRows(dock()->model()).contains(uid));
+    else
+        QTest::qWait(30);
     const QStringList after = shownRows(dock()->model());
     QCOMPARE(after.contains(uid), shown);
     if (!shown)

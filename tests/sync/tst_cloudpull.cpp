@@ -566,8 +566,7 @@ private slots:
             return service.requestsFor("updatelist.php").size() >= 2;
         }(), 15000);
         // What the list names is applied a step after it arrives.
-        QTest::qWait(500);
-        QCOMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
+        QTRY_COMPARE(TestDatabase::count("aiitemsorting", "uid = 'S1'"), 1);
         QCOMPARE(service.requestsFor("updatelist.php").last().item("LASTID"), QStringLiteral("60"));
     }
 

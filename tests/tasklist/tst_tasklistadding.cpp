@@ -477,6 +477,7 @@ void TestTaskListAdding::addNewItemStandsInTheListsOrder()
         showProject(list);
     // What the list switch and the test before left waiting (a rebuild, an edit) is done first.
     QTest::qWait(150);
+    QTRY_VERIFY(!map->hasPendingWork());
     QCOMPARE(dock()->model()->sortOrder(), sortOrder);
     if (level == 0)
         selectTask("T1");
