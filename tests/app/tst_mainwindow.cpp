@@ -218,6 +218,10 @@ private:
     void select(const QString &uid);
     UndoRedoObject *record(int code, const QString &uid, const QString &field, const QVariant &oldValue,
                            const QVariant &newValue, const QVariant &extra = QVariant());
+    // A new library file of that name in the test's documents folder, empty but laid out; its path.
+    static QString newLibrary(const QString &fileName);
+    // Opens the library file as the database settings do after the user chose it.
+    void openLibrary(const QString &file, int selection = 0);
 
     MainWindowQMLIntegrated *m_controller = nullptr;
     std::unique_ptr<MainWindowListChecks> m_checks;
@@ -225,6 +229,22 @@ private:
     int m_answer = XAQMLHelper::CancelButton;
     UrlSink m_sink;
 };
+
+QString TestMainWindow::newLibrary(const QString &fileName)
+{
+    const QString file = TestEnvironment::home() + QStringLiteral("/Documents/") + fileName;
+    QFile::remove(file);
+    return PreferencesDBHandlerLocal().createDatabaseWithPath(file) ? file : QString();
+}
+
+void TestMainWindow::openLibrary(const QString &file, int selection)
+{
+    QSettings settings;
+    settings.setValue("prefDBDatabaseSelection", selection);
+    settings.setValue("prefDBDatabaseName", file);
+    settings.sync();
+    m_controller->databasePreferencesChanged();
+}
 
 void TestMainWindow::initTestCase()
 {
@@ -2204,20 +2224,12 @@ void TestMainWindow::quickAddRoad()
 void TestMainWindow::databaseSwitchAndBack()
 {
     const QString first = TestDatabase::master().databaseName();
-    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/second.pldb");
-    QFile::remove(second);
-    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
+    const QString second = newLibrary(QStringLiteral("second.pldb"));
+    QVERIFY(!second.isEmpty());
     task("T1", "P1");
     m_controller->goToInbox();
     QPointer<ActionModel> model = dock()->model();
-
-    auto switchTo = [&](int selection, const QString &name) {
-        QSettings settings;
-        settings.setValue("prefDBDatabaseSelection", selection);
-        settings.setValue("prefDBDatabaseName", name);
-        settings.sync();
-        m_controller->databasePreferencesChanged();
-    };
+    const auto switchTo = [this](int selection, const QString &name) { openLibrary(name, selection); };
 
     switchTo(0, second);
     QCOMPARE(QSqlDatabase::database("MASTER", false).databaseName(), second);
@@ -2291,16 +2303,9 @@ void TestMainWindow::undoHistoryStaysWithItsLibrary()
     QFETCH(bool, undoneFirst);
     QFETCH(QString, elsewhere);
     const QString first = TestDatabase::master().databaseName();
-    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/copy.pldb");
-    QFile::remove(second);
-    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
-    auto switchTo = [&](const QString &name) {
-        QSettings settings;
-        settings.setValue("prefDBDatabaseSelection", 0);
-        settings.setValue("prefDBDatabaseName", name);
-        settings.sync();
-        m_controller->databasePreferencesChanged();
-    };
+    const QString second = newLibrary(QStringLiteral("copy.pldb"));
+    QVERIFY(!second.isEmpty());
+    const auto switchTo = [this](const QString &name) { openLibrary(name); };
     const auto back = qScopeGuard([&] { switchTo(first); });
 
     task("T", "P1", QString(), column, start);
@@ -2337,16 +2342,9 @@ void TestMainWindow::notesBeingTypedStayWithTheirLibrary()
 {
     QFETCH(bool, inPlace);
     const QString first = TestDatabase::master().databaseName();
-    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/copy.pldb");
-    QFile::remove(second);
-    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
-    auto switchTo = [&](const QString &name) {
-        QSettings settings;
-        settings.setValue("prefDBDatabaseSelection", 0);
-        settings.setValue("prefDBDatabaseName", name);
-        settings.sync();
-        m_controller->databasePreferencesChanged();
-    };
+    const QString second = newLibrary(QStringLiteral("copy.pldb"));
+    QVERIFY(!second.isEmpty());
+    const auto switchTo = [this](const QString &name) { openLibrary(name); };
     auto back = qScopeGuard([&] { switchTo(first); });
 
     task("T1", "P1", QString(), "comment", "stored note");
@@ -2399,9 +2397,8 @@ void TestMainWindow::quickAddContextsStayWithTheirLibrary()
 {
     QFETCH(bool, otherLibrary);
     const QString first = TestDatabase::master().databaseName();
-    const QString second = TestEnvironment::home() + QStringLiteral("/Documents/copy.pldb");
-    QFile::remove(second);
-    QVERIFY(PreferencesDBHandlerLocal().createDatabaseWithPath(second));
+    const QString second = newLibrary(QStringLiteral("copy.pldb"));
+    QVERIFY(!second.isEmpty());
     AIQuickAddInspector *window = m_controller->quickAddWindow();
     QVERIFY(window);
     const QString placeholderRow = "insert into aiitemcontext (uid, itemuid, contextuid, type) values (?, ?, 'C1', '')";
@@ -2419,13 +2416,7 @@ void TestMainWindow::quickAddContextsStayWithTheirLibrary()
         seed.close();
     }
     QSqlDatabase::removeDatabase("seed");
-    auto switchTo = [&](const QString &name) {
-        QSettings settings;
-        settings.setValue("prefDBDatabaseSelection", 0);
-        settings.setValue("prefDBDatabaseName", name);
-        settings.sync();
-        m_controller->databasePreferencesChanged();
-    };
+    const auto switchTo = [this](const QString &name) { openLibrary(name); };
     auto back = qScopeGuard([&] { switchTo(first); });
     const auto cleanUp = qScopeGuard([window] { window->removeQuickAddTemps(false); });
     m_controller->goToInbox();

@@ -91,6 +91,31 @@ void setPassword(int level, const QString &password)
     QSettings().setValue(QStringLiteral("PWLevel%1").arg(level),
                          QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha1));
 }
+// My Day as the main window has it: its handler finds the map below the window's controller.
+struct MyDayBeside
+{
+    explicit MyDayBeside(MapScene &shown)
+        : scene(shown)
+    {
+        scene.map->setParent(&controller);
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
+        handler.setMainWindowController(&controller);
+        view.rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), nullptr);
+        view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
+        view.setSource(QUrl(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml")));
+        handler.setRootObject(view.rootObject());
+    }
+    ~MyDayBeside() { scene.map->setParent(nullptr); }
+    MyDayBeside(const MyDayBeside &) = delete;
+    MyDayBeside &operator=(const MyDayBeside &) = delete;
+
+    MapScene &scene;
+    QObject controller;
+    XAMyDayHandler handler;
+    QQuickView view;
+};
+
 } // namespace
 
 // The library deck's commands, counters and authorisation through the map controller.
@@ -525,20 +550,9 @@ private slots:
         QObject *layout = scene.item(QStringLiteral("mapLayoutItem"));
         scene.map->updateInboxCounter();
         QCOMPARE(layout->property("itemInboxCount").toInt(), 2);
-        // My Day finds the map below the main window's controller.
-        QObject controller;
-        scene.map->setParent(&controller);
-        XAStartup::registerThemeSingleton();
-        XAStartup::registerQmlTypes();
-        const auto handBack = qScopeGuard([&scene] { scene.map->setParent(nullptr); });
-        XAMyDayHandler handler;
-        handler.setMainWindowController(&controller);
-        QQuickView view;
-        view.rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), nullptr);
-        view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
-        view.setSource(QUrl(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml")));
-        handler.setRootObject(view.rootObject());
-        QObject *panel = XAQMLHelper::findDescendant(view.rootObject(), QStringLiteral("taskPanel_"));
+        MyDayBeside myDay(scene);
+        XAMyDayHandler &handler = myDay.handler;
+        QObject *panel = XAQMLHelper::findDescendant(myDay.view.rootObject(), QStringLiteral("taskPanel_"));
         QVERIFY(panel);
         panel->setProperty("selectedTab", tab);
         handler.updateModelForMyDay();
@@ -582,18 +596,8 @@ private slots:
         scene.map->updateContextCounterForUID(QStringLiteral("C1"));
         const QPoint before = counts();
         QVERIFY(before.x() > 0 && before.y() > 0);
-        QObject controller;
-        scene.map->setParent(&controller);
-        XAStartup::registerThemeSingleton();
-        XAStartup::registerQmlTypes();
-        const auto handBack = qScopeGuard([&scene] { scene.map->setParent(nullptr); });
-        XAMyDayHandler handler;
-        handler.setMainWindowController(&controller);
-        QQuickView view;
-        view.rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), nullptr);
-        view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
-        view.setSource(QUrl(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml")));
-        handler.setRootObject(view.rootObject());
+        MyDayBeside myDay(scene);
+        XAMyDayHandler &handler = myDay.handler;
         handler.updateModelForMyDay();
         QCOMPARE(handler.setCompletedStateForUID(true, QStringLiteral("T1")), true);
         QCOMPARE(counts(), before - QPoint(1, 1));
