@@ -190,6 +190,7 @@ int XAStartup::run(int argc, char **argv)
     if (argc >= 2)
         runLink(QString::fromUtf8(argv[1]));
     const int code = app.exec();
+    startup.releaseEngines();
     XADBHelper::optimizeBeforeClose(XADBHelper::masterDatabase());
     DBHandler::rememberFileAsLeft(XADBHelper::masterDatabase());
     return code;
@@ -283,6 +284,20 @@ int XAStartup::prepare()
     // The splash goes as soon as the main QML file has loaded.
     delete m_splash.data();
     return 0;
+}
+
+void XAStartup::releaseEngines()
+{
+    // Each window of its own has its own engine and loader thread. Deleted here, while Qt's own
+    // globals still stand, those threads stop; otherwise a quit during the start's loads let them
+    // go on loading while the process's exit took those globals down.
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (qobject_cast<QQuickView *>(window))
+            delete window;
+    }
+    delete m_engine;
+    m_engine = nullptr;
 }
 
 void XAStartup::loadTranslators()

@@ -52,6 +52,8 @@ public:
     // Everything between the single-instance check and the event loop (the application object
     // exists): 0 to go on with the event loop, -1 when the database could not be opened.
     int prepare();
+    // After the event loop: the windows with an engine of their own, then the main window's engine.
+    void releaseEngines();
 
     QQuickView *splashView() const { return m_splash.data(); }
     QQmlApplicationEngine *engine() const { return m_engine; }

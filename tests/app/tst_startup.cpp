@@ -156,6 +156,7 @@ private slots:
     void closingTheFirstRunOverlayEndsTheFirstRun();
     void closingTheWindowSavesAndQuits();
     void nextStartRestoresTheSavedWindow();
+    void releasedEnginesLeaveNoLoaderThread();
 
 private:
     XAStartup *m_startup = nullptr;
@@ -1057,6 +1058,34 @@ void TestStartup::nextStartRestoresTheSavedWindow()
     QCOMPARE(rect, MainWindowQMLIntegrated::initialWindowRectFor(true, 1234, 777,
                                                                  QGuiApplication::primaryScreen()->availableGeometry(),
                                                                  1.0, Qt::NoModifier));
+}
+
+// The threads of the process that load QML files, one per engine still there.
+static int loaderThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "QQmlThread")
+            ++count;
+    }
+    return count;
+}
+
+// At the end of the program every engine goes before the process's exit takes Qt's globals down:
+// a quit right after the start found a loader thread still loading and the exit crashed.
+void TestStartup::releasedEnginesLeaveNoLoaderThread()
+{
+    QVERIFY(m_startup && m_startup->engine());
+    // The main window's engine and My Day's at least, one of them in the middle of a load.
+    QVERIFY(loaderThreads() >= 2);
+    auto *loading = new QQmlComponent(m_startup->engine(), m_startup->engine());
+    loading->loadUrl(QUrl(QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml")), QQmlComponent::Asynchronous);
+
+    m_startup->releaseEngines();
+    QVERIFY(!m_startup->engine());
+    QCOMPARE(loaderThreads(), 0);
 }
 
 PLUMDECK_TEST_MAIN(TestStartup)
