@@ -237,6 +237,7 @@ void SyncServer::sendConfirmationCode()
     write("\n-FIRST SYNC " + code.toLatin1() + '\n');
     alertViewer()->showAlertWithMessage(
         tr("New Sync Partner"), tr("To authorize the new sync partner enter the confirmation code: %1").arg(code));
+    m_codeShown = true;
     qCDebug(lcSync) << "-FIRST SYNC sent.";
 }
 
@@ -281,8 +282,11 @@ void SyncServer::pairingAnswered(bool allowed)
 
 void SyncServer::serveGetSync(const QString &partner)
 {
-    if (m_alertViewer)
+    // The code has done its work once the partner is served. A notice of an earlier exchange
+    // stays: a phone syncing again on its own would take it away before the user read it.
+    if (m_alertViewer && m_codeShown)
         m_alertViewer->hide();
+    m_codeShown = false;
     m_syncPartner = partner;
     // The partner's next sync starts here: what changes from now on reaches it next time.
     m_exchangeStamp = SyncDocumentWriter::stampNow();
@@ -310,9 +314,8 @@ void SyncServer::serveGetSync(const QString &partner)
 void SyncServer::failExchange(const QString &partner)
 {
     qCWarning(lcSync) << "the library's changes could not be read: the exchange ends";
-    alertViewer()->showAlertWithMessage(
-        tr("WiFi Sync"), tr("The sync with \"%1\" failed: the changes of this library could not be read.")
-                             .arg(shownPartnerName(partner)));
+    tell(tr("The sync with \"%1\" failed: the changes of this library could not be read.")
+             .arg(shownPartnerName(partner)));
     endClient(false);
 }
 
@@ -358,7 +361,7 @@ void SyncServer::pushDocument(const QByteArray &document)
                            .arg(partner));
     }
     if (!told.isEmpty())
-        alertViewer()->showAlertWithMessage(tr("WiFi Sync"), told.join(QLatin1Char(' ')));
+        tell(told.join(QLatin1Char(' ')));
 }
 
 bool SyncServer::appendToPushBuffer(const QByteArray &line)
@@ -378,12 +381,16 @@ void SyncServer::refuseOversized()
                       << "bytes: connection closed";
     // The phone only sees the connection end; the user hears here that its changes were not taken.
     // A connection that was not served its partner's changes has sent nothing of a partner's.
-    if (m_getSyncServed) {
-        alertViewer()->showAlertWithMessage(
-            tr("WiFi Sync"), tr("The changes sent by \"%1\" were not saved: they are larger than a sync takes.")
-                                 .arg(shownPartnerName(m_syncPartner)));
-    }
+    if (m_getSyncServed)
+        tell(tr("The changes sent by \"%1\" were not saved: they are larger than a sync takes.")
+                 .arg(shownPartnerName(m_syncPartner)));
     endClient(false);
+}
+
+void SyncServer::tell(const QString &message)
+{
+    m_codeShown = false;
+    alertViewer()->showAlertWithMessage(tr("WiFi Sync"), message);
 }
 
 void SyncServer::write(const QByteArray &bytes)

@@ -91,6 +91,8 @@ private:
     bool appendToPushBuffer(const QByteArray &line);
     // Ends the connection for a line or document larger than m_maxDocumentSize, and tells the user.
     void refuseOversized();
+    // Shows a notice about an exchange in the alert window; it stays until the user closes it.
+    void tell(const QString &message);
     void write(const QByteArray &bytes);
     // Ends the served connection: finished (the exchange's last command) or dropped (refused,
     // too large, replaced). The views reload when the connection changed the database.
@@ -112,6 +114,7 @@ private:
     QString m_exchangeStamp;      // when the changes document of "+GET SYNC" was built
     qint64 m_exchangeLogMark = -1; // the newest change-log row that document covered
     int m_confirmationCode = -1; // drawn by this connection's "+FIRST SYNC"; -1: none
+    bool m_codeShown = false;     // the alert window shows a confirmation code, no notice
     QStringList m_serverSideAttachmentList;
     qint64 m_maxDocumentSize = defaultMaxDocumentSize;
     QTimer m_pairingTimer;

@@ -134,6 +134,8 @@ private slots:
     void pushedContextDeletionLiftsLiveSubcontexts();
     void pushNotSavedIsShown_data();
     void pushNotSavedIsShown();
+    void noticeOutlastsTheNextExchange_data();
+    void noticeOutlastsTheNextExchange();
     void unreadableLibraryEndsTheExchange_data();
     void unreadableLibraryEndsTheExchange();
     void attachmentsTravelBothWays();
@@ -411,6 +413,44 @@ void TestSyncServer::pushNotSavedIsShown()
         QCOMPARE(alert->rootContext()->contextProperty("qtAlertTitle").toString(), QStringLiteral("WiFi Sync"));
         QCOMPARE(alertMessage(alert), notice);
     }
+}
+
+void TestSyncServer::noticeOutlastsTheNextExchange_data()
+{
+    QTest::addColumn<QByteArray>("lines"); // of the failed exchange
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("push not saved") << "+PUSH SYNC\n<SYNC>\n-PUSH SYNC\n" + QByteArray("-PUSH ATTACHMENTS\n")
+                                    << "The changes sent by \"phone\" could not be saved.";
+    QTest::newRow("push too large") << "+PUSH SYNC\n" + QByteArray(3000, 'x') + "\n-PUSH SYNC\n"
+                                    << "The changes sent by \"phone\" were not saved: they are larger than a sync takes.";
+}
+
+// The phone takes its changes for delivered and syncs again on its own: the next exchange must
+// not take the notice away before the user read it. The code of a new partner does go.
+void TestSyncServer::noticeOutlastsTheNextExchange()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, notice);
+    recordSync("phone", kLongAgo);
+    m_server->setMaxDocumentSize(2000);
+    syncingPhone("phone")->send(lines);
+    AIAlertViewer *alert = m_server->alertViewer();
+    QTRY_COMPARE(alertMessage(alert), notice);
+    QVERIFY(alert->isVisible());
+
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    phone->send("+PUSH SYNC\n" + pushedTask("T2", "From phone") + "-PUSH SYNC\n");
+    QCOMPARE(phone->takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+    QCOMPARE(tasks(), QStringList{ "T2|From phone|<null>|<null>" });
+    QVERIFY(alert->isVisible());
+    QCOMPARE(alertMessage(alert), notice);
+
+    Phone another(port());
+    another.send("+FIRST SYNC\n");
+    QTRY_VERIFY(alertMessage(alert).startsWith("To authorize the new sync partner"));
+    another.send("+GET SYNC phone\n");
+    QVERIFY(another.takeUntil("\n-GET SYNC\n").contains("<SYNC"));
+    QVERIFY(!alert->isVisible());
 }
 
 void TestSyncServer::unreadableLibraryEndsTheExchange_data()
