@@ -414,7 +414,12 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     displaySettingsChanged();
     setItemSorting(-1);
     loadTaskListSettings();
+    // The first list's reads are read ahead at the next start, while its windows are made.
+    ActionModel::recordStartReads(true);
     goToInbox();
+    ActionModel::recordStartReads(false);
+    ActionModel::dropStartReads();
+    XAStartup::keepStartReads(XADBHelper::masterDatabase().databaseName(), ActionModel::recordedStartReads());
 
     if (QObject *loader = findInRoot(QStringLiteral("applicationWindowLoader_")))
         loader->setProperty("visible", true);

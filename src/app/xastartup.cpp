@@ -43,8 +43,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQmlApplicationEngine>
@@ -52,14 +57,15 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QUrl>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
-#include <QFileInfo>
-#include <QLibraryInfo>
+#include <QUrl>
 #include <QUuid>
 #include <QWindow>
 
@@ -258,6 +264,12 @@ int XAStartup::prepare()
         delete m_engine;
         m_engine = nullptr;
         return -1;
+    }
+
+    // The list the last start showed first is read apart while My Day and the windows are made.
+    {
+        const QSqlDatabase master = XADBHelper::masterDatabase();
+        ActionModel::readStartReadsAhead(master, keptStartReads(master.databaseName()));
     }
 
     initMyDayView();
@@ -595,6 +607,61 @@ void XAStartup::createEngine()
     context->setContextProperty(QStringLiteral("__height"), rect.height());
     context->setContextProperty(QStringLiteral("__xaGlobalsHandler"), globalXAGlobalsHandler());
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
+}
+
+namespace {
+
+// Where the start's first reads are kept: a cache, lost without harm.
+QString startReadsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/startreads");
+}
+
+constexpr quint32 kStartReadsFormat = 1;
+
+} // namespace
+
+QVector<ActionModel::RowRead> XAStartup::keptStartReads(const QString &library)
+{
+    QVector<ActionModel::RowRead> reads;
+    QFile file(startReadsFile());
+    if (library.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return reads;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_15);
+    quint32 format = 0;
+    QString keptFor;
+    qint32 count = 0;
+    in >> format >> keptFor >> count;
+    if (in.status() != QDataStream::Ok || format != kStartReadsFormat || keptFor != library || count < 0 || count > 64)
+        return reads;
+    for (qint32 i = 0; i < count; ++i) {
+        ActionModel::RowRead read;
+        qint32 extraColumns = 0;
+        in >> read.statement.sql >> read.statement.binds >> extraColumns;
+        read.extraColumns = extraColumns;
+        reads.append(read);
+    }
+    if (in.status() != QDataStream::Ok)
+        reads.clear();
+    return reads;
+}
+
+void XAStartup::keepStartReads(const QString &library, const QVector<ActionModel::RowRead> &reads)
+{
+    if (library.isEmpty() || keptStartReads(library) == reads)
+        return;
+    QDir().mkpath(QFileInfo(startReadsFile()).path());
+    QSaveFile file(startReadsFile());
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << kStartReadsFormat << library << qint32(reads.size());
+    for (const ActionModel::RowRead &read : reads)
+        out << read.statement.sql << read.statement.binds << qint32(read.extraColumns);
+    if (!file.commit())
+        qCInfo(lcApp) << "the start's first reads were not kept:" << file.errorString();
 }
 
 void XAStartup::runInSlices(QObject *context, QList<std::function<void()>> steps)

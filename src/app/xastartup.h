@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actionmodel.h"
+
 #include "globaldefaultfont.h"
 #include "xaglobalshandler.h"
 #include "xaqmlhelper.h"
@@ -64,6 +66,11 @@ public:
     static void registerResources();
     static void registerThemeSingleton();
     static void registerQmlTypes();
+
+    // The reads of the list the last start of this library showed first, as keepStartReads() kept
+    // them; none for another library or when nothing was kept.
+    static QVector<ActionModel::RowRead> keptStartReads(const QString &library);
+    static void keepStartReads(const QString &library, const QVector<ActionModel::RowRead> &reads);
 
     // Runs the steps one per turn of the event loop, so input and frames come between them; none
     // runs once the context is gone.

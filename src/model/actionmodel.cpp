@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "dbhandler.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "sharedtexts.h"
 #include "sqliterows.h"
 #include "statementcache.h"
 #include "syncdispatcher.h"
+#include "writemark.h"
 #include "xadbhelper.h"
 #include "xahelper.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -28,6 +32,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -1525,11 +1530,10 @@ ActionModel::ViewParams ActionModel::storedViewParams() const
     return p;
 }
 
-QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &statement, int extraColumns)
+QVector<ActionModel::LoadedRow> ActionModel::readRows(const QSqlDatabase &db, const SQLStatement &statement,
+                                                      int extraColumns, bool *failed)
 {
     QVector<LoadedRow> rows;
-    if (statement.sql.isEmpty())
-        return rows;
     // The rows of a statement read by either reader: next() steps, text() and value() read a column.
     static_assert(CreatedDateValue < 64, "a row's columns fit the mask of held values");
     const auto collect = [&rows, extraColumns](auto next, auto text, auto value) {
@@ -1561,23 +1565,22 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
             rows.append(std::move(row));
         }
     };
-    SQLiteRows direct(m_db, statement.sql, statement.binds);
+    SQLiteRows direct(db, statement.sql, statement.binds);
     if (direct.usable()) {
         const QVector<bool> &shared = sharedResultColumns();
         SharedTexts texts;
         collect([&direct]() { return direct.next(); },
                 [&direct, &texts, &shared](int column) { return shared.at(column) ? direct.sharedText(column, texts) : direct.text(column); },
                 [&direct](int column) { return direct.value(column); });
-        if (direct.failed())
-            ++m_readFailures;
+        *failed = direct.failed();
         return rows;
     }
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     // Numeric columns come back as numbers (PostgreSQL would give "90.00" for a duration of 90).
     query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!prepareAndExec(query, statement)) {
-        ++m_readFailures;
+    if (!XADBHelper::execQuery(query, statement.sql, statement.binds)) {
+        *failed = true;
         return rows;
     }
     // PostgreSQL pads the character(1) type: an empty one comes back as a blank, which would make
@@ -1589,10 +1592,173 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
                 return column == typeColumn && text.trimmed().isEmpty() ? QStringLiteral("") : text;
             },
             [&query](int column) { return query.value(column); });
-    if (query.lastError().isValid())
+    *failed = query.lastError().isValid();
+    return rows;
+}
+
+
+// What the start reads ahead: touched on the main thread only; the reading thread fills `rows`,
+// which is looked at once that thread has finished.
+struct ActionModel::StartReads
+{
+    struct Read
+    {
+        RowRead read;
+        QVector<LoadedRow> rows;
+        bool ok = false;
+    };
+    QVector<RowRead> asked; // what the running thread reads, not to be looked at in `reading` meanwhile
+    QVector<Read> pending;
+    std::shared_ptr<QVector<Read>> reading;
+    QPointer<QThread> thread;
+    WriteMark before;
+    bool recording = false;
+    QVector<RowRead> recorded;
+    int taken = 0;
+
+    void wait()
+    {
+        if (thread)
+            thread->wait();
+        if (reading && (!thread || thread->isFinished())) {
+            pending = std::move(*reading);
+            reading.reset();
+        }
+    }
+
+    std::optional<QVector<LoadedRow>> take(const QSqlDatabase &db, const RowRead &read)
+    {
+        // Only a read that was asked for waits for the thread.
+        if (!asked.contains(read))
+            return std::nullopt;
+        wait();
+        const auto matches = [&read](const Read &ahead) { return ahead.read == read; };
+        const auto it = std::find_if(pending.begin(), pending.end(), matches);
+        if (it == pending.end())
+            return std::nullopt;
+        Read ahead = std::move(*it);
+        pending.erase(it);
+        asked.removeOne(read);
+        // Rows read before a write to the library are not what the library holds now: every read
+        // ahead goes, and the model reads for itself.
+        if (!ahead.ok || WriteMark::of(db) != before) {
+            pending.clear();
+            asked.clear();
+            return std::nullopt;
+        }
+        ++taken;
+        return std::move(ahead.rows);
+    }
+};
+
+ActionModel::StartReads &ActionModel::startReads()
+{
+    static StartReads reads;
+    return reads;
+}
+
+void ActionModel::recordStartReads(bool on)
+{
+    StartReads &reads = startReads();
+    reads.recording = on;
+    if (on)
+        reads.recorded.clear();
+}
+
+QVector<ActionModel::RowRead> ActionModel::recordedStartReads()
+{
+    return startReads().recorded;
+}
+
+void ActionModel::readStartReadsAhead(const QSqlDatabase &db, const QVector<RowRead> &reads)
+{
+    StartReads &ahead = startReads();
+    ahead.wait();
+    ahead.pending.clear();
+    ahead.asked.clear();
+    if (reads.isEmpty() || !XADBHelper::isSharedSQLiteFile(db))
+        return;
+    // Marked before the thread reads: what it reads is then at least as new as the mark.
+    ahead.before = WriteMark::of(db);
+    if (!ahead.before.isValid())
+        return;
+    auto reading = std::make_shared<QVector<StartReads::Read>>();
+    for (const RowRead &read : reads)
+        reading->append({ read, {}, false });
+    const QString source = db.connectionName();
+    QThread *thread = QThread::create([reading, source]() {
+        static QAtomicInt serial;
+        const QString name = QStringLiteral("STARTREADS%1").arg(serial.fetchAndAddRelaxed(1));
+        {
+            QSqlDatabase second = QSqlDatabase::cloneDatabase(source, name);
+            second.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+            if (second.open()) {
+                DBHandler::applyReadApartSettings(second);
+                // One snapshot for all of them, as the model's own reads see one library.
+                const bool snapshot = second.transaction();
+                for (StartReads::Read &read : *reading) {
+                    bool failed = false;
+                    read.rows = readRows(second, read.read.statement, read.read.extraColumns, &failed);
+                    read.ok = snapshot && !failed;
+                    if (failed)
+                        read.rows.clear();
+                }
+                if (snapshot)
+                    second.rollback();
+                second.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    thread->setObjectName(QStringLiteral("start reads"));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    ahead.asked = reads;
+    ahead.reading = reading;
+    ahead.thread = thread;
+    static bool waitRegistered = false;
+    if (!waitRegistered) {
+        waitRegistered = true;
+        qAddPostRoutine([]() {
+            if (startReads().thread)
+                startReads().thread->wait();
+        });
+    }
+    thread->start();
+}
+
+void ActionModel::dropStartReads()
+{
+    StartReads &ahead = startReads();
+    ahead.wait();
+    ahead.pending.clear();
+    ahead.asked.clear();
+}
+
+int ActionModel::startReadsTaken()
+{
+    return startReads().taken;
+}
+
+QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &statement, int extraColumns)
+{
+    if (statement.sql.isEmpty())
+        return {};
+    const RowRead read { statement, extraColumns };
+    StartReads &ahead = startReads();
+    const QString connection = m_db.connectionName();
+    if (connection == QLatin1String(XADBHelper::masterConnectionName())) {
+        if (std::optional<QVector<LoadedRow>> rows = ahead.take(m_db, read))
+            return std::move(*rows);
+        if (ahead.recording && !ahead.recorded.contains(read))
+            ahead.recorded.append(read);
+    }
+    bool failed = false;
+    QVector<LoadedRow> rows = readRows(m_db, statement, extraColumns, &failed);
+    if (failed)
         ++m_readFailures;
     return rows;
 }
+
 
 ActionItem *ActionModel::makeSectionItem(const QString &title, const QString &key, const QString &uid,
                                          ActionItem *parent) const

@@ -56,6 +56,30 @@ public:
         QVariantList binds;
     };
 
+    // A read of a list's rows: its statement and how many result columns follow the node columns.
+    struct RowRead
+    {
+        SQLStatement statement;
+        int extraColumns = 0;
+        bool operator==(const RowRead &other) const
+        {
+            return extraColumns == other.extraColumns && statement.sql == other.statement.sql
+                && statement.binds == other.statement.binds;
+        }
+    };
+    // The reads of the list a start shows first, kept for the next start: while recording, every
+    // read of rows through the main connection is noted; recordedStartReads() hands them over.
+    static void recordStartReads(bool on);
+    static QVector<RowRead> recordedStartReads();
+    // Reads these on a second connection of the library, apart from the main thread, while the
+    // start makes its windows. A model's read that is one of them takes those rows, as long as
+    // nothing was written to the library since this call; any other read runs as always.
+    static void readStartReadsAhead(const QSqlDatabase &db, const QVector<RowRead> &reads);
+    // Lets go of what was read ahead and not taken (waiting for the read still running).
+    static void dropStartReads();
+    // Reads taken from the read ahead so far.
+    static int startReadsTaken();
+
     // View parameters, fixed at construction.
     QSqlDatabase database() const { return m_db; }
     QString selectedProjectUID() const { return m_selectedProjectUID; }
@@ -677,6 +701,10 @@ private:
     // The rows of a statement whose first columns are composeRowColumns', as node values; further
     // result columns go to LoadedRow::extra.
     QVector<LoadedRow> rowsForSQL(const SQLStatement &statement, int extraColumns = 0);
+    static QVector<LoadedRow> readRows(const QSqlDatabase &db, const SQLStatement &statement, int extraColumns,
+                                       bool *failed);
+    struct StartReads;
+    static StartReads &startReads();
     QString composeColumns(bool justCount, bool withCreated, const QString &prefix, bool includeManualOrderColumn,
                            QVariantList *binds) const;
     ActionItem *makeSectionItem(const QString &title, const QString &key, const QString &uid,

@@ -150,6 +150,7 @@ private slots:
 
     void databaseThatCannotBeOpenedIsExplained();
     void startupBringsUpTheMainWindow();
+    void firstListReadsAreKeptForTheLibrary();
     void libraryCountsReadApart();
     void wifiServerFollowsTheSetting();
     void wifiServerIsAnnounced();
@@ -844,6 +845,17 @@ void TestStartup::startupBringsUpTheMainWindow()
 // The counts the start leaves out of the first frame are read in a thread of their own: each model
 // shows what counting in place shows, one gone meanwhile is skipped, and what waits for the read
 // runs once, after it.
+// The reads of the list the window showed first are kept for the next start of that library,
+// which reads them ahead while it makes its windows.
+void TestStartup::firstListReadsAreKeptForTheLibrary()
+{
+    const QString library = XADBHelper::masterDatabase().databaseName();
+    const QVector<ActionModel::RowRead> kept = XAStartup::keptStartReads(library);
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(kept, ActionModel::recordedStartReads());
+    QVERIFY(XAStartup::keptStartReads(library + QStringLiteral(".other")).isEmpty());
+}
+
 void TestStartup::libraryCountsReadApart()
 {
     QVERIFY(XAStartupCounts::readableApart(XADBHelper::masterDatabase()));

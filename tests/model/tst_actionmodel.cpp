@@ -287,6 +287,57 @@ private slots:
         QVERIFY(model->rowCount() <= 7 || c.viewParams.loadflag != ActionModel::LoadByInternalUID);
     }
 
+    // The list a start shows first is read ahead on a second connection from the reads the last
+    // start noted; a model takes those rows only while nothing was written to the library since.
+    void startReadsHoldWhileNothingIsWritten_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("nothing written") << QString() << QStringLiteral("P1") << true;
+        QTest::newRow("written here") << QStringLiteral("here") << QStringLiteral("P1") << false;
+        QTest::newRow("written by another connection") << QStringLiteral("other") << QStringLiteral("P1") << false;
+        QTest::newRow("another list") << QString() << QStringLiteral("P1A") << false;
+    }
+    void startReadsHoldWhileNothingIsWritten()
+    {
+        QFETCH(QString, write);
+        QFETCH(QString, list);
+        QFETCH(bool, taken);
+        buildProjectFixture();
+        ActionModel::recordStartReads(true);
+        makeModel(viewParams(QStringLiteral("P1")));
+        ActionModel::recordStartReads(false);
+        const QVector<ActionModel::RowRead> reads = ActionModel::recordedStartReads();
+        QVERIFY(!reads.isEmpty());
+
+        ActionModel::readStartReadsAhead(TestDatabase::master(), reads);
+        if (write == QLatin1String("here")) {
+            task(QStringLiteral("NEW"), list);
+        } else if (write == QLatin1String("other")) {
+            {
+                QSqlDatabase other = QSqlDatabase::cloneDatabase(TestDatabase::master(), QStringLiteral("OTHER"));
+                QVERIFY(other.open());
+                QSqlQuery insert(other);
+                QVERIFY(insert.exec(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values ('NEW', 'NEW', '")
+                                    + list + QStringLiteral("')")));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
+        }
+        const int before = ActionModel::startReadsTaken();
+        auto model = makeModel(viewParams(list));
+        QCOMPARE(ActionModel::startReadsTaken() > before, taken);
+        ActionModel::dropStartReads();
+        // What it shows is what a read of its own shows, with the task written meanwhile.
+        auto fresh = makeModel(viewParams(list));
+        QCOMPARE(dump(*model), dump(*fresh));
+        QCOMPARE(dump(*model).contains(QStringLiteral("NEW")), !write.isEmpty());
+        // Taken once: the next model of the list reads for itself.
+        const int after = ActionModel::startReadsTaken();
+        makeModel(viewParams(list));
+        QCOMPARE(ActionModel::startReadsTaken(), after);
+    }
+
     // A view's statements stay prepared with the connection between loads: a reload reads what was
     // written meanwhile, and the connection still closes (nothing of the model holds it open) and
     // serves the view again once reopened.
