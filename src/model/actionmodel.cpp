@@ -1892,6 +1892,8 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
             st.binds += binds;
         }
         addTaskTypeFilter(st, p.aidflag, QStringLiteral("ai"));
+        // A list narrowed by the scope bar shows (and totals) only the completed tasks it lets through.
+        st.add(scopeBarFilter(p.scopeProject, p.scopeContext));
         st.add(levelCondition(p.level, QStringLiteral("ai")));
         st.add(QStringLiteral(") rc where rc.rc_rank <= ") + QString::number(kRecentlyCompletedLimit)
                + QStringLiteral(") order by completed_dt desc, id asc"));
@@ -2036,7 +2038,7 @@ void ActionModel::addRecentlyCompletedSection(LoadState &state, ActionItem *pare
             return;
         SqlText st;
         st.add(QStringLiteral("select ") + composeRowColumns(QString())
-               + QStringLiteral(" from aiitems where completed_dt is not null and ") + liveCondition());
+               + QStringLiteral(" from aiitems ai where completed_dt is not null and ") + liveCondition());
         if (p.from.isValid() && p.till.isValid()) {
             st.add(QStringLiteral(" and completed_dt >= ?"), utcText(p.from));
             st.add(QStringLiteral(" and completed_dt <= ?"), utcText(p.till));
@@ -2047,6 +2049,7 @@ void ActionModel::addRecentlyCompletedSection(LoadState &state, ActionItem *pare
             st.binds += binds;
         }
         addTaskTypeFilter(st, p.aidflag, QString());
+        st.add(scopeBarFilter(p.scopeProject, p.scopeContext));
         st.add(levelCondition(p.level));
         st.add(QStringLiteral(" order by completed_dt desc, id asc limit ") + QString::number(kRecentlyCompletedLimit));
         rows = rowsForSQL({ st.sql, st.binds });

@@ -836,6 +836,63 @@ private slots:
         QCOMPARE(model->sumDurationForIndex(QModelIndex()), minutes);
     }
 
+    // The scope bar narrows a list's recently completed tasks as it narrows its open ones, and the
+    // totals count no other: an open task "o" of P with context C1 (60 minutes) and completed tasks
+    // "a" (P, C1, 30), "b" (P, no context, 45) and "c" (P2, C1, 15).
+    void recentlyCompletedFollowsTheScopeBar_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("scopeProject");
+        QTest::addColumn<QString>("scopeContext");
+        QTest::addColumn<QString>("completed");
+        QTest::addColumn<int>("minutes");
+        const QString nextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+        QTest::newRow("project") << "P" << QString() << QString() << "b,a" << 135;
+        QTest::newRow("project, context") << "P" << QString() << "C1" << "a" << 90;
+        QTest::newRow("project, no context") << "P" << QString() << "INTERNAL DISPLAY NONE" << "b" << 45;
+        QTest::newRow("next steps") << nextSteps << QString() << QString() << "c,b,a" << 150;
+        QTest::newRow("next steps, context") << nextSteps << QString() << "C1" << "c,a" << 105;
+        QTest::newRow("next steps, project") << nextSteps << "P2" << QString() << "c" << 15;
+        QTest::newRow("next steps, project and context") << nextSteps << "P" << "C1" << "a" << 90;
+    }
+
+    void recentlyCompletedFollowsTheScopeBar()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, scopeProject);
+        QFETCH(QString, scopeContext);
+        QFETCH(QString, completed);
+        QFETCH(int, minutes);
+        project("P", "P");
+        project("P2", "Home");
+        context("C1", "Phone");
+        task("o", "P", { { "duration", 60 }, { "review_dt", stored(at("2024-03-11 09:00")) } });
+        assign("o", "C1");
+        const char *done[] = { "a", "b", "c" };
+        const char *projects[] = { "P", "P", "P2" };
+        const int doneMinutes[] = { 30, 45, 15 };
+        for (int n = 0; n < 3; ++n)
+            task(done[n], projects[n], { { "duration", doneMinutes[n] },
+                                         { "completed_dt", stored(at("2024-03-11 10:00").addSecs(3600 * n)) } });
+        assign("a", "C1");
+        assign("c", "C1");
+        ModelParams s = viewParams(key);
+        s.scopeProject = scopeProject;
+        s.scopeContext = scopeContext;
+        s.from = key == "P" ? QDateTime() : at("2024-03-11 00:00");
+        s.till = key == "P" ? QDateTime() : at("2024-03-11 23:59");
+        s.reviewScope = 1;
+        s.recentlyCompleted = true;
+        auto model = makeModel(s);
+        QStringList shown;
+        for (const QModelIndex &section : model->listOfAllRecentlyCompletedIndexes(QModelIndex())) {
+            for (int row = 0; row < model->rowCount(section); ++row)
+                shown << model->index(row, 2, section).data().toString();
+        }
+        QCOMPARE(shown.join(','), completed);
+        QCOMPARE(model->sumDurationForIndex(QModelIndex()), minutes);
+    }
+
     // The recently completed sections take each folder's newest completions, equal times in the
     // order the rows were made, and leave out trashed rows and rows above the level shown; a
     // completed subtask counts as any other row. The project "P" has 18 completions, its subfolder
