@@ -6,12 +6,16 @@
 #include "xahelper.h"
 #include "xaloadremindersfromdatabase.h"
 #include "xanotificationpopup.h"
+#include "xatheme.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -343,6 +347,53 @@ private slots:
         // Painted as it stands: no label that could read it as markup.
         for (QLabel *label : popup->findChildren<QLabel *>())
             QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    // The pop-up paints its lines without wrapping: the program's own texts on it must fit their
+    // places in every language, the list's pop-up of a flood included.
+    void ownTextsFitThePopup_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("French") << QStringLiteral("fr");
+    }
+    void ownTextsFitThePopup()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/i18n/plumdeck_") + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto face = [](const QString &family, const QString &style, int size) {
+            const QPair<QString, QString> installed = XATheme::installedFace(family, style);
+            return QFontMetrics(QFontDatabase().font(installed.first, installed.second, size));
+        };
+        const QFontMetrics light = face(QStringLiteral("Segoe UI Light"), QStringLiteral("Light"), 9);
+        const QFontMetrics normal = face(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), 8);
+
+        Scheduler s;
+        for (int i = 0; i < 13; ++i) {
+            Event empty = reminder(QStringLiteral("t%1").arg(i), at(9));
+            empty.name.clear();
+            empty.projectName.clear();
+            empty.comment.clear();
+            s.events << empty;
+        }
+        s.load(at(8));
+        s.now = at(9);
+        s.reminders.nextReminderTimerFired();
+        const QList<QPointer<XAOfficePopupWindow>> popups = ManagerPopup::instance().popups();
+        QVERIFY(popups.size() >= 2);
+        for (XAOfficePopupWindow *popup : { popups.first().data(), popups.last().data() }) {
+            const int w = popup->width() - popup->height();
+            QVERIFY2(light.horizontalAdvance(popup->title()) <= w - 26, qPrintable(popup->title()));
+            QVERIFY2(normal.horizontalAdvance(popup->subtitle()) <= w - 11, qPrintable(popup->subtitle()));
+            QVERIFY2(light.horizontalAdvance(popup->content()) <= w - 11, qPrintable(popup->content()));
+        }
+        QCoreApplication::removeTranslator(&translator);
+        takeShown();
     }
 
     void clickingAPopup()

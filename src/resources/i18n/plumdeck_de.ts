@@ -3649,7 +3649,7 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     </message>
     <message>
         <source>Click to open the list of your reminders.</source>
-        <translation>Klicken, um die Liste Ihrer Erinnerungen zu öffnen.</translation>
+        <translation>Klicken öffnet die Liste der Erinnerungen.</translation>
     </message>
     <message>
         <source>1 more reminder</source>
