@@ -139,6 +139,8 @@ private slots:
     void undoRedo();
     void undoRedoOfAMultiTaskMove();
     void undoOfAMoveRestoresTheProject();
+    void taskMovedBackIntoAnEmptiedListShows_data();
+    void taskMovedBackIntoAnEmptiedListShows();
     void newChangeClearsRedo();
     void undoRedoOfAnAdd_data();
     void undoRedoOfAnAdd();
@@ -641,6 +643,43 @@ void TestMainWindow::undoOfAMoveRestoresTheProject()
     m_controller->undo();
     QVERIFY(valueOf("TOP", "super_uid").isEmpty());
     QCOMPARE(valueOf("TOP", "aiprojects_uid"), QString("P1"));
+}
+
+void TestMainWindow::taskMovedBackIntoAnEmptiedListShows_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("emptied");
+    QTest::addColumn<bool>("inPlace"); // the list is not read again
+    QTest::newRow("a subproject of the folder shown") << "PF" << "PS" << false;
+    QTest::newRow("the project shown") << "PS" << "PS" << true;
+}
+
+// The list shows a project, or a folder with a subproject, whose last task was moved to P2: no
+// row names it any more. The task moved back (the undo) shows there, as the list read again does.
+void TestMainWindow::taskMovedBackIntoAnEmptiedListShows()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, emptied);
+    QFETCH(bool, inPlace);
+    QVERIFY(run("insert into aiprojects (uid, name, super_uid, deleted_flag) values "
+                "('PF', 'Folder', null, 0), ('PS', 'Subproject', 'PF', 0)"));
+    const auto cleanup = qScopeGuard([] { run("delete from aiprojects where uid in ('PF', 'PS')"); });
+    task("T", "P2");
+    m_controller->goToProject(shown);
+    QVERIFY(!dock()->model()->indexForUID("T", QString()).isValid());
+    UndoRedoObject *move = record(8, "T", "super_uid", "", "");
+    move->setProperty("oldProjectUID", emptied);
+    move->setProperty("newProjectUID", "P2");
+    emit map()->undoableActionTriggered(move);
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+
+    m_controller->undo();
+    QCOMPARE(valueOf("T", "aiprojects_uid"), emptied);
+    if (inPlace)
+        QCOMPARE(loaded.size(), 0);
+    QVERIFY(dock()->model()->indexForUID("T", QString()).isValid());
+    const QStringList followed = shownRows(dock()->model());
+    QCOMPARE(followed, m_checks->readAgain());
 }
 
 void TestMainWindow::newChangeClearsRedo()
