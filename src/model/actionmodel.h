@@ -594,8 +594,11 @@ public:
                                       const QString &lastSelectionUID, int loadflag, const QDateTime &reviewDropDate,
                                       const QString &reviewDuration);
     // False, with nothing written, when the move is refused (read-only shared project, a task that
-    // would become its own ancestor) or a statement failed.
-    bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment);
+    // would become its own ancestor) or a statement failed. places (when given) gets the parent and
+    // project of each task of uidlist as the move stored them: read before it commits, so that a
+    // stored move always has them.
+    bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
+                            QHash<QString, QPair<QString, QString>> *places = nullptr);
     // The uids moved, each task followed by its subtasks; empty when refused.
     QStringList moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
                                      bool resetInformOnProgress);

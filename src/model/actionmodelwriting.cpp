@@ -1516,7 +1516,8 @@ bool ActionModel::moveTasksToParent(const QStringList &uids, const QString &pare
     return true;
 }
 
-bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment)
+bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
+                                     QHash<QString, QPair<QString, QString>> *places)
 {
     qCDebug(lcModel) << "ActionModel::moveUIDListToIndex" << uidlist.size() << droptargetIndex << dropInSegment;
     QString parentUID;
@@ -1550,8 +1551,12 @@ bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelInd
         if (!uid.isEmpty() && uid != parentUID && !tasks.contains(uid))
             tasks << uid;
     }
-    if (tasks.isEmpty())
-        return true;
+    if (tasks.isEmpty()) {
+        if (!places || getParentsAndProjectsForUIDs(uidlist, places))
+            return true;
+        tellMoveNotRead();
+        return false;
+    }
 
     // Refusals, before anything is written.
     if (!targetProject.isEmpty() && refuseReadOnlyTarget(targetProject))
@@ -1596,6 +1601,11 @@ bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelInd
         }
         if (!writeRenumberedSortOrder(scope, listParent, tasks, targetUID, position))
             return notStored();
+    }
+    // Unread, the move could not be undone: it is not kept.
+    if (places && !getParentsAndProjectsForUIDs(uidlist, places)) {
+        qCWarning(lcModel) << "move not kept: the new places of the tasks could not be read";
+        return notStored();
     }
     return transaction.commit() || notStored();
 }
