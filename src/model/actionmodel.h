@@ -461,6 +461,8 @@ public:
     static void tellWriteFailed();
     // The same for a new task the database did not take.
     static void tellTaskNotAdded();
+    // The same for a new task whose parent went to the Trash or was removed meanwhile.
+    static void tellParentGone();
     // The same for a note whose task, project or context was removed for good.
     enum NoteOwner { NoteOfTask, NoteOfProject, NoteOfContext };
     static void tellNoteNotSaved(NoteOwner owner = NoteOfTask);
@@ -488,6 +490,8 @@ private:
     bool runLoggedWrite(const QString &sql, const QVariantList &binds, const QString &changetype,
                         const QString &table, const QStringList &uids, bool *rowGone = nullptr);
     bool setTaskDateForUIDs(const QString &column, const QString &date, const QStringList &uids);
+    // Whether the parent of a new task is still stored outside the Trash; gone tells one that is not.
+    bool parentTakesNewTask(const QString &parentUID, bool *gone);
     bool setProjectFieldForProjectUID(const QString &uid, const QString &column, const QVariant &value,
                                       bool *rowGone = nullptr);
     bool setContextFieldForContextUID(const QString &uid, const QString &column, const QVariant &value,

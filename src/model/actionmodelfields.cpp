@@ -1903,6 +1903,14 @@ void ActionModel::tellTaskNotAdded()
                          tr("OK"));
 }
 
+void ActionModel::tellParentGone()
+{
+    UserPrompt::tellOnce(tr("The task was not added."),
+                         tr("The task it would be added below was moved to the Trash or removed for good meanwhile, in "
+                            "another window or on another device."),
+                         tr("OK"));
+}
+
 void ActionModel::sendItemByEmail(const QModelIndex &item)
 {
     qCDebug(lcModel) << "ActionModel::sendItemByEmail" << item;

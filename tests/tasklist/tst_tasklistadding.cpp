@@ -112,6 +112,8 @@ private slots:
     void droppedTasksWhosePlacesAreUnreadStay();
     void refusedAdditionIsTold_data();
     void refusedAdditionIsTold();
+    void additionBelowATaskGoneElsewhereIsTold_data();
+    void additionBelowATaskGoneElsewhereIsTold();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -727,6 +729,47 @@ void TestTaskListAdding::refusedAdditionIsTold()
         QCOMPARE(window->reviewDate(), QString("2030-05-06 07:00:00 +0000"));
         window->hide();
     }
+}
+
+void TestTaskListAdding::additionBelowATaskGoneElsewhereIsTold_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("elsewhere");
+    const QString trashed = "update aiitems set deleted_flag=1 where uid='T1'";
+    const QString removed = "delete from aiitems where uid='T1'";
+    QTest::newRow("subtask, its task trashed") << "subtask" << "T1" << trashed;
+    QTest::newRow("subtask, its task removed for good") << "subtask" << "T1" << removed;
+    QTest::newRow("add button's subtask, its task trashed") << "child" << "T1" << trashed;
+    QTest::newRow("task beside a subtask, the parent trashed") << "sibling" << "SUB" << trashed;
+}
+
+// The task the list still shows was trashed or removed elsewhere (another window, a sync) before a
+// task is added below it: a task stored there would be hidden with it. None is added; the user is told.
+void TestTaskListAdding::additionBelowATaskGoneElsewhereIsTold()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, selected);
+    QFETCH(QString, elsewhere);
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values ('T1', 'top', 'PROJECT-ONE', 0)"));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, super_uid, deleted_flag) values "
+                "('SUB', 'sub', 'PROJECT-ONE', 'T1', 0)"));
+    showProject("PROJECT-ONE");
+    selectTask(selected);
+    QVERIFY(run(elsewhere));
+    const int tasks = TestDatabase::count("aiitems");
+    const int logRows = TestDatabase::count("aisynclog");
+
+    QString added;
+    if (command == "subtask")
+        dock()->addNewSubitem();
+    else
+        added = dock()->addNewItem(-1, command == "child" ? 0 : 1, false);
+
+    QVERIFY(added.isEmpty());
+    QCOMPARE(TestDatabase::count("aiitems"), tasks);
+    QCOMPARE(TestDatabase::count("aisynclog"), logRows);
+    QTRY_COMPARE(m_titles, QStringList { "The task was not added." });
 }
 
 PLUMDECK_TEST_MAIN(TestTaskListAdding)
