@@ -300,12 +300,13 @@ bool AICommentInspector::saveCachedUpdate()
     m_loading = true;
     if (m_type == 0) {
         // The rich-text mark goes with the note; the list showing the task keeps its place.
-        written = m_model->setRichTextNoteForUID(m_uid, m_comment, &m_taskGone);
+        written = m_model->setRichTextNoteForUID(m_uid, m_comment, &m_itemGone);
     } else if (m_type == 1) {
         // The model writes project fields without asking; a read-only shared project is refused here.
-        written = !m_model->isProjectReadOnly(false, m_uid) && m_model->setProjectCommentForProjectUID(m_uid, m_comment);
+        written = !m_model->isProjectReadOnly(false, m_uid)
+            && m_model->setProjectCommentForProjectUID(m_uid, m_comment, &m_itemGone);
     } else {
-        written = m_model->setContextCommentForContextUID(m_uid, m_comment);
+        written = m_model->setContextCommentForContextUID(m_uid, m_comment, &m_itemGone);
     }
     m_loading = false;
     if (written)
@@ -337,8 +338,8 @@ bool AICommentInspector::mayClose()
         return true;
     }
     // Any other note that cannot be written stays pending; the window still closes.
-    m_taskGone = false;
-    if (saveCachedUpdate() || !m_taskGone)
+    m_itemGone = false;
+    if (saveCachedUpdate() || !m_itemGone)
         return true;
     // The write told why; the text stays on screen to be copied.
     m_closeRefused = true;

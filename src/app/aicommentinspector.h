@@ -85,7 +85,7 @@ public slots:
 
 private:
     void load(const QString &uid, int type, bool activate);
-    // Writes the pending edit before a close; false (its task removed for good) keeps the window
+    // Writes the pending edit before a close; false (its item removed for good) keeps the window
     // open with the text once: the next close lets it go.
     bool mayClose();
     // Takes the typing the editor still holds back.
@@ -100,9 +100,9 @@ private:
     int m_type = 0;
     QString m_comment;
     bool m_pending = false;
-    // The last write found the task removed for good.
-    bool m_taskGone = false;
-    // A close kept the window open for the text of a task removed for good.
+    // The last write found the task, project or context removed for good.
+    bool m_itemGone = false;
+    // A close kept the window open for the text of an item removed for good.
     bool m_closeRefused = false;
     bool m_visible = false;
     bool m_readOnly = false;

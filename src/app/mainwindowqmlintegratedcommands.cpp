@@ -2099,7 +2099,7 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid) { loadAppComm
 void MainWindowQMLIntegrated::hideCommentInspector()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::hideCommentInspector()";
-    // The note of a task removed for good stays on screen to be copied (the write told why);
+    // The note of an item removed for good stays on screen to be copied (the write told why);
     // closed again, it goes.
     if (!std::exchange(m_inplaceCloseRefused, false) && !storeInplaceComment()) {
         m_inplaceCloseRefused = true;
@@ -2132,11 +2132,15 @@ bool MainWindowQMLIntegrated::storeInplaceComment()
                 return !gone;
             } else if (type == 1 && text != model->getProjectCommentForProjectUID(uid)
                        && !model->isProjectReadOnly(false, uid)) {
-                if (model->setProjectCommentForProjectUID(uid, text) && mapWidget())
+                bool gone = false;
+                if (model->setProjectCommentForProjectUID(uid, text, &gone) && mapWidget())
                     mapWidget()->reloadValuesForProjectSettingsInspector();
+                return !gone;
             } else if (type == 2 && text != model->getContextCommentForContextUID(uid)) {
-                if (model->setContextCommentForContextUID(uid, text) && mapWidget())
+                bool gone = false;
+                if (model->setContextCommentForContextUID(uid, text, &gone) && mapWidget())
                     mapWidget()->reloadValuesForContextSettingsInspector();
+                return !gone;
             }
         }
     }

@@ -33,6 +33,8 @@
 #include <QSqlDatabase>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
 const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
@@ -1274,6 +1276,19 @@ bool AIActionMapWidget::moveRowsFollowed(const QStringList &tasks, const QString
         const QStringList shown = m_model->getProjectsUIDListForModel();
         for (const QString &project : projects) {
             if (shown.contains(project))
+                return false;
+        }
+        // The list's own project that no row names any more (it was emptied): a task moved into it
+        // takes its row where the list read again shows it.
+        const QString selected = m_model->selectedProjectUID();
+        const QString scope = m_model->getScopebarProjectUID();
+        const bool intoOwn = std::any_of(projects.cbegin(), projects.cend(), [&](const QString &project) {
+            return !project.isEmpty() && (project == selected || project == scope);
+        });
+        for (int i = 0; intoOwn && i < tasks.size(); ++i) {
+            const QString &task = tasks.at(i);
+            if (!task.isEmpty() && !m_model->indexForUID(task, QString()).isValid()
+                && !m_model->placeTaskRowInPlace(task))
                 return false;
         }
     }

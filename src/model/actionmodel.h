@@ -382,7 +382,8 @@ public:
     bool setDefaultTaskTypeForProjectUID(const QString &uid, int taskType);
     bool setFlagForProjectUID(const QString &uid, bool flag);
     bool setProjectCategoryForProjectUID(const QString &uid, int category);
-    bool setProjectCommentForProjectUID(const QString &uid, const QString &comment);
+    // projectGone (when given) tells a project removed for good meanwhile, of which the user is told.
+    bool setProjectCommentForProjectUID(const QString &uid, const QString &comment, bool *projectGone = nullptr);
     bool setProjectDefaultsBehaviourForProjectUID(const QString &uid, int behaviour);
     bool setProjectRunStatusForProjectUID(const QString &uid, int runstatus);
     bool setProjectStatusForProjectUID(const QString &uid, int status);
@@ -459,7 +460,8 @@ public:
     int getContextViewSettingsForContextUID(const QString &uid);
     QString getContextTextFieldForContextUID(const QString &uid, const QString &field);
     bool setContextNameForContextUID(const QString &uid, const QString &name);
-    bool setContextCommentForContextUID(const QString &uid, const QString &comment);
+    // contextGone (when given) tells a context removed for good meanwhile, of which the user is told.
+    bool setContextCommentForContextUID(const QString &uid, const QString &comment, bool *contextGone = nullptr);
     bool setContextTextFieldForContextUID(const QString &uid, const QString &field, const QString &value);
     bool setContextStatusForContextUID(const QString &uid, int status);
     bool setContextTypeForContextUID(const QString &uid, int contexttype);
@@ -483,7 +485,11 @@ public:
     static void tellWriteFailed();
     // The same for a new task the database did not take.
     static void tellTaskNotAdded();
-    static void tellNoteNotSaved();
+    // The same for a new task whose parent went to the Trash or was removed meanwhile.
+    static void tellParentGone();
+    // The same for a note whose task, project or context was removed for good.
+    enum NoteOwner { NoteOfTask, NoteOfProject, NoteOfContext };
+    static void tellNoteNotSaved(NoteOwner owner = NoteOfTask);
     // The same for a list whose rows could not all be read.
     static void tellReadFailed();
     // The same for a move whose places could not be read.
@@ -508,8 +514,12 @@ private:
     bool runLoggedWrite(const QString &sql, const QVariantList &binds, const QString &changetype,
                         const QString &table, const QStringList &uids, bool *rowGone = nullptr);
     bool setTaskDateForUIDs(const QString &column, const QString &date, const QStringList &uids);
-    bool setProjectFieldForProjectUID(const QString &uid, const QString &column, const QVariant &value);
-    bool setContextFieldForContextUID(const QString &uid, const QString &column, const QVariant &value);
+    // Whether the parent of a new task is still stored outside the Trash; gone tells one that is not.
+    bool parentTakesNewTask(const QString &parentUID, bool *gone);
+    bool setProjectFieldForProjectUID(const QString &uid, const QString &column, const QVariant &value,
+                                      bool *rowGone = nullptr);
+    bool setContextFieldForContextUID(const QString &uid, const QString &column, const QVariant &value,
+                                      bool *rowGone = nullptr);
     bool setProjectDateForProjectUID(const QString &uid, const QString &column, const QString &date);
     void reloadRowForUID(const QString &uid);
     void collectNotificationEvents(const QModelIndex &parent, QList<NotificationEvent> &events);
@@ -618,8 +628,11 @@ public:
                                       const QString &lastSelectionUID, int loadflag, const QDateTime &reviewDropDate,
                                       const QString &reviewDuration);
     // False, with nothing written, when the move is refused (read-only shared project, a task that
-    // would become its own ancestor) or a statement failed.
-    bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment);
+    // would become its own ancestor) or a statement failed. places (when given) gets the parent and
+    // project of each task of uidlist as the move stored them: read before it commits, so that a
+    // stored move always has them.
+    bool moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
+                            QHash<QString, QPair<QString, QString>> *places = nullptr);
     // The uids moved, each task followed by its subtasks; empty when refused.
     QStringList moveUIDListToProject(const QStringList &taskuidlist, const QString &projectuid,
                                      bool resetInformOnProgress);

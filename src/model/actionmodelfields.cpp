@@ -1024,11 +1024,12 @@ QStringList ActionModel::descendantUIDs(const QString &uidAndParentSQL, const QS
     return result;
 }
 
-bool ActionModel::setProjectFieldForProjectUID(const QString &uid, const QString &column, const QVariant &value)
+bool ActionModel::setProjectFieldForProjectUID(const QString &uid, const QString &column, const QVariant &value,
+                                               bool *rowGone)
 {
     qCDebug(lcModel) << "ActionModel: project field" << column << "of" << uid;
     return runLoggedWrite(QStringLiteral("update aiprojects set ") + column + QStringLiteral("=? where uid=?"),
-                          { value, uid }, QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), { uid });
+                          { value, uid }, QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), { uid }, rowGone);
 }
 
 bool ActionModel::setProjectDateForProjectUID(const QString &uid, const QString &column, const QString &date)
@@ -1059,9 +1060,16 @@ bool ActionModel::setProjectCategoryForProjectUID(const QString &uid, int catego
     return setProjectFieldForProjectUID(uid, QStringLiteral("category"), QString::number(category));
 }
 
-bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QString &comment)
+bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QString &comment, bool *projectGone)
 {
-    return setProjectFieldForProjectUID(uid, QStringLiteral("comment"), nonNull(comment));
+    if (!projectGone)
+        return setProjectFieldForProjectUID(uid, QStringLiteral("comment"), nonNull(comment));
+    // The project may have been removed for good while its note was open: nothing was saved then.
+    if (setProjectFieldForProjectUID(uid, QStringLiteral("comment"), nonNull(comment), projectGone))
+        return true;
+    if (*projectGone)
+        tellNoteNotSaved(NoteOfProject);
+    return false;
 }
 
 bool ActionModel::setProjectDefaultsBehaviourForProjectUID(const QString &uid, int behaviour)
@@ -1698,11 +1706,12 @@ QString ActionModel::getContextTextFieldForContextUID(const QString &uid, const 
     return lastTextForSQL(QStringLiteral("select ") + field + QStringLiteral(" from aicontexts where uid=?"), { uid });
 }
 
-bool ActionModel::setContextFieldForContextUID(const QString &uid, const QString &column, const QVariant &value)
+bool ActionModel::setContextFieldForContextUID(const QString &uid, const QString &column, const QVariant &value,
+                                               bool *rowGone)
 {
     qCDebug(lcModel) << "ActionModel: context field" << column << "of" << uid;
     return runLoggedWrite(QStringLiteral("update aicontexts set ") + column + QStringLiteral("=? where uid=?"),
-                          { value, uid }, QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), { uid });
+                          { value, uid }, QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), { uid }, rowGone);
 }
 
 bool ActionModel::setContextNameForContextUID(const QString &uid, const QString &name)
@@ -1710,9 +1719,15 @@ bool ActionModel::setContextNameForContextUID(const QString &uid, const QString 
     return setContextFieldForContextUID(uid, QStringLiteral("subject"), nonNull(name));
 }
 
-bool ActionModel::setContextCommentForContextUID(const QString &uid, const QString &comment)
+bool ActionModel::setContextCommentForContextUID(const QString &uid, const QString &comment, bool *contextGone)
 {
-    return setContextFieldForContextUID(uid, QStringLiteral("comment"), nonNull(comment));
+    if (!contextGone)
+        return setContextFieldForContextUID(uid, QStringLiteral("comment"), nonNull(comment));
+    if (setContextFieldForContextUID(uid, QStringLiteral("comment"), nonNull(comment), contextGone))
+        return true;
+    if (*contextGone)
+        tellNoteNotSaved(NoteOfContext);
+    return false;
 }
 
 bool ActionModel::setContextTextFieldForContextUID(const QString &uid, const QString &field, const QString &value)
@@ -1849,12 +1864,19 @@ void ActionModel::tellWriteFailed()
                          tr("OK"));
 }
 
-void ActionModel::tellNoteNotSaved()
+void ActionModel::tellNoteNotSaved(NoteOwner owner)
 {
-    UserPrompt::tellOnce(tr("The note was not saved."),
-                         tr("Its task no longer exists: it was removed for good, here or on another device. The note "
-                            "stays open with its text, so that it can be copied; closing it again lets the text go."),
-                         tr("OK"));
+    QString text;
+    if (owner == NoteOfProject)
+        text = tr("Its project no longer exists: it was removed for good, here or on another device. The note "
+                  "stays open with its text, so that it can be copied; closing it again lets the text go.");
+    else if (owner == NoteOfContext)
+        text = tr("Its context no longer exists: it was removed for good, here or on another device. The note "
+                  "stays open with its text, so that it can be copied; closing it again lets the text go.");
+    else
+        text = tr("Its task no longer exists: it was removed for good, here or on another device. The note "
+                  "stays open with its text, so that it can be copied; closing it again lets the text go.");
+    UserPrompt::tellOnce(tr("The note was not saved."), text, tr("OK"));
 }
 
 void ActionModel::tellMoveNotRead()
@@ -1878,6 +1900,14 @@ void ActionModel::tellTaskNotAdded()
     // One notice for the writes of one command.
     UserPrompt::tellOnce(tr("The task could not be added."),
                          tr("The database did not take it. Check that the database file can be written and that the disk has room."),
+                         tr("OK"));
+}
+
+void ActionModel::tellParentGone()
+{
+    UserPrompt::tellOnce(tr("The task was not added."),
+                         tr("The task it would be added below was moved to the Trash or removed for good meanwhile, in "
+                            "another window or on another device."),
                          tr("OK"));
 }
 

@@ -302,6 +302,21 @@ void ActionModel::placeNewTask(bool stored, const char *caller, QString &uid, bo
     m_rowInPlace = false;
 }
 
+// The list may show a parent that was trashed or removed elsewhere (another window, a sync) since it
+// was read: a task stored below it would be hidden with it.
+bool ActionModel::parentTakesNewTask(const QString &parentUID, bool *gone)
+{
+    bool read = false;
+    const int open = getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=? and "
+                                                   "(deleted_flag=0 or deleted_flag is null)"),
+                                    { parentUID }, &read)
+                         .toInt();
+    *gone = read && open == 0;
+    if (*gone)
+        qCInfo(lcModel) << "new task refused: its parent is in the Trash or removed" << parentUID;
+    return read && open > 0;
+}
+
 QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int aidType, const QString &tag,
                                       const QString &url, const QString &nextReview, const QString &addToProject,
                                       bool addToCurrentView)
@@ -369,9 +384,11 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
                                                                level, url, informOnProgress, nextReview, created);
 
     bool ok;
+    bool parentGone = false;
     {
         DBTransaction transaction(m_db);
-        ok = markRead && transaction.isActive() && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
+        ok = markRead && transaction.isActive() && (superUID.isEmpty() || parentTakesNewTask(superUID, &parentGone))
+            && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         if (ok && behaviour == 2)
             ok = transferProjectContextsToItemUID(project, uid);
@@ -381,6 +398,10 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         if (ok && !url.isEmpty() && !addAttachmentToUID(url, uid))
             qCInfo(lcModel) << "appendRowAsChild: link not attached";
         ok = ok && transaction.commit();
+    }
+    if (parentGone) {
+        tellParentGone();
+        return QString();
     }
     const QVector<QVariant> values =
         newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview, created);
@@ -442,9 +463,11 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
                                                                level, url, informOnProgress, nextReview, created);
 
     bool ok;
+    bool parentGone = false;
     {
         DBTransaction transaction(m_db);
-        ok = markRead && transaction.isActive() && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
+        ok = markRead && transaction.isActive() && (superUID.isEmpty() || parentTakesNewTask(superUID, &parentGone))
+            && XADBHelper::runOnDatabase(m_db, insert.sql, insert.binds)
             && addChangeOnTableForUID(kInsert, QStringLiteral("aiitems"), uid);
         if (ok && m_loadflag == LoadByContextUID) {
             const QModelIndex header = sectionHeaderForIndex(index);
@@ -457,6 +480,10 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
         if (ok && !url.isEmpty() && !addAttachmentToUID(url, uid))
             qCInfo(lcModel) << "appendRowAsSibling: link not attached";
         ok = ok && transaction.commit();
+    }
+    if (parentGone) {
+        tellParentGone();
+        return QString();
     }
     const QVector<QVariant> values =
         newTaskNodeValues(tag, uid, project, priority, flagged, taskType, level, nextReview, created);
@@ -1516,7 +1543,8 @@ bool ActionModel::moveTasksToParent(const QStringList &uids, const QString &pare
     return true;
 }
 
-bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment)
+bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelIndex &droptargetIndex, int dropInSegment,
+                                     QHash<QString, QPair<QString, QString>> *places)
 {
     qCDebug(lcModel) << "ActionModel::moveUIDListToIndex" << uidlist.size() << droptargetIndex << dropInSegment;
     QString parentUID;
@@ -1550,8 +1578,12 @@ bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelInd
         if (!uid.isEmpty() && uid != parentUID && !tasks.contains(uid))
             tasks << uid;
     }
-    if (tasks.isEmpty())
-        return true;
+    if (tasks.isEmpty()) {
+        if (!places || getParentsAndProjectsForUIDs(uidlist, places))
+            return true;
+        tellMoveNotRead();
+        return false;
+    }
 
     // Refusals, before anything is written.
     if (!targetProject.isEmpty() && refuseReadOnlyTarget(targetProject))
@@ -1596,6 +1628,11 @@ bool ActionModel::moveUIDListToIndex(const QStringList &uidlist, const QModelInd
         }
         if (!writeRenumberedSortOrder(scope, listParent, tasks, targetUID, position))
             return notStored();
+    }
+    // Unread, the move could not be undone: it is not kept.
+    if (places && !getParentsAndProjectsForUIDs(uidlist, places)) {
+        qCWarning(lcModel) << "move not kept: the new places of the tasks could not be read";
+        return notStored();
     }
     return transaction.commit() || notStored();
 }

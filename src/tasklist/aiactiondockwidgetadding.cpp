@@ -637,19 +637,21 @@ void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, Q
                 ActionModel::tellWriteFailed();
                 return;
             }
-            if (model->moveUIDListToIndex(tasks, target, segment)) {
+            // The new places come from the move itself: a stored move always gets its undo step.
+            QHash<QString, QPair<QString, QString>> places;
+            if (model->moveUIDListToIndex(tasks, target, segment, &places)) {
                 event->acceptProposedAction();
                 QStringList newParents, newProjects;
-                if (placesOf(model, tasks, &newParents, &newProjects)) {
-                    auto *record = new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, tasks,
-                                                      this, newParents);
-                    // A task from the top of another project has no parent to tell its project by.
-                    record->setProperty("oldProjectUID", oldProjects);
-                    record->setProperty("newProjectUID", newProjects);
-                    emit undoableActionTriggered(record);
-                } else {
-                    qCWarning(lcApp) << "places of the moved tasks not read: the move has no undo step";
+                for (const QString &uid : qAsConst(tasks)) {
+                    newParents << places.value(uid).first;
+                    newProjects << places.value(uid).second;
                 }
+                auto *record = new UndoRedoObject(9, targetUID, QStringLiteral("super_uid"), oldParents, tasks, this,
+                                                  newParents);
+                // A task from the top of another project has no parent to tell its project by.
+                record->setProperty("oldProjectUID", oldProjects);
+                record->setProperty("newProjectUID", newProjects);
+                emit undoableActionTriggered(record);
             }
             if (key.startsWith(QLatin1String("INTERNAL")))
                 m_mapWidget->reloadAfterDrag();

@@ -41,8 +41,8 @@ private slots:
     void losingTheFocusWritesAndAnnounces();
     void closingWithNothingPendingWritesNothing();
     void closingByTheSystemWritesTheTyping();
-    void noteOfATaskRemovedForGoodIsNotTakenForSaved_data();
-    void noteOfATaskRemovedForGoodIsNotTakenForSaved();
+    void noteOfAnItemRemovedForGoodIsNotTakenForSaved_data();
+    void noteOfAnItemRemovedForGoodIsNotTakenForSaved();
     void noteDeletedWholeIsNoNote_data();
     void noteDeletedWholeIsNoNote();
     void noteWithOversizedTablesIsOnlyShown_data();
@@ -393,28 +393,41 @@ void TestCommentWindow::closingByTheSystemWritesTheTyping()
     QCOMPARE(stored("T1", "delegatedto"), QString("1"));
 }
 
-void TestCommentWindow::noteOfATaskRemovedForGoodIsNotTakenForSaved_data()
+void TestCommentWindow::noteOfAnItemRemovedForGoodIsNotTakenForSaved_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("uid");
     QTest::addColumn<bool>("bySystem");
-    QTest::newRow("close button") << false;
-    QTest::newRow("the system's close") << true;
+    QTest::addColumn<QString>("explanation");
+    const QString why = " no longer exists: it was removed for good, here or on another device. The note stays open "
+                        "with its text, so that it can be copied; closing it again lets the text go.";
+    QTest::newRow("task, close button") << 0 << "T1" << false << "Its task" + why;
+    QTest::newRow("task, the system's close") << 0 << "T1" << true << "Its task" + why;
+    QTest::newRow("project, close button") << 1 << "P1" << false << "Its project" + why;
+    QTest::newRow("project, the system's close") << 1 << "P1" << true << "Its project" + why;
+    QTest::newRow("context, close button") << 2 << "C1" << false << "Its context" + why;
+    QTest::newRow("context, the system's close") << 2 << "C1" << true << "Its context" + why;
 }
 
-// The task went for good (Empty Trash, a sync) while its note was open: the write changed no row.
+// The item went for good (Empty Trash, a sync) while its note was open: the write changed no row.
 // The user is told, the window stays with the text once, and the next close lets it go.
-void TestCommentWindow::noteOfATaskRemovedForGoodIsNotTakenForSaved()
+void TestCommentWindow::noteOfAnItemRemovedForGoodIsNotTakenForSaved()
 {
+    QFETCH(int, type);
+    QFETCH(QString, uid);
     QFETCH(bool, bySystem);
+    QFETCH(QString, explanation);
     NoticeRecorder::s_notices.clear();
-    UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+    ExplainedNotices::s_explanations.clear();
+    UserPrompt::setFactory([] { return std::make_unique<ExplainedNotices>(); });
     const auto restore = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
     AICommentInspector window;
     window.setModel(m_model.get());
-    window.showForTask("T1", true);
+    showByType(window, type, uid);
     QSignalSpy closed(&window, &AICommentInspector::closeRequested);
-    window.cachedCommentChanged("T1", "<p>typed</p>");
-    QVERIFY(runSQL("delete from aiitems where uid='T1'"));
-    const int logBefore = TestDatabase::count("aisynclog", "uid='T1'");
+    window.cachedCommentChanged("<p>typed</p>");
+    QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(noteTable(type)) + " where uid=?", { uid }));
+    const int logBefore = TestDatabase::count("aisynclog", QStringLiteral("uid='%1'").arg(uid));
     const auto close = [&] {
         if (bySystem)
             window.view()->close();
@@ -425,10 +438,11 @@ void TestCommentWindow::noteOfATaskRemovedForGoodIsNotTakenForSaved()
     close();
     QCOMPARE(closed.count(), 0);
     QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The note was not saved." });
+    QCOMPARE(ExplainedNotices::s_explanations, QStringList { explanation });
     QTRY_VERIFY(window.view()->isVisible());
     QVERIFY(window.hasPendingEdit());
     QCOMPARE(window.comment(), QString("<p>typed</p>"));
-    QCOMPARE(TestDatabase::count("aisynclog", "uid='T1'"), logBefore);
+    QCOMPARE(TestDatabase::count("aisynclog", QStringLiteral("uid='%1'").arg(uid)), logBefore);
 
     close();
     QCOMPARE(closed.count(), 1);

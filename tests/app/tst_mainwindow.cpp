@@ -139,6 +139,8 @@ private slots:
     void undoRedo();
     void undoRedoOfAMultiTaskMove();
     void undoOfAMoveRestoresTheProject();
+    void taskMovedBackIntoAnEmptiedListShows_data();
+    void taskMovedBackIntoAnEmptiedListShows();
     void newChangeClearsRedo();
     void undoRedoOfAnAdd_data();
     void undoRedoOfAnAdd();
@@ -173,7 +175,8 @@ private slots:
     void inPlaceEditorSave_data();
     void inPlaceEditorSave();
     void inPlaceEditorOnlyShowsOversizedTables();
-    void inPlaceNoteOfATaskRemovedForGoodStaysOnce();
+    void inPlaceNoteOfAnItemRemovedForGoodStaysOnce_data();
+    void inPlaceNoteOfAnItemRemovedForGoodStaysOnce();
     void viewerFolderIsRemovedAtTheNextStart();
     void pastedTaskTexts_data();
     void pastedTaskTexts();
@@ -641,6 +644,43 @@ void TestMainWindow::undoOfAMoveRestoresTheProject()
     m_controller->undo();
     QVERIFY(valueOf("TOP", "super_uid").isEmpty());
     QCOMPARE(valueOf("TOP", "aiprojects_uid"), QString("P1"));
+}
+
+void TestMainWindow::taskMovedBackIntoAnEmptiedListShows_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("emptied");
+    QTest::addColumn<bool>("inPlace"); // the list is not read again
+    QTest::newRow("a subproject of the folder shown") << "PF" << "PS" << false;
+    QTest::newRow("the project shown") << "PS" << "PS" << true;
+}
+
+// The list shows a project, or a folder with a subproject, whose last task was moved to P2: no
+// row names it any more. The task moved back (the undo) shows there, as the list read again does.
+void TestMainWindow::taskMovedBackIntoAnEmptiedListShows()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, emptied);
+    QFETCH(bool, inPlace);
+    QVERIFY(run("insert into aiprojects (uid, name, super_uid, deleted_flag) values "
+                "('PF', 'Folder', null, 0), ('PS', 'Subproject', 'PF', 0)"));
+    const auto cleanup = qScopeGuard([] { run("delete from aiprojects where uid in ('PF', 'PS')"); });
+    task("T", "P2");
+    m_controller->goToProject(shown);
+    QVERIFY(!dock()->model()->indexForUID("T", QString()).isValid());
+    UndoRedoObject *move = record(8, "T", "super_uid", "", "");
+    move->setProperty("oldProjectUID", emptied);
+    move->setProperty("newProjectUID", "P2");
+    emit map()->undoableActionTriggered(move);
+    QSignalSpy loaded(dock(), &AIActionDockWidget::actionModelChanged);
+
+    m_controller->undo();
+    QCOMPARE(valueOf("T", "aiprojects_uid"), emptied);
+    if (inPlace)
+        QCOMPARE(loaded.size(), 0);
+    QVERIFY(dock()->model()->indexForUID("T", QString()).isValid());
+    const QStringList followed = shownRows(dock()->model());
+    QCOMPARE(followed, m_checks->readAgain());
 }
 
 void TestMainWindow::newChangeClearsRedo()
@@ -1461,32 +1501,52 @@ void TestMainWindow::inPlaceEditorOnlyShowsOversizedTables()
     QCOMPARE(valueOf("T1", "comment"), note);
 }
 
-// The task went for good while its note was typed in the editor inside the window: the write
-// changed no row. The user is told and the editor stays with the text; closed again, it goes.
-void TestMainWindow::inPlaceNoteOfATaskRemovedForGoodStaysOnce()
+void TestMainWindow::inPlaceNoteOfAnItemRemovedForGoodStaysOnce_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("task") << 0 << "T1" << "aiitems";
+    QTest::newRow("project") << 1 << "PGONE" << "aiprojects";
+    QTest::newRow("context") << 2 << "CGONE" << "aicontexts";
+}
+
+// The item went for good while its note was typed in the editor inside the window: the write
+// changed no row. The user is told and the editor stays with the text; closed again, it goes.
+void TestMainWindow::inPlaceNoteOfAnItemRemovedForGoodStaysOnce()
+{
+    QFETCH(int, type);
+    QFETCH(QString, uid);
+    QFETCH(QString, table);
     // The editors closed by the tests before are unloaded first.
     QTest::qWait(100);
     task("T1", "P1", QString(), "comment", "stored note");
+    QVERIFY(run("insert into aiprojects (uid, name, comment, deleted_flag) values ('PGONE', 'Gone', 'stored note', 1)"));
+    QVERIFY(run("insert into aicontexts (uid, subject, comment, deleted_flag) values ('CGONE', 'Gone', 'stored note', 0)"));
+    const auto cleanup = qScopeGuard([] {
+        run("delete from aiprojects where uid='PGONE'");
+        run("delete from aicontexts where uid='CGONE'");
+    });
     m_controller->goToProject("P1");
     QObject loader(m_controller->rootObject());
     loader.setObjectName("applicationCommentInspector_");
     QObject editor;
     loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
-    m_controller->loadAppCommentInspector("T1", 0);
-    editor.setProperty("itemUID", "T1");
-    editor.setProperty("itemType", 0);
+    m_controller->loadAppCommentInspector(uid, type);
+    editor.setProperty("itemUID", uid);
+    editor.setProperty("itemType", type);
     editor.setProperty("itemComment", "typed here");
     editor.setProperty("itemEdited", true);
-    QVERIFY(run("delete from aiitems where uid='T1'"));
-    const int logBefore = TestDatabase::count("aisynclog", "uid='T1'");
+    QVERIFY(run("delete from " + table + " where uid=?", { uid }));
+    const QString ofItem = QStringLiteral("uid='%1'").arg(uid);
+    const int logBefore = TestDatabase::count("aisynclog", ofItem);
 
     m_controller->hideCommentInspector();
     QTRY_COMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, QStringLiteral("The note was not saved."));
     QTest::qWait(50);
-    QCOMPARE(m_controller->inplaceCommentUID(), QString("T1"));
-    QCOMPARE(TestDatabase::count("aisynclog", "uid='T1'"), logBefore);
+    QCOMPARE(m_controller->inplaceCommentUID(), uid);
+    QCOMPARE(TestDatabase::count("aisynclog", ofItem), logBefore);
 
     m_controller->hideCommentInspector();
     QTRY_VERIFY(m_controller->inplaceCommentUID().isEmpty());

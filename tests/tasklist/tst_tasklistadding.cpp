@@ -22,12 +22,15 @@
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
+
+#include <sqlite3.h>
 
 namespace {
 using TestDatabase::run;
@@ -36,6 +39,44 @@ QString field(const QString &column, const QString &name)
 {
     return TestDatabase::value("select " + column + " from aiitems where name=?", { name }).toString();
 }
+
+// While it lives, a statement reading tasks' places (their parent and project) fails once a task
+// was written: a move goes through, the read of where it put the tasks fails. Stopped at its run,
+// not at its preparing: the statement read before the move is prepared already.
+class PlacesUnreadOnceWritten
+{
+public:
+    PlacesUnreadOnceWritten()
+    {
+        const QVariant handle = TestDatabase::master().driver()->handle();
+        m_connection = *static_cast<sqlite3 *const *>(handle.constData());
+        sqlite3_trace_v2(m_connection, SQLITE_TRACE_STMT, &PlacesUnreadOnceWritten::started, this);
+        sqlite3_progress_handler(m_connection, 1, &PlacesUnreadOnceWritten::stopped, this);
+    }
+    ~PlacesUnreadOnceWritten()
+    {
+        sqlite3_progress_handler(m_connection, 0, nullptr, nullptr);
+        sqlite3_trace_v2(m_connection, 0, nullptr, nullptr);
+    }
+    PlacesUnreadOnceWritten(const PlacesUnreadOnceWritten &) = delete;
+    PlacesUnreadOnceWritten &operator=(const PlacesUnreadOnceWritten &) = delete;
+
+private:
+    static int started(unsigned, void *data, void *statement, void *)
+    {
+        auto *self = static_cast<PlacesUnreadOnceWritten *>(data);
+        const QByteArray sql(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+        if (sql.startsWith("update aiitems"))
+            self->m_written = true;
+        self->m_stop = self->m_written && sql.startsWith("select") && sql.contains("super_uid, aiprojects_uid");
+        return 0;
+    }
+    static int stopped(void *data) { return static_cast<PlacesUnreadOnceWritten *>(data)->m_stop ? 1 : 0; }
+
+    sqlite3 *m_connection = nullptr;
+    bool m_written = false;
+    bool m_stop = false;
+};
 }
 
 // Tasks that reach the list from outside the map's own editing: add-URLs, the desktop
@@ -68,8 +109,11 @@ private slots:
     void addNewItemStandsInTheListsOrder();
     void dropsOntoTheList_data();
     void dropsOntoTheList();
+    void droppedTasksWhosePlacesAreUnreadStay();
     void refusedAdditionIsTold_data();
     void refusedAdditionIsTold();
+    void additionBelowATaskGoneElsewhereIsTold_data();
+    void additionBelowATaskGoneElsewhereIsTold();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -586,6 +630,34 @@ void TestTaskListAdding::dropsOntoTheList()
 }
 
 
+// Dropped tasks whose new places cannot be read once they are written: the move could not be
+// undone, so it is not kept, and the user is told; no undo step.
+void TestTaskListAdding::droppedTasksWhosePlacesAreUnreadStay()
+{
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values ('GP', 'grand', 'PROJECT-ONE', 0)"));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, super_uid, deleted_flag) values "
+                "('PARENT', 'parent', 'PROJECT-ONE', 'GP', 0)"));
+    showProject("PROJECT-ONE");
+    const int logBefore = TestDatabase::count("aisynclog");
+    QMimeData mime;
+    mime.setData("xa-action", "1");
+    mime.setData("xa-uidcount", "1");
+    mime.setData("xa-uid-0", "PARENT");
+    QSignalSpy undo(dock(), &AIActionDockWidget::undoableActionTriggered);
+    QDropEvent event(QPointF(200, 200), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(false);
+    {
+        const PlacesUnreadOnceWritten refused;
+        dock()->addNewDropItem(&event, true);
+    }
+    QCOMPARE(TestDatabase::value("select coalesce(super_uid, '') from aiitems where uid='PARENT'").toString(),
+             QString("GP"));
+    QCOMPARE(TestDatabase::count("aisynclog"), logBefore);
+    QCOMPARE(undo.size(), 0);
+    QVERIFY(!event.isAccepted());
+    QTRY_COMPARE(m_titles, QStringList { "The change could not be saved." });
+}
+
 // Every way of adding a task, and the list's own order and conversion, with the database refusing
 // the write (here its change-log row): nothing is stored, the user is told once, and the quick-add
 // window keeps what was typed.
@@ -657,6 +729,47 @@ void TestTaskListAdding::refusedAdditionIsTold()
         QCOMPARE(window->reviewDate(), QString("2030-05-06 07:00:00 +0000"));
         window->hide();
     }
+}
+
+void TestTaskListAdding::additionBelowATaskGoneElsewhereIsTold_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("elsewhere");
+    const QString trashed = "update aiitems set deleted_flag=1 where uid='T1'";
+    const QString removed = "delete from aiitems where uid='T1'";
+    QTest::newRow("subtask, its task trashed") << "subtask" << "T1" << trashed;
+    QTest::newRow("subtask, its task removed for good") << "subtask" << "T1" << removed;
+    QTest::newRow("add button's subtask, its task trashed") << "child" << "T1" << trashed;
+    QTest::newRow("task beside a subtask, the parent trashed") << "sibling" << "SUB" << trashed;
+}
+
+// The task the list still shows was trashed or removed elsewhere (another window, a sync) before a
+// task is added below it: a task stored there would be hidden with it. None is added; the user is told.
+void TestTaskListAdding::additionBelowATaskGoneElsewhereIsTold()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, selected);
+    QFETCH(QString, elsewhere);
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, deleted_flag) values ('T1', 'top', 'PROJECT-ONE', 0)"));
+    QVERIFY(run("insert into aiitems (uid, name, aiprojects_uid, super_uid, deleted_flag) values "
+                "('SUB', 'sub', 'PROJECT-ONE', 'T1', 0)"));
+    showProject("PROJECT-ONE");
+    selectTask(selected);
+    QVERIFY(run(elsewhere));
+    const int tasks = TestDatabase::count("aiitems");
+    const int logRows = TestDatabase::count("aisynclog");
+
+    QString added;
+    if (command == "subtask")
+        dock()->addNewSubitem();
+    else
+        added = dock()->addNewItem(-1, command == "child" ? 0 : 1, false);
+
+    QVERIFY(added.isEmpty());
+    QCOMPARE(TestDatabase::count("aiitems"), tasks);
+    QCOMPARE(TestDatabase::count("aisynclog"), logRows);
+    QTRY_COMPARE(m_titles, QStringList { "The task was not added." });
 }
 
 PLUMDECK_TEST_MAIN(TestTaskListAdding)

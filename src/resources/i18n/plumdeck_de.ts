@@ -1632,6 +1632,22 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Its task no longer exists: it was removed for good, here or on another device. The note stays open with its text, so that it can be copied; closing it again lets the text go.</source>
         <translation>Ihre Aufgabe gibt es nicht mehr: Sie wurde endgültig entfernt, hier oder auf einem anderen Gerät. Die Notiz bleibt mit ihrem Text offen, damit er kopiert werden kann; wird sie noch einmal geschlossen, geht der Text verloren.</translation>
     </message>
+    <message>
+        <source>Its project no longer exists: it was removed for good, here or on another device. The note stays open with its text, so that it can be copied; closing it again lets the text go.</source>
+        <translation>Ihr Projekt gibt es nicht mehr: Es wurde endgültig entfernt, hier oder auf einem anderen Gerät. Die Notiz bleibt mit ihrem Text offen, damit er kopiert werden kann; wird sie noch einmal geschlossen, geht der Text verloren.</translation>
+    </message>
+    <message>
+        <source>Its context no longer exists: it was removed for good, here or on another device. The note stays open with its text, so that it can be copied; closing it again lets the text go.</source>
+        <translation>Ihren Kontext gibt es nicht mehr: Er wurde endgültig entfernt, hier oder auf einem anderen Gerät. Die Notiz bleibt mit ihrem Text offen, damit er kopiert werden kann; wird sie noch einmal geschlossen, geht der Text verloren.</translation>
+    </message>
+    <message>
+        <source>The task was not added.</source>
+        <translation>Die Aufgabe wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The task it would be added below was moved to the Trash or removed for good meanwhile, in another window or on another device.</source>
+        <translation>Die Aufgabe, unter der sie hinzugefügt würde, wurde inzwischen in den Papierkorb verschoben oder endgültig entfernt, in einem anderen Fenster oder auf einem anderen Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>

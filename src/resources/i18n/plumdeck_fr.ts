@@ -1632,6 +1632,22 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Its task no longer exists: it was removed for good, here or on another device. The note stays open with its text, so that it can be copied; closing it again lets the text go.</source>
         <translation>Sa tâche n&apos;existe plus : elle a été supprimée définitivement, ici ou sur un autre appareil. La note reste ouverte avec son texte, pour qu&apos;il puisse être copié ; la refermer abandonne le texte.</translation>
     </message>
+    <message>
+        <source>Its project no longer exists: it was removed for good, here or on another device. The note stays open with its text, so that it can be copied; closing it again lets the text go.</source>
+        <translation>Son projet n&apos;existe plus : il a été supprimé définitivement, ici ou sur un autre appareil. La note reste ouverte avec son texte, pour qu&apos;il puisse être copié ; la refermer abandonne le texte.</translation>
+    </message>
+    <message>
+        <source>Its context no longer exists: it was removed for good, here or on another device. The note stays open with its text, so that it can be copied; closing it again lets the text go.</source>
+        <translation>Son contexte n&apos;existe plus : il a été supprimé définitivement, ici ou sur un autre appareil. La note reste ouverte avec son texte, pour qu&apos;il puisse être copié ; la refermer abandonne le texte.</translation>
+    </message>
+    <message>
+        <source>The task was not added.</source>
+        <translation>La tâche n&apos;a pas été ajoutée.</translation>
+    </message>
+    <message>
+        <source>The task it would be added below was moved to the Trash or removed for good meanwhile, in another window or on another device.</source>
+        <translation>La tâche sous laquelle elle serait ajoutée a été entre-temps mise à la corbeille ou supprimée définitivement, dans une autre fenêtre ou sur un autre appareil.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
