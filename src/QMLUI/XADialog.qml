@@ -182,9 +182,14 @@ Dialog {
                     anchors.right: dialogTitleLabel.right
                     anchors.top: dialogTitleLabel.bottom
                     anchors.topMargin: 12 * messageDialog_.pixelScaleFactor
+                    // Ends above the buttons: a longer text is cut with an ellipsis there.
+                    anchors.bottom: buttonBar.top
+                    anchors.bottomMargin: 4 * messageDialog_.pixelScaleFactor
                     text: messageDialog_.informativeText
                     textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
+                    // A path or name longer than a line breaks inside it.
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    elide: Text.ElideRight
                     font: messageDialog_.infoFont
                     renderType: messageDialog_._globalFontRenderType
                 }

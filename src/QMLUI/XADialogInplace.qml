@@ -159,7 +159,8 @@ FocusScope {
                 anchors.topMargin: 12 * messageDialog_.pixelScaleFactor
                 text: messageDialog_.informativeText
                 textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
+                // A path or name longer than a line breaks inside it.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 horizontalAlignment: messageDialog_.buttonBarStyle === 1 ? Text.AlignHCenter : Text.AlignLeft
                 font: messageDialog_.infoFont
             }

@@ -21,9 +21,11 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QTextStream>
 #include <QUrl>
 #include <QVector>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -112,10 +114,9 @@ QString firstDocumentsLocation()
     return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
 }
 
-// The file's text, UTF-8 unless a byte order mark says otherwise. A file larger than an import
-// reads is refused on screen; a device or pipe states no size and is read no further than past
-// the bound.
-bool readImportText(QFile &file, const QString &fileName, QString *text)
+// The file's bytes. A file larger than an import reads is refused on screen; a device or pipe
+// states no size and is read no further than past the bound.
+bool readImportBytes(QFile &file, const QString &fileName, QByteArray *bytes)
 {
     // A file too large by its stated size is not read at all, a smaller one to its end.
     const qint64 stated = file.isSequential() ? -1 : file.size();
@@ -129,11 +130,47 @@ bool readImportText(QFile &file, const QString &fileName, QString *text)
                             .arg(QFileInfo(fileName).fileName(), QString::number(kMaxImportBytes / (1024 * 1024))));
         return false;
     }
+    *bytes = data;
+    return true;
+}
+
+// The file's text, UTF-8 unless a byte order mark says otherwise.
+bool readImportText(QFile &file, const QString &fileName, QString *text)
+{
+    QByteArray data;
+    if (!readImportBytes(file, fileName, &data))
+        return false;
     QTextStream stream(data);
     stream.setCodec("UTF-8");
     stream.setAutoDetectUnicode(true);
     *text = stream.readAll();
     return true;
+}
+
+// An XML file's text in the encoding its writer gave it: a byte order mark, else the encoding its
+// declaration names, else UTF-8. Empty when the encoding is unknown or the bytes are not valid in
+// it: with characters replaced, the names would pass for the file's.
+QString decodedXmlText(const QByteArray &data)
+{
+    QTextCodec *codec = QTextCodec::codecForUtfText(data, nullptr);
+    if (!codec) {
+        QXmlStreamReader declaration(data);
+        const bool declared = declaration.readNext() == QXmlStreamReader::StartDocument
+            && !declaration.documentEncoding().isEmpty();
+        codec = QTextCodec::codecForName(declared ? declaration.documentEncoding().toLatin1() : QByteArray("UTF-8"));
+        if (!codec) {
+            qCWarning(lcIo) << "map not imported: unknown encoding" << declaration.documentEncoding();
+            return QString();
+        }
+    }
+    QTextCodec::ConverterState state;
+    const QString text = codec->toUnicode(data.constData(), data.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0) {
+        qCWarning(lcIo) << "map not imported: not valid" << codec->name();
+        return QString();
+    }
+    // A mark read as text would come before the document's first tag.
+    return text.startsWith(QChar(QChar::ByteOrderMark)) ? text.mid(1) : text;
 }
 
 // HTML from another program's file, through the note allow-list before it is stored.
@@ -379,7 +416,7 @@ QString XAImportManager::processMindManagerMapFile(const QString &fileName)
         return QString();
     }
     // No archive, no document in it or one too large: no map file either.
-    const QString text = read == ZipEntryReader::Read ? QString::fromUtf8(data) : QString();
+    const QString text = read == ZipEntryReader::Read ? decodedXmlText(data) : QString();
     QDomDocument document;
     const QDomElement root = mapRoot(fileName, text, QStringLiteral("ap:Map"), document);
     if (root.isNull())
@@ -445,11 +482,11 @@ QString XAImportManager::processMindMapFile(const QString &fileName)
         showImportError(file.errorString());
         return QString();
     }
-    QString text;
-    if (!readImportText(file, fileName, &text))
+    QByteArray data;
+    if (!readImportBytes(file, fileName, &data))
         return QString();
     QDomDocument document;
-    const QDomElement root = mapRoot(fileName, text, QStringLiteral("map"), document);
+    const QDomElement root = mapRoot(fileName, decodedXmlText(data), QStringLiteral("map"), document);
     if (root.isNull())
         return QString();
     return runImport([&] { return processMindMapTree(root, QString(), QString()); }, fileName, noTopicText(fileName));

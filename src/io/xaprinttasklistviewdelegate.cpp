@@ -7,8 +7,9 @@
 #include <QTextLayout>
 
 namespace {
-// 0x1001: left-aligned, word-wrapped.
-const int kWrapped = Qt::AlignLeft | Qt::TextWordWrap;
+// Left-aligned, word-wrapped; a word longer than a line (a web address) breaks inside it
+// rather than run off the page.
+const int kWrapped = Qt::AlignLeft | Qt::TextWordWrap | Qt::TextWrapAnywhere;
 // One spare line below a measured note.
 const QString kSpareLine = QStringLiteral("\nxxx");
 // How much of a note is read for its printed lines.
@@ -23,7 +24,7 @@ QStringList wrappedLines(const QString &text, const QFont &font, QPaintDevice *d
 {
     QStringList lines;
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     int from = 0;
     while (lines.size() < maxLines && from <= text.size()) {
         int end = text.indexOf(QLatin1Char('\n'), from);

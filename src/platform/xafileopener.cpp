@@ -24,7 +24,10 @@ bool launchWithDesktop(const QUrl &url)
     process->setProgram(QStringLiteral("xdg-open"));
     process->setArguments({ url.toLocalFile() });
     process->setStandardInputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    // Its complaints and the opened program's chatter are not the program's to print: a failure
+    // is told on screen.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
                      [process, url](int code, QProcess::ExitStatus status) {
                          process->deleteLater();

@@ -765,10 +765,10 @@ QString templateResourceFolder(const QString &kind)
 // A template is read whole; the user's own may be any file, so it is read no further than this.
 constexpr qint64 kMaxTemplateBytes = 64 * 1024 * 1024;
 
-// Reads a whole text file; a byte-order mark overrides the given codec. A file larger than a
-// template may be is refused; a device or pipe states no size and is read no further than past
-// the bound.
-bool readTextFile(const QString &path, QTextCodec *codec, QString *text, QString *error)
+// Reads a whole text file; a byte-order mark overrides the given codec, and so does the character
+// set that an HTML page declares when html is set. A file larger than a template may be is refused;
+// a device or pipe states no size and is read no further than past the bound.
+bool readTextFile(const QString &path, QTextCodec *codec, QString *text, QString *error, bool html = false)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -787,7 +787,7 @@ bool readTextFile(const QString &path, QTextCodec *codec, QString *text, QString
         return false;
     }
     QTextStream stream(data);
-    stream.setCodec(codec);
+    stream.setCodec(html ? QTextCodec::codecForHtml(data, codec) : codec);
     stream.setAutoDetectUnicode(true);
     *text = stream.readAll();
     return true;
@@ -880,7 +880,8 @@ QString XADBHelper::getFileFromPath(const QString &path)
 {
     QString text;
     QString error;
-    if (readTextFile(path, QTextCodec::codecForLocale(), &text, &error))
+    // A user's report template: a page written in another character set says which.
+    if (readTextFile(path, QTextCodec::codecForLocale(), &text, &error, true))
         return text;
     qCWarning(lcStorage).noquote() << "XADBHelper::getFileFromPath ERROR:" << error << " FOR " << path;
     UserPrompt::create()->quickInfoDialog(tr("Error"), tr("OPEN TEMPLATE FILE: ") + error, tr("Close"));

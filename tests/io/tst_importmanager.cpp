@@ -655,6 +655,63 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems", "name=?", { QString::fromUtf8("Caf\xc3\xa9 \xe2\x98\x95") }), 1);
     }
 
+    // A map file is read in the encoding its declaration names; bytes that are not valid in the
+    // file's encoding (UTF-8 when it names none) refuse the file rather than store replaced letters.
+    void mapFilesInTheirEncoding_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("task"); // empty: refused, nothing stored
+
+        const QString umlauts = QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e \xc3\x84rger");
+        const QByteArray latin1 = umlauts.toLatin1();
+        const QByteArray map = "<map><node TEXT=\"P\"><node TEXT=\"" + latin1 + "\"/></node></map>";
+        QTest::newRow("mm ISO-8859-1") << "a.mm" << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + map << umlauts;
+        QTest::newRow("mm windows-1252")
+            << "a.mm"
+            << QByteArray("<?xml version='1.0' encoding='windows-1252'?><map><node TEXT=\"P\"><node TEXT=\"5 \x80\"/>"
+                          "</node></map>")
+            << QString::fromUtf8("5 \xe2\x82\xac");
+        QTest::newRow("mmap ISO-8859-1")
+            << "a.mmap"
+            << zipped("Document.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ap:Map><ap:OneTopic><ap:Topic>"
+                                      "<ap:Text PlainText=\"P\"/><ap:SubTopics><ap:Topic><ap:Text PlainText=\"" + latin1
+                                          + "\"/></ap:Topic></ap:SubTopics></ap:Topic></ap:OneTopic></ap:Map>")
+            << umlauts;
+        QTest::newRow("mm Latin-1 bytes without declaration") << "a.mm" << map << QString();
+        QTest::newRow("mmap Latin-1 bytes without declaration")
+            << "a.mmap"
+            << zipped("Document.xml", "<ap:Map><ap:OneTopic><ap:Topic><ap:Text PlainText=\"" + latin1
+                                          + "\"/></ap:Topic></ap:OneTopic></ap:Map>")
+            << QString();
+        QTest::newRow("mm unknown encoding") << "a.mm" << "<?xml version=\"1.0\" encoding=\"x-nothing\"?>" + map << QString();
+    }
+
+    void mapFilesInTheirEncoding()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, task);
+        const QString path = write(fileName, content);
+        const QList<int> before = tableCounts();
+        FakeDialogRoot root;
+        root.install();
+
+        XAImportManager manager;
+        const QString projectUID = importFile(manager, path);
+        if (task.isEmpty()) {
+            QVERIFY(projectUID.isEmpty());
+            QCOMPARE(tableCounts(), before);
+            QCOMPARE(root.shown.size(), 1);
+            QCOMPARE(root.shown.first().informativeText,
+                     QStringLiteral("\"%1\" was not imported: it is no map file this program reads, or it is damaged.")
+                         .arg(fileName));
+            return;
+        }
+        QCOMPARE(root.shown.size(), 0);
+        QCOMPARE(taskNamesOf(projectUID), QStringList { task });
+    }
+
     // Refused files import nothing and say why on screen. A quotation mark never closed would take
     // the rest of the file into one field, and a field longer than any task's text is no export's:
     // the file is refused whole, never taken in part.

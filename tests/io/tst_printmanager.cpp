@@ -331,6 +331,24 @@ private slots:
         }
     }
 
+    // A word longer than the note's line, such as a long web address, breaks inside the note's
+    // column instead of running off the page.
+    void longWordBreaksInsideTheNote()
+    {
+        const QString address = QStringLiteral("https://example.org/") + QString(230, QLatin1Char('a'));
+        project("P", "P");
+        task("Linked", "P", { { "comment", "see " + address + " end" } });
+        XAPrintManager manager;
+        const QString pdf = print(manager, viewParams("P"), 1, 1, 1);
+        const qreal pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
+        QString text;
+        for (const PdfWord &word : pdfWords(pdf)) {
+            QVERIFY2(word.box.right() <= pageWidth, qPrintable(word.text));
+            text += word.text;
+        }
+        QVERIFY2(text.contains("see" + address + "end"), qPrintable(text));
+    }
+
     // A note that fits its lines prints whole and unmarked.
     void shortNoteUnmarked()
     {

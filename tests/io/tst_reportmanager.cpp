@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 // The previews come with the big artwork bundle, which the program registers at start.
 static void registerBigArtwork()
@@ -273,6 +274,40 @@ private slots:
         QCOMPARE(requested.first().at(0).toString(), QStringLiteral("<p>##TITLE##</p>"));
         QCOMPARE(requested.first().at(1).toString(), QDir::toNativeSeparators(folder.path()));
         QVERIFY(!m_dialog->isVisible());
+    }
+
+    // A user's template is read in the character set its page declares; one that declares none in
+    // the system's.
+    void userTemplateInItsCharset_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("codec");
+        QTest::newRow("meta charset") << QByteArray("<meta charset=\"iso-8859-15\">") << QByteArray("ISO-8859-15");
+        QTest::newRow("http-equiv")
+            << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">")
+            << QByteArray("windows-1252");
+        QTest::newRow("none") << QByteArray() << QByteArray("UTF-8");
+    }
+
+    void userTemplateInItsCharset()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, codec);
+        QTextCodec *before = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+        const auto restore = qScopeGuard([before] { QTextCodec::setCodecForLocale(before); });
+        const QString words = QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e 5 \xe2\x82\xac");
+        const QString page = "<html><head>" + QString::fromLatin1(head) + "</head><body><p>" + words + "</p></body></html>";
+        QTemporaryDir folder;
+        QFile mine(folder.filePath("mine.html"));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write(QTextCodec::codecForName(codec)->fromUnicode(page));
+        mine.close();
+        XAExportManager::setFileChooser([&](const QString &, const QString &) { return mine.fileName(); });
+        QSignalSpy requested(m_dialog.data(), &XAExportManager::exportWithTemplateRequested);
+        m_dialog->chooseUDT();
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.first().at(0).toString(), page);
     }
 
     void catalogue_data()

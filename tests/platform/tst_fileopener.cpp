@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Puts an executable script on a folder.
@@ -18,6 +21,37 @@ bool writeProgram(const QString &path, const QByteArray &script)
     program.close();
     return program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 }
+
+// Sends the process's standard output and error, and so those of the programs it starts, to a file
+// while it lives.
+class CapturedTerminal
+{
+public:
+    explicit CapturedTerminal(const QString &path)
+    {
+        fflush(stdout);
+        fflush(stderr);
+        m_out = dup(STDOUT_FILENO);
+        m_err = dup(STDERR_FILENO);
+        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~CapturedTerminal()
+    {
+        fflush(stdout);
+        fflush(stderr);
+        dup2(m_out, STDOUT_FILENO);
+        dup2(m_err, STDERR_FILENO);
+        ::close(m_out);
+        ::close(m_err);
+    }
+
+private:
+    int m_out = -1;
+    int m_err = -1;
+};
 }
 
 // A file or folder handed to the desktop reaches a program for it, or the user hears why it did not.
@@ -132,6 +166,36 @@ private slots:
         QCOMPARE(NoticeRecorder::s_notices, expected);
         if (!notice.isEmpty())
             QVERIFY(ExplainedNotices::s_explanations.value(0).contains(QStringLiteral("\"Report.html\"")));
+    }
+
+    // The opener's own complaints and what the opened program writes never reach the program's
+    // terminal: the user is told on screen.
+    void openerWritesNothingOnTheTerminal()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir bin;
+        const QString path = dir.filePath("Report.html");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(writeProgram(bin.filePath("xdg-mime"), "#!/bin/sh\necho viewer.desktop\n"));
+        QVERIFY(writeProgram(bin.filePath("xdg-open"), "#!/bin/sh\necho opener-output\n"
+                                                       "echo opener-error: no method available >&2\nexit 3\n"));
+        XAFileOpener::setOpener(nullptr, nullptr);
+        const QByteArray pathVariable = qgetenv("PATH");
+        NoticeRecorder::s_notices.clear();
+        const QString terminal = dir.filePath("terminal");
+        {
+            CapturedTerminal captured(terminal);
+            qputenv("PATH", QFile::encodeName(bin.path()));
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            qputenv("PATH", pathVariable);
+            QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "No Program for This File" });
+        }
+        QFile written(terminal);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray output = written.readAll();
+        QVERIFY2(!output.contains("opener-"), output.constData());
     }
 
     // What the desktop's opener would find: the desktop's program for the type or a type it derives

@@ -241,6 +241,22 @@ Item {
             compare(list.currentIndex, 1)
         }
 
+        // The map controller keeps the browser and opens it again as the first time: the folder is
+        // cleared, then set. The user tab lists the folder's templates again, without a word.
+        function test_reopenedByTheController() {
+            var folder = Harness.tempFolder(["a.pltb"], scene.templateFile)
+            var browser = open(folder)
+            click(browser, "templateButtonUserDefined")
+            var list = findChild(browser, "udfTemplatesListView")
+            tryCompare(list, "count", 1)
+            browser.hide()
+            browser.userDefinedTemplatesFolder = ""
+            browser.userDefinedTemplatesFolder = folder
+            browser.show()
+            tryCompare(list, "count", 1)
+            compare(list.model.get(0, "fileName"), "a.pltb")
+        }
+
         // Cancel asks the host; hide() closes and lifts the shade; the tab chosen last stays.
         function test_cancelHideAndReopen() {
             var browser = open()

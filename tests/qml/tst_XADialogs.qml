@@ -83,6 +83,30 @@ Item {
             dialog.close()
         }
 
+        function test_longWordsStayInside_data() {
+            return [
+                { tag: "window", component: messageWindow },
+                { tag: "in window", component: messageInplace },
+            ]
+        }
+
+        // A message quotes file names and paths: one longer than a line breaks inside the dialog
+        // rather than running past its edge.
+        function test_longWordsStayInside(data) {
+            var dialog = createTemporaryObject(data.component, scene, { confirmButtonLabel: "Close" })
+            dialog.text = "Save as Template failed"
+            dialog.informativeText = "The selected project could not be saved as template. /home/user/Templates/"
+                + new Array(261).join("a") + ".pltb"
+            show(dialog)
+            var label = findChild(content(dialog), "dialogInformationLabel")
+            verify(label.contentWidth <= label.width, label.contentWidth + " > " + label.width)
+            verify(label.lineCount > 3)
+            // ... and ends above the buttons.
+            var confirm = findChild(content(dialog), "dialogConfirmButton")
+            verify(label.mapToItem(null, 0, label.height).y <= confirm.mapToItem(null, 0, 0).y)
+            dialog.close()
+        }
+
         function test_textInputConfirmLabelFollowsEditMode() {
             var dialog = createTemporaryObject(inputWindow, scene)
             compare(dialog.confirmButtonLabel, "Create")

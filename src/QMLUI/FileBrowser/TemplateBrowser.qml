@@ -1,5 +1,6 @@
 import QtQuick 2.8
 import QtQuick.Controls 2.1
+import QtQml 2.15
 import Qt.labs.folderlistmodel 2.1
 import com.brindlewax.XATheme 1.0
 import com.brindlewax.XALocalFiles 1.0
@@ -309,6 +310,8 @@ Rectangle {
                 property: "folder"
                 when: templateBrowser.userFolderKnown_
                 value: XALocalFiles.folderModelUrl(templateBrowser.userDefinedTemplatesFolder)
+                // Each opening clears the folder before it sets it again.
+                restoreMode: Binding.RestoreBindingOrValue
             }
             TemplateBrowserList {
                 id: udfTemplatesListView
