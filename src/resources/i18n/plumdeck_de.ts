@@ -1230,6 +1230,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The members could not be read, so the list may miss some of them.</source>
         <translation>Die Mitglieder konnten nicht gelesen werden, daher fehlen in der Liste möglicherweise einige.</translation>
     </message>
+    <message>
+        <source>The invitations could not be loaded.</source>
+        <translation>Die Einladungen konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The invitations could not be loaded: %1</source>
+        <translation>Die Einladungen konnten nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>

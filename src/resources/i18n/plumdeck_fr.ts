@@ -1230,6 +1230,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The members could not be read, so the list may miss some of them.</source>
         <translation>Les membres n&apos;ont pas pu être lus : il se peut qu&apos;il en manque dans la liste.</translation>
     </message>
+    <message>
+        <source>The invitations could not be loaded.</source>
+        <translation>Les invitations n&apos;ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>The invitations could not be loaded: %1</source>
+        <translation>Les invitations n&apos;ont pas pu être chargées : %1</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
