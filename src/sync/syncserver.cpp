@@ -39,7 +39,17 @@ SyncServer::SyncServer(QObject *parent)
     m_pairingTimer.setInterval(defaultPairingTimeout);
     connect(&m_pairingTimer, &QTimer::timeout, this, [this]() {
         qCInfo(lcSync) << "a new sync partner was not allowed in time";
+        const QString partner = m_pendingPartner;
         pairingAnswered(false);
+        // The question just goes away: without a word the user would not know the phone was sent off.
+        QString message = tr("The new sync partner \"%1\" was refused: the question was not answered in time.")
+                              .arg(shownPartnerName(partner));
+        // The notice the question had covered stays in sight after it.
+        if (m_notice.contains(message))
+            message = m_notice;
+        else if (!m_notice.isEmpty())
+            message += QLatin1Char(' ') + m_notice;
+        tell(message);
     });
 }
 

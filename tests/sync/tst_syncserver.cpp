@@ -211,14 +211,17 @@ void TestSyncServer::firstSyncOfNewPartnerWaitsForAllow()
 void TestSyncServer::newPartnerNotAllowedGetsNothing_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("refused") << "refuse";
-    QTest::newRow("alert closed") << "close";
-    QTest::newRow("no answer in time") << "timeout";
+    QTest::addColumn<QString>("notice"); // empty: none, the user answered
+    QTest::newRow("refused") << "refuse" << QString();
+    QTest::newRow("alert closed") << "close" << QString();
+    QTest::newRow("no answer in time")
+        << "timeout" << "The new sync partner \"stranger\" was refused: the question was not answered in time.";
 }
 
 void TestSyncServer::newPartnerNotAllowedGetsNothing()
 {
     QFETCH(QString, how);
+    QFETCH(QString, notice);
     m_server->setPairingTimeout(how == "timeout" ? 50 : 60000);
     Phone phone(port());
     phone.send("+GET SYNC stranger\n+PUSH SYNC\n" + pushedTask("T2", "x") + "-PUSH SYNC\n");
@@ -231,7 +234,11 @@ void TestSyncServer::newPartnerNotAllowedGetsNothing()
 
     QVERIFY(phone.closedByDesktop());
     QVERIFY(phone.received.isEmpty());
-    QVERIFY(!alert->isVisible());
+    QCOMPARE(alert->isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty()) {
+        QVERIFY(!alert->isAsking());
+        QCOMPARE(alertMessage(alert), notice);
+    }
     QCOMPARE(tasks(), QStringList());
     QCOMPARE(TestDatabase::count("aisync"), 0);
 }
@@ -469,6 +476,8 @@ void TestSyncServer::noticeComesBackWhenTheWindowIsFree_data()
     QTest::newRow("question refused") << "refuse" << notice;
     QTest::newRow("question closed") << "question closed" << notice;
     QTest::newRow("asking phone left") << "left" << notice;
+    QTest::newRow("question not answered in time")
+        << "timeout" << "The new sync partner \"stranger\" was refused: the question was not answered in time. " + notice;
 }
 
 // A code or question takes the window from a notice the user has not closed yet; when it goes,
@@ -478,6 +487,7 @@ void TestSyncServer::noticeComesBackWhenTheWindowIsFree()
     QFETCH(QString, how);
     QFETCH(QString, shown);
     recordSync("phone", kLongAgo);
+    m_server->setPairingTimeout(how == "timeout" ? 50 : 60000);
     syncingPhone("phone")->send("+PUSH SYNC\n<SYNC>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
     AIAlertViewer *alert = m_server->alertViewer();
     QTRY_COMPARE(alertMessage(alert), QStringLiteral("The changes sent by \"phone\" could not be saved."));

@@ -2951,6 +2951,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>%1 contexts inside a context deleted on &quot;%2&quot; were moved to the top of the library.</source>
         <translation>%1 Kontexte in einem auf „%2“ gelöschten Kontext wurden an die oberste Ebene der Bibliothek verschoben.</translation>
     </message>
+    <message>
+        <source>The new sync partner &quot;%1&quot; was refused: the question was not answered in time.</source>
+        <translation>Der neue Sync-Partner „%1“ wurde abgewiesen: Die Frage wurde nicht rechtzeitig beantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>

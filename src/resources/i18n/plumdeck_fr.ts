@@ -2951,6 +2951,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>%1 contexts inside a context deleted on &quot;%2&quot; were moved to the top of the library.</source>
         <translation>%1 contextes d&apos;un contexte supprimé sur « %2 » ont été déplacés au premier niveau de la bibliothèque.</translation>
     </message>
+    <message>
+        <source>The new sync partner &quot;%1&quot; was refused: the question was not answered in time.</source>
+        <translation>Le nouveau partenaire de synchronisation « %1 » a été refusé : la question n&apos;a pas reçu de réponse à temps.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
