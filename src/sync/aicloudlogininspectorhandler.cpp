@@ -549,6 +549,7 @@ void AICloudLoginInspectorHandler::removeInvitation(QString aisyncmembers_uid, Q
 
 void AICloudLoginInspectorHandler::watchInvitationAnswers()
 {
+    m_answerFailure.clear();
     XAPrivateCloudSyncController *sync = controller();
     if (!sync)
         return;
@@ -558,8 +559,22 @@ void AICloudLoginInspectorHandler::watchInvitationAnswers()
 
 void AICloudLoginInspectorHandler::invitationAnswerFailed(const QString &reason)
 {
-    showFailure(reason.isEmpty() ? tr("The invitation could not be answered.")
-                                 : tr("The invitation could not be answered: %1").arg(reason));
+    m_answerFailure = reason.isEmpty() ? tr("The invitation could not be answered.")
+                                       : tr("The invitation could not be answered: %1").arg(reason);
+    showFailure(m_answerFailure);
+}
+
+void AICloudLoginInspectorHandler::invitationListFailed(const QString &reason)
+{
+    QString message = reason.isEmpty() ? tr("The invitations could not be loaded.")
+                                       : tr("The invitations could not be loaded: %1").arg(reason);
+    // The list is fetched again after every answer: a failed answer stays in sight beside it.
+    if (!m_answerFailure.isEmpty()) {
+        const bool ended = m_answerFailure.endsWith(QLatin1Char('.'));
+        message.prepend(m_answerFailure + (ended ? QStringLiteral(" ") : QStringLiteral(". ")));
+    }
+    m_answerFailure.clear();
+    showFailure(message);
 }
 
 void AICloudLoginInspectorHandler::setInvitationModelNeedsRefresh()
@@ -573,8 +588,11 @@ void AICloudLoginInspectorHandler::setInvitationModelNeedsRefresh()
         emit invitationModelChanged();
         previous->deleteLater();
     }
+    m_answerFailure.clear();
     XAPrivateCloudSyncController *sync = controller();
     if (sync && sync->hasValidSyncConnection()) {
+        connect(sync, &XAPrivateCloudSyncController::invitationListFailed, this,
+                &AICloudLoginInspectorHandler::invitationListFailed, Qt::UniqueConnection);
         m_invitationModel = new InvitationModel(sync, this);
         connect(m_invitationModel, &InvitationModel::layoutChanged, this,
                 &AICloudLoginInspectorHandler::invitationModelLayoutChanged);

@@ -116,6 +116,7 @@ private:
     // Answers to invitations that do not go through are shown (connected once).
     void watchInvitationAnswers();
     void invitationAnswerFailed(const QString &reason);
+    void invitationListFailed(const QString &reason);
     // One GET of an account request; its reply goes to the given slot.
     QNetworkReply *sendRequest(const QString &path, const QUrlQuery &query,
                                void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *));
@@ -139,6 +140,8 @@ private:
     InvitationModel *m_invitationModel = nullptr;
     ActivityModel *m_activityModel = nullptr;
     MemberModel *m_memberModel = nullptr;
+    // The failed answer the list fetched after it must not hide when that fails too.
+    QString m_answerFailure;
     QString m_selectedUID;
     int m_memberOptions = 0;
 };

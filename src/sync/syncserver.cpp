@@ -39,7 +39,17 @@ SyncServer::SyncServer(QObject *parent)
     m_pairingTimer.setInterval(defaultPairingTimeout);
     connect(&m_pairingTimer, &QTimer::timeout, this, [this]() {
         qCInfo(lcSync) << "a new sync partner was not allowed in time";
+        const QString partner = m_pendingPartner;
         pairingAnswered(false);
+        // The question just goes away: without a word the user would not know the phone was sent off.
+        QString message = tr("The new sync partner \"%1\" was refused: the question was not answered in time.")
+                              .arg(shownPartnerName(partner));
+        // The notice the question had covered stays in sight after it.
+        if (m_notice.contains(message))
+            message = m_notice;
+        else if (!m_notice.isEmpty())
+            message += QLatin1Char(' ') + m_notice;
+        tell(message);
     });
 }
 
@@ -48,6 +58,8 @@ SyncServer::~SyncServer()
     qCDebug(lcSync) << "void SyncServer::~SyncServer()";
     if (m_client)
         m_client->disconnect(this);
+    if (m_alertViewer)
+        m_alertViewer->disconnect(this);
     delete m_alertViewer;
 }
 
@@ -77,6 +89,7 @@ AIAlertViewer *SyncServer::alertViewer()
     if (!m_alertViewer) {
         m_alertViewer = new AIAlertViewer;
         connect(m_alertViewer, &AIAlertViewer::answered, this, &SyncServer::pairingAnswered);
+        connect(m_alertViewer, &QWindow::visibleChanged, this, &SyncServer::alertVisibilityChanged);
     }
     return m_alertViewer;
 }
@@ -238,6 +251,7 @@ void SyncServer::sendConfirmationCode()
     alertViewer()->showAlertWithMessage(
         tr("New Sync Partner"), tr("To authorize the new sync partner enter the confirmation code: %1").arg(code));
     m_codeShown = true;
+    m_noticeShown = false;
     qCDebug(lcSync) << "-FIRST SYNC sent.";
 }
 
@@ -257,6 +271,9 @@ void SyncServer::getSync(const QString &partner)
         message += QLatin1Char(' ')
             + tr("Confirmation code: %1").arg(m_confirmationCode, 4, 10, QLatin1Char('0'));
     alertViewer()->askWithMessage(tr("New Sync Partner"), message, tr("Allow"), tr("Refuse"));
+    // The question carries the code; a notice it covers comes back when it is answered.
+    m_codeShown = false;
+    m_noticeShown = false;
     m_pairingTimer.start();
 }
 
@@ -268,6 +285,7 @@ void SyncServer::pairingAnswered(bool allowed)
     m_pairingTimer.stop();
     if (m_alertViewer)
         m_alertViewer->withdrawQuestion();
+    noticeBack();
     if (!m_client)
         return;
     if (!allowed) {
@@ -284,9 +302,13 @@ void SyncServer::serveGetSync(const QString &partner)
 {
     // The code has done its work once the partner is served. A notice of an earlier exchange
     // stays: a phone syncing again on its own would take it away before the user read it.
-    if (m_alertViewer && m_codeShown)
-        m_alertViewer->hide();
-    m_codeShown = false;
+    if (m_codeShown) {
+        m_codeShown = false;
+        if (!m_notice.isEmpty())
+            showNotice();
+        else if (m_alertViewer)
+            m_alertViewer->hide();
+    }
     m_syncPartner = partner;
     // The partner's next sync starts here: what changes from now on reaches it next time.
     m_exchangeStamp = SyncDocumentWriter::stampNow();
@@ -389,8 +411,43 @@ void SyncServer::refuseOversized()
 
 void SyncServer::tell(const QString &message)
 {
+    m_notice = message;
+    showNotice();
+}
+
+void SyncServer::showNotice()
+{
     m_codeShown = false;
-    alertViewer()->showAlertWithMessage(tr("WiFi Sync"), message);
+    alertViewer()->showAlertWithMessage(tr("WiFi Sync"), m_notice);
+    m_noticeShown = true;
+}
+
+void SyncServer::noticeBack()
+{
+    m_codeShown = false;
+    if (m_notice.isEmpty())
+        return;
+    // Not at once: the window may be hiding right now, and shown in the middle of that it would
+    // stay hidden.
+    QTimer::singleShot(0, this, [this]() {
+        // A code or question that came meanwhile keeps the window.
+        if (m_notice.isEmpty() || m_noticeShown || m_codeShown || (m_alertViewer && m_alertViewer->isAsking()))
+            return;
+        showNotice();
+    });
+}
+
+void SyncServer::alertVisibilityChanged(bool visible)
+{
+    if (visible)
+        return;
+    if (m_noticeShown) {
+        // Closed by the user: read.
+        m_noticeShown = false;
+        m_notice.clear();
+    } else if (m_codeShown) {
+        noticeBack();
+    }
 }
 
 void SyncServer::write(const QByteArray &bytes)
@@ -410,6 +467,7 @@ void SyncServer::endClient(bool finished)
         m_pairingTimer.stop();
         if (m_alertViewer)
             m_alertViewer->withdrawQuestion();
+        noticeBack();
     }
     socket->disconnect(this);
     drain(socket);
@@ -458,6 +516,10 @@ void SyncServer::shutDown()
 {
     close();
     endClient(false);
+    // Off takes the window away with all it would show again.
+    m_notice.clear();
+    m_codeShown = false;
+    m_noticeShown = false;
     if (m_alertViewer)
         m_alertViewer->hide();
     for (const QPointer<QTcpSocket> &socket : qAsConst(m_draining)) {

@@ -91,8 +91,13 @@ private:
     bool appendToPushBuffer(const QByteArray &line);
     // Ends the connection for a line or document larger than m_maxDocumentSize, and tells the user.
     void refuseOversized();
-    // Shows a notice about an exchange in the alert window; it stays until the user closes it.
+    // Shows a notice about an exchange in the alert window; it stays until the user closes it. A
+    // code or question shown meanwhile gives the window back to it when it goes.
     void tell(const QString &message);
+    void showNotice();
+    // The code or question has gone: the notice it covered comes back.
+    void noticeBack();
+    void alertVisibilityChanged(bool visible);
     void write(const QByteArray &bytes);
     // Ends the served connection: finished (the exchange's last command) or dropped (refused,
     // too large, replaced). The views reload when the connection changed the database.
@@ -115,6 +120,8 @@ private:
     qint64 m_exchangeLogMark = -1; // the newest change-log row that document covered
     int m_confirmationCode = -1; // drawn by this connection's "+FIRST SYNC"; -1: none
     bool m_codeShown = false;     // the alert window shows a confirmation code, no notice
+    bool m_noticeShown = false;   // the alert window shows m_notice
+    QString m_notice;             // the last notice, until the user closes it
     QStringList m_serverSideAttachmentList;
     qint64 m_maxDocumentSize = defaultMaxDocumentSize;
     QTimer m_pairingTimer;

@@ -2022,11 +2022,16 @@ void XAPrivateCloudSyncController::replyCheckForInvitationsRequestFinished(QNetw
     m_invitationListReply = nullptr;
     QVariantMap reply;
     QByteArray data;
-    if (!takeServiceReply(pReply, &reply, &data))
+    if (!takeServiceReply(pReply, &reply, &data)) {
+        emit invitationListFailed(m_failure);
         return;
+    }
     finishReply(pReply);
+    // Without a word the list would stay empty as if nobody had invited the user.
     if (reply.value(QStringLiteral("success")).toBool())
         emit invitationListUpdated(data);
+    else
+        emit invitationListFailed(reasonOf(reply));
 }
 
 void XAPrivateCloudSyncController::acceptInvitation(QString aisyncmembers_uid, QString targetdbname)

@@ -134,6 +134,9 @@ signals:
     // An answer to an invitation did not go through: refused by the service or not delivered (the
     // reason, empty when none was given).
     void invitationAnswerFailed(const QString &reason);
+    // The invitation list did not come: refused by the service or not delivered (the reason, empty
+    // when none was given). An empty list is no failure: it comes through invitationListUpdated.
+    void invitationListFailed(const QString &reason);
     // The status text changed (see statusText).
     void cloudSyncStateChanged(const QString &statusText);
 

@@ -290,6 +290,64 @@ private slots:
         }
     }
 
+    void invitationListNotLoaded_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("answer"); // the reply to an answer given first; empty: none given
+        QTest::addColumn<QString>("message");  // empty: none
+        const QString notLoaded = QStringLiteral("The invitations could not be loaded");
+        const QByteArray portal = "<html>Sign in to the network</html>";
+        QTest::newRow("no invitations") << 200 << QByteArray("{\"success\": true, \"list\": []}") << QByteArray() << QString();
+        QTest::newRow("no list") << 200 << QByteArray("{\"success\": true}") << QByteArray() << QString();
+        QTest::newRow("refused") << 200 << QByteArray("{\"success\": false}") << QByteArray() << notLoaded + ".";
+        QTest::newRow("refused with a reason") << 200 << QByteArray("{\"success\": false, \"reason\": \"account locked\"}")
+                                               << QByteArray() << notLoaded + ": account locked";
+        QTest::newRow("server error") << 503 << QByteArray() << QByteArray() << notLoaded + ": server answered 503";
+        QTest::newRow("not the service") << 200 << portal << QByteArray()
+                                         << notLoaded + ": the reply was not from the cloud service";
+        QTest::newRow("answer and list refused")
+            << 200 << QByteArray("{\"success\": false}") << QByteArray("{\"success\": false}")
+            << "The invitation could not be answered. " + notLoaded + ".";
+        QTest::newRow("answer and list not from the service")
+            << 200 << portal << portal
+            << "The invitation could not be answered: the reply was not from the cloud service. " + notLoaded
+                   + ": the reply was not from the cloud service";
+    }
+
+    // A list the service did not give is said on the pop-over, or it would show as if nobody had
+    // invited the user; an empty list it gave is not. A failed answer is not hidden by the list after it.
+    void invitationListNotLoaded()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
+        CloudTest::Fixture fixture;
+        CloudServiceDouble::Reply list;
+        list.status = status;
+        list.body = reply;
+        fixture.service.enqueue("invitationlist.php", list);
+        AICloudLoginInspectorHandler handler;
+        handler.setModel(inboxModel(&fixture.controller, &handler));
+        QSignalSpy listed(&handler, &AICloudLoginInspectorHandler::invitationModelChanged);
+        QSignalSpy shown(&handler, &AICloudLoginInspectorHandler::baseLoginMessageChanged);
+        handler.setInvitationModelNeedsRefresh();
+        if (!answer.isEmpty()) {
+            fixture.service.setReply("invitation/process.php", answer);
+            QTRY_VERIFY(!handler.baseLoginMessage().isEmpty());
+            handler.acceptInvitation("M9", "db7");
+            QTRY_COMPARE(fixture.service.requestsFor("invitationlist.php").size(), 2);
+        }
+        if (message.isEmpty()) {
+            QTRY_VERIFY(listed.count() >= 1);
+            QCOMPARE(shown.count(), 0);
+        } else {
+            QTRY_COMPARE(handler.baseLoginMessage(), message);
+        }
+        QCOMPARE(handler.currentInvitationModel()->rowCount(), 0);
+    }
+
     void activity()
     {
         AICloudLoginInspectorHandler handler;

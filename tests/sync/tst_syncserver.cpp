@@ -136,6 +136,8 @@ private slots:
     void pushNotSavedIsShown();
     void noticeOutlastsTheNextExchange_data();
     void noticeOutlastsTheNextExchange();
+    void noticeComesBackWhenTheWindowIsFree_data();
+    void noticeComesBackWhenTheWindowIsFree();
     void unreadableLibraryEndsTheExchange_data();
     void unreadableLibraryEndsTheExchange();
     void attachmentsTravelBothWays();
@@ -209,14 +211,17 @@ void TestSyncServer::firstSyncOfNewPartnerWaitsForAllow()
 void TestSyncServer::newPartnerNotAllowedGetsNothing_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("refused") << "refuse";
-    QTest::newRow("alert closed") << "close";
-    QTest::newRow("no answer in time") << "timeout";
+    QTest::addColumn<QString>("notice"); // empty: none, the user answered
+    QTest::newRow("refused") << "refuse" << QString();
+    QTest::newRow("alert closed") << "close" << QString();
+    QTest::newRow("no answer in time")
+        << "timeout" << "The new sync partner \"stranger\" was refused: the question was not answered in time.";
 }
 
 void TestSyncServer::newPartnerNotAllowedGetsNothing()
 {
     QFETCH(QString, how);
+    QFETCH(QString, notice);
     m_server->setPairingTimeout(how == "timeout" ? 50 : 60000);
     Phone phone(port());
     phone.send("+GET SYNC stranger\n+PUSH SYNC\n" + pushedTask("T2", "x") + "-PUSH SYNC\n");
@@ -229,7 +234,11 @@ void TestSyncServer::newPartnerNotAllowedGetsNothing()
 
     QVERIFY(phone.closedByDesktop());
     QVERIFY(phone.received.isEmpty());
-    QVERIFY(!alert->isVisible());
+    QCOMPARE(alert->isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty()) {
+        QVERIFY(!alert->isAsking());
+        QCOMPARE(alertMessage(alert), notice);
+    }
     QCOMPARE(tasks(), QStringList());
     QCOMPARE(TestDatabase::count("aisync"), 0);
 }
@@ -426,7 +435,8 @@ void TestSyncServer::noticeOutlastsTheNextExchange_data()
 }
 
 // The phone takes its changes for delivered and syncs again on its own: the next exchange must
-// not take the notice away before the user read it. The code of a new partner does go.
+// not take the notice away before the user read it. The code of a new partner goes, and the
+// notice it covered comes back.
 void TestSyncServer::noticeOutlastsTheNextExchange()
 {
     QFETCH(QByteArray, lines);
@@ -450,6 +460,76 @@ void TestSyncServer::noticeOutlastsTheNextExchange()
     QTRY_VERIFY(alertMessage(alert).startsWith("To authorize the new sync partner"));
     another.send("+GET SYNC phone\n");
     QVERIFY(another.takeUntil("\n-GET SYNC\n").contains("<SYNC"));
+    QVERIFY(alert->isVisible());
+    QCOMPARE(alertMessage(alert), notice);
+}
+
+void TestSyncServer::noticeComesBackWhenTheWindowIsFree_data()
+{
+    QTest::addColumn<QString>("how"); // the code or the question that covered the notice goes
+    QTest::addColumn<QString>("shown"); // then; empty: the window is hidden
+    const QString notice = QStringLiteral("The changes sent by \"phone\" could not be saved.");
+    QTest::newRow("code, partner served") << "code served" << notice;
+    QTest::newRow("code closed") << "code closed" << notice;
+    QTest::newRow("notice closed before the code") << "notice closed" << QString();
+    QTest::newRow("question allowed") << "allow" << notice;
+    QTest::newRow("question refused") << "refuse" << notice;
+    QTest::newRow("question closed") << "question closed" << notice;
+    QTest::newRow("asking phone left") << "left" << notice;
+    QTest::newRow("question not answered in time")
+        << "timeout" << "The new sync partner \"stranger\" was refused: the question was not answered in time. " + notice;
+}
+
+// A code or question takes the window from a notice the user has not closed yet; when it goes,
+// the notice is back.
+void TestSyncServer::noticeComesBackWhenTheWindowIsFree()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, shown);
+    recordSync("phone", kLongAgo);
+    m_server->setPairingTimeout(how == "timeout" ? 50 : 60000);
+    syncingPhone("phone")->send("+PUSH SYNC\n<SYNC>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
+    AIAlertViewer *alert = m_server->alertViewer();
+    QTRY_COMPARE(alertMessage(alert), QStringLiteral("The changes sent by \"phone\" could not be saved."));
+    if (how == "notice closed")
+        alert->hide();
+
+    Phone phone(port());
+    if (how.startsWith("code") || how == "notice closed") {
+        phone.send("+FIRST SYNC\n");
+        QTRY_VERIFY(alertMessage(alert).startsWith("To authorize the new sync partner"));
+        QVERIFY(alert->isVisible());
+        if (how == "code closed") {
+            alert->hide();
+        } else {
+            phone.send("+GET SYNC phone\n");
+            QVERIFY(phone.takeUntil("\n-GET SYNC\n").contains("<SYNC"));
+        }
+    } else {
+        phone.send("+GET SYNC stranger\n");
+        QTRY_VERIFY(alert->isAsking());
+        if (how == "allow" || how == "refuse")
+            alert->answerQuestion(how == "allow");
+        else if (how == "question closed")
+            alert->hide();
+        else if (how == "left")
+            phone.socket.disconnectFromHost();
+        QTRY_VERIFY(!alert->isAsking());
+    }
+
+    if (shown.isEmpty()) {
+        QTest::qWait(50);
+        QVERIFY(!alert->isVisible());
+        return;
+    }
+    QTRY_VERIFY(alert->isVisible());
+    QCOMPARE(alert->rootContext()->contextProperty("qtAlertTitle").toString(), QStringLiteral("WiFi Sync"));
+    QCOMPARE(alertMessage(alert), shown);
+    // Read once closed: the next code does not bring it back.
+    alert->hide();
+    Phone next(port());
+    next.send("+FIRST SYNC\n+GET SYNC phone\n");
+    QVERIFY(next.takeUntil("\n-GET SYNC\n").contains("<SYNC"));
     QVERIFY(!alert->isVisible());
 }
 

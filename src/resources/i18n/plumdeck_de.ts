@@ -1230,6 +1230,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The members could not be read, so the list may miss some of them.</source>
         <translation>Die Mitglieder konnten nicht gelesen werden, daher fehlen in der Liste möglicherweise einige.</translation>
     </message>
+    <message>
+        <source>The invitations could not be loaded.</source>
+        <translation>Die Einladungen konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The invitations could not be loaded: %1</source>
+        <translation>Die Einladungen konnten nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
@@ -2958,6 +2966,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>%1 contexts inside a context deleted on &quot;%2&quot; were moved to the top of the library.</source>
         <translation>%1 Kontexte in einem auf „%2“ gelöschten Kontext wurden an die oberste Ebene der Bibliothek verschoben.</translation>
+    </message>
+    <message>
+        <source>The new sync partner &quot;%1&quot; was refused: the question was not answered in time.</source>
+        <translation>Der neue Sync-Partner „%1“ wurde abgewiesen: Die Frage wurde nicht rechtzeitig beantwortet.</translation>
     </message>
 </context>
 <context>

@@ -1230,6 +1230,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The members could not be read, so the list may miss some of them.</source>
         <translation>Les membres n&apos;ont pas pu être lus : il se peut qu&apos;il en manque dans la liste.</translation>
     </message>
+    <message>
+        <source>The invitations could not be loaded.</source>
+        <translation>Les invitations n&apos;ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>The invitations could not be loaded: %1</source>
+        <translation>Les invitations n&apos;ont pas pu être chargées : %1</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
@@ -2958,6 +2966,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>%1 contexts inside a context deleted on &quot;%2&quot; were moved to the top of the library.</source>
         <translation>%1 contextes d&apos;un contexte supprimé sur « %2 » ont été déplacés au premier niveau de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>The new sync partner &quot;%1&quot; was refused: the question was not answered in time.</source>
+        <translation>Le nouveau partenaire de synchronisation « %1 » a été refusé : la question n&apos;a pas reçu de réponse à temps.</translation>
     </message>
 </context>
 <context>
