@@ -1747,10 +1747,10 @@ QVector<ActionModel::LoadedRow> ActionModel::rowsForSQL(const SQLStatement &stat
     StartReads &ahead = startReads();
     const QString connection = m_db.connectionName();
     if (connection == QLatin1String(XADBHelper::masterConnectionName())) {
-        if (std::optional<QVector<LoadedRow>> rows = ahead.take(m_db, read))
-            return std::move(*rows);
         if (ahead.recording && !ahead.recorded.contains(read))
             ahead.recorded.append(read);
+        if (std::optional<QVector<LoadedRow>> rows = ahead.take(m_db, read))
+            return std::move(*rows);
     }
     bool failed = false;
     QVector<LoadedRow> rows = readRows(m_db, statement, extraColumns, &failed);

@@ -325,8 +325,12 @@ private slots:
             QSqlDatabase::removeDatabase(QStringLiteral("OTHER"));
         }
         const int before = ActionModel::startReadsTaken();
+        ActionModel::recordStartReads(true);
         auto model = makeModel(viewParams(list));
+        ActionModel::recordStartReads(false);
         QCOMPARE(ActionModel::startReadsTaken() > before, taken);
+        // Noted as ever, taken or not: the start after reads them ahead too.
+        QCOMPARE(ActionModel::recordedStartReads() == reads, list == QLatin1String("P1"));
         ActionModel::dropStartReads();
         // What it shows is what a read of its own shows, with the task written meanwhile.
         auto fresh = makeModel(viewParams(list));
