@@ -52,7 +52,8 @@
 //   BM_Memory/<tasks>   RSS and heap MB showing "Everything", after paging to its end, and again
 // Run: bench_mainwindow (about five minutes; the library is built first); --library=N runs the
 // clicks on a library of N tasks in place of 100 000 (the "Everything" rows keep their label);
-// --myday makes every click with My Day on screen on its Overdue tab, as 24 does
+// --myday makes every click with My Day on screen on its Overdue tab, as 24 does, on a task of
+// the list that My Day shows where there is one
 
 #include "actionmodel.h"
 #include "aiactiondockcontextmenuproxy.h"
@@ -83,6 +84,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QQuickItem>
+#include <QSet>
 #include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
@@ -284,6 +286,33 @@ QAction *menuEntry(QMenu *menu, const QString &text)
     return nullptr;
 }
 
+// With My Day on screen on its Overdue tab, the first of the list's first 500 tasks that it shows,
+// without subtasks or a repeat (the one of taskOfList when none).
+QString taskOfListInMyDay(int rows)
+{
+    globalShowMyDayView(QString());
+    runFor(1000);
+    if (QQuickItem *tabs = myDayTaskPanel())
+        QMetaObject::invokeMethod(tabs, "changeTabBarSelection", Q_ARG(QVariant, 2));
+    runFor(kSettle);
+    XAMyDayTaskModel *list = globalMyDayHandler()->taskList();
+    const QStringList shown = list ? list->rowUIDs() : QStringList();
+    const QSet<QString> inMyDay(shown.cbegin(), shown.cend());
+    ActionModel *model = dock()->model();
+    for (int row = 0; row < 500 && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 2);
+        // A task with subtasks or a repeat asks before it is completed.
+        if (inMyDay.contains(index.data().toString())
+            && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where (uid=? and (coalesce(repeat, '')<>''"
+                                                    " or coalesce(repeat_super_uid, '')<>'')) or super_uid=?"),
+                                     { index.data(), index.data() })
+                    .toInt()
+                == 0)
+            return index.data().toString();
+    }
+    return taskOfList(rows);
+}
+
 void BM_Change(benchmark::State &state)
 {
     const int action = int(state.range(0));
@@ -301,7 +330,7 @@ void BM_Change(benchmark::State &state)
         runFor(2000);
     }
     AIActionMapWidget *map = dock()->mapWidget();
-    const QString uid = taskOfList(rows);
+    const QString uid = s_withMyDay && action != 16 && action != 22 ? taskOfListInMyDay(rows) : taskOfList(rows);
     const QString home = dock()->model()->getProjectUIDForUID(uid);
     const auto row = [&]() { return dock()->model()->indexForUID(uid); };
     const QDate today = QDate::currentDate();
