@@ -2776,8 +2776,10 @@ bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
         if (!m_uidIndex.values(uid).isEmpty())
             return false;
     }
-    // Open or completed: the list's section of recently completed rows reads the same statement.
-    p.completedflag = 0;
+    // Open or completed where the list has a section of recently completed rows: it reads the same
+    // statement. A list of the day read by its own key has none.
+    if (m_showRecentlyCompleted && (p.key == kNextSteps || !p.key.startsWith(kInternalPrefix)))
+        p.completedflag = 0;
     p.uids = uids;
     const SQLStatement own = composeViewSQL(p, false);
     if (own.sql.isEmpty())
@@ -2876,7 +2878,8 @@ bool ActionModel::followWrittenTaskRows(const QStringList &uids)
         || repeatWindowForView(p, &from, &till))
         return false;
     // A project's own list nests subtasks, and a task completed there joins its recently completed rows.
-    if (!p.key.startsWith(kInternalPrefix) && ((projectList && p.structure == 0) || m_showRecentlyCompleted))
+    if ((!p.key.startsWith(kInternalPrefix) && ((projectList && p.structure == 0) || m_showRecentlyCompleted))
+        || (p.key == kNextSteps && m_showRecentlyCompleted))
         return false;
     QHash<QString, ActionItem *> nodes;
     for (const QString &uid : uids) {

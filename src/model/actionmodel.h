@@ -172,7 +172,8 @@ public:
     // rows, a search, manual order, or a place the database does not confirm).
     bool placeTaskRowInPlace(const QString &uid);
     // Whether tasks written elsewhere leave the list as a fresh read would show it: none has a row
-    // in it or would have one by the list's own statement (open or completed), none repeats or is
+    // in it or would have one by the list's own statement (open or completed, where the list shows
+    // recently completed rows), none repeats or is
     // an occurrence, or stands below a row of the list. False when unsure (a failed
     // read, many tasks, a search, folders below the list's own).
     bool writtenTasksLeaveListAlone(const QStringList &uids);

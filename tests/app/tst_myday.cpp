@@ -665,7 +665,7 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("change");
         // "log": a change-log row, then the badge's turn; "notice": the main window names the task
-        // too; "unlogged": it only names it.
+        // too ("noticeTwice": twice); "unlogged": it only names it.
         QTest::addColumn<QString>("told");
         QTest::addColumn<bool>("rebuilt");
         QTest::newRow("task of another day") << 0 << "otherDay" << "log" << false;
@@ -687,6 +687,8 @@ private slots:
         QTest::newRow("overdue tab, shown task moved to the day of another") << 2 << "shownTied" << "log" << false;
         QTest::newRow("shown task moved to another day") << 0 << "shownOtherDay" << "log" << false;
         QTest::newRow("shown task completed") << 0 << "shownCompleted" << "notice" << false;
+        // The main window names it again as it reads its own row again.
+        QTest::newRow("shown task completed, named twice") << 2 << "shownCompleted" << "noticeTwice" << false;
         QTest::newRow("overdue tab, shown task deleted") << 2 << "shownDeleted" << "log" << false;
         QTest::newRow("shown task removed for good") << 0 << "shownRemoved" << "log" << false;
         QTest::newRow("shown task made repeating") << 0 << "shownRepeating" << "log" << true;
@@ -697,7 +699,8 @@ private slots:
         QTest::newRow("parent of a shown task") << 0 << "parentOfShown" << "log" << false;
         QTest::newRow("parent of a shown task, named by the main window") << 0 << "parentOfShown" << "notice" << false;
         QTest::newRow("repeating task") << 0 << "repeating" << "log" << true;
-        QTest::newRow("completed task dated today") << 0 << "completedToday" << "log" << true;
+        // The list of the day shows no completed rows.
+        QTest::newRow("completed task dated today") << 0 << "completedToday" << "log" << false;
         QTest::newRow("project written") << 0 << "project" << "log" << true;
         QTest::newRow("context written") << 0 << "context" << "log" << true;
         // A context assignment, a progress note or an attachment counts as a write of its task.
@@ -841,6 +844,8 @@ private slots:
         if (told != "unlogged")
             QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"), table, uid));
         if (told != "log")
+            scene.handler.reloadModelRequested(named);
+        if (told == "noticeTwice")
             scene.handler.reloadModelRequested(named);
         scene.handler.followChanges();
         QCOMPARE(scene.panelList() != before.data(), rebuilt);
