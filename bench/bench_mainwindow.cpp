@@ -35,7 +35,7 @@
 //       second_load_ms, second_beyond_ms   for 19 and 20, the load of the Inbox's own model within
 //                   the deletion (the list it ends on) and the deletion less that load
 //       list_rows   rows of the list shown
-//       myday_rows  for 16, 22 and 24, rows of My Day's list at the end
+//       myday_rows  for 16, 22 and 24 (every click with --myday), rows of My Day's list at the end
 //       ms_unsorted   for 17 and 18, the first drop of the run in its list (never sorted by hand
 //                   before in a fresh run: a place stored for each row), not in ms_change
 //       plain_unsorted_ms, unsorted_x_plain   for 17, the places that first drop stored written
@@ -51,7 +51,9 @@
 //                   beyond_x_1k and page_x_1k at 100k against 1k
 //   BM_Memory/<tasks>   RSS and heap MB showing "Everything", after paging to its end, and again
 // Run: bench_mainwindow (about five minutes; the library is built first); --library=N runs the
-// clicks on a library of N tasks in place of 100 000 (the "Everything" rows keep their label)
+// clicks on a library of N tasks in place of 100 000 (the "Everything" rows keep their label);
+// --myday makes every click with My Day on screen on its Overdue tab, as 24 does, on a task of
+// the list that My Day shows where there is one
 
 #include "actionmodel.h"
 #include "aiactiondockcontextmenuproxy.h"
@@ -82,6 +84,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QQuickItem>
+#include <QSet>
 #include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
@@ -113,6 +116,8 @@ using namespace BenchProgram;
 constexpr int kTasks = 100000;
 // The library of this process: kTasks, or the size a child was started with.
 int s_tasks = kTasks;
+// Every click with My Day on screen on its Overdue tab.
+bool s_withMyDay = false;
 Library s_library;
 
 struct Start
@@ -281,6 +286,33 @@ QAction *menuEntry(QMenu *menu, const QString &text)
     return nullptr;
 }
 
+// With My Day on screen on its Overdue tab, the first of the list's first 500 tasks that it shows,
+// without subtasks or a repeat (the one of taskOfList when none).
+QString taskOfListInMyDay(int rows)
+{
+    globalShowMyDayView(QString());
+    runFor(1000);
+    if (QQuickItem *tabs = myDayTaskPanel())
+        QMetaObject::invokeMethod(tabs, "changeTabBarSelection", Q_ARG(QVariant, 2));
+    runFor(kSettle);
+    XAMyDayTaskModel *list = globalMyDayHandler()->taskList();
+    const QStringList shown = list ? list->rowUIDs() : QStringList();
+    const QSet<QString> inMyDay(shown.cbegin(), shown.cend());
+    ActionModel *model = dock()->model();
+    for (int row = 0; row < 500 && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 2);
+        // A task with subtasks or a repeat asks before it is completed.
+        if (inMyDay.contains(index.data().toString())
+            && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where (uid=? and (coalesce(repeat, '')<>''"
+                                                    " or coalesce(repeat_super_uid, '')<>'')) or super_uid=?"),
+                                     { index.data(), index.data() })
+                    .toInt()
+                == 0)
+            return index.data().toString();
+    }
+    return taskOfList(rows);
+}
+
 void BM_Change(benchmark::State &state)
 {
     const int action = int(state.range(0));
@@ -298,7 +330,7 @@ void BM_Change(benchmark::State &state)
         runFor(2000);
     }
     AIActionMapWidget *map = dock()->mapWidget();
-    const QString uid = taskOfList(rows);
+    const QString uid = s_withMyDay && action != 16 && action != 22 ? taskOfListInMyDay(rows) : taskOfList(rows);
     const QString home = dock()->model()->getProjectUIDForUID(uid);
     const auto row = [&]() { return dock()->model()->indexForUID(uid); };
     const QDate today = QDate::currentDate();
@@ -307,7 +339,8 @@ void BM_Change(benchmark::State &state)
     const QString contextName = dock()->model()->getValueForSQL(QStringLiteral("select subject from aicontexts where uid=?"),
                                                                 { context }).toString();
     int added = 0;
-    if (action == 16 || action == 22 || action == 24) {
+    const bool withMyDay = action == 16 || action == 22 || action == 24 || s_withMyDay;
+    if (withMyDay) {
         globalShowMyDayView(QString());
         runFor(1000);
     }
@@ -363,7 +396,7 @@ void BM_Change(benchmark::State &state)
         map->changeSelectionByIndex(QString(), row(), 0);
         runFor(kSettle);
     }
-    if (action == 24) {
+    if (action == 24 || (s_withMyDay && action != 16 && action != 22)) {
         QQuickItem *tabs = myDayTaskPanel();
         if (!tabs) {
             state.SkipWithError("My Day shows no task panel");
@@ -666,7 +699,7 @@ void BM_Change(benchmark::State &state)
         state.SetIterationTime(std::max(0.0, iteration / 2));
     }
     double myDayRows = 0;
-    if (action == 16 || action == 22 || action == 24) {
+    if (withMyDay) {
         if (XAMyDayTaskModel *list = globalMyDayHandler()->taskList())
             myDayRows = list->rowCount();
         globalHideMyDayView();
@@ -685,7 +718,7 @@ void BM_Change(benchmark::State &state)
     state.counters["ms_first"] = turnSeconds[0] * 2e3 / changes;
     state.counters["ms_second"] = turnSeconds[1] * 2e3 / changes;
     state.counters["list_rows"] = dock()->model()->rowCount();
-    if (action == 16 || action == 22 || action == 24)
+    if (withMyDay)
         state.counters["myday_rows"] = myDayRows;
     if (action == 19 || action == 20) {
         state.counters["second_load_ms"] = secondLoadSeconds * 2e3 / changes;
@@ -935,13 +968,15 @@ int main(int argc, char **argv)
         const QByteArray argument(argv[i]);
         if (argument.startsWith("--library="))
             s_tasks = argument.mid(10).toInt();
+        else if (argument == "--myday")
+            s_withMyDay = true;
         else if (argument.startsWith("--measure="))
             measure = argument.mid(10);
     }
     // The library's size is this program's own flag, not the benchmark library's.
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (!QByteArray(argv[i]).startsWith("--library="))
+        if (!QByteArray(argv[i]).startsWith("--library=") && QByteArray(argv[i]) != "--myday")
             argv[kept++] = argv[i];
     }
     argc = kept;

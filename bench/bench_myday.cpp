@@ -7,6 +7,9 @@
 //   BM_FollowLinkedWrite/<tasks>/0   a context assigned to the task
 //   BM_FollowLinkedWrite/<tasks>/1   an attachment added to it
 //   BM_FollowLinkedWrite/<tasks>/2   a progress note added to it
+// and following a write to a task it shows, as the main window tells it:
+//   BM_FollowShownWrite/<tasks>/<kind>   kind 0 the task renamed, 1 flagged or unflagged, 2 dated
+//                                        to the library's earliest day (still overdue), 3 deleted
 // Each reports follow_ms (CPU of the follow alone), reloaded (1 when the list was read again) and
 // rows (the tab's rows).
 
@@ -237,15 +240,11 @@ void BM_DayPlainSQLite(benchmark::State &state)
     }
 }
 
-// The Overdue tab on screen, following writes on a task it does not show.
-void BM_FollowLinkedWrite(benchmark::State &state)
+// My Day's window on screen over a library of `tasks` tasks, its Overdue tab read.
+bool showOverdue(benchmark::State &state, int tasks, XAMyDayHandler &handler, QQuickView &view)
 {
-    const int tasks = int(state.range(0));
-    const int kind = int(state.range(1));
     BenchSupport::libraryDatabase(tasks);
     BenchSupport::openMasterDatabase(BenchSupport::folder().path() + QStringLiteral("/library%1.pldb").arg(tasks));
-    XAMyDayHandler handler;
-    QQuickView view;
     view.rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), nullptr);
     view.rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), &handler);
     view.setSource(QUrl(QStringLiteral("qrc:///QMLUI/XAMyDayOverlay.qml")));
@@ -257,14 +256,26 @@ void BM_FollowLinkedWrite(benchmark::State &state)
     QObject *panel = XAQMLHelper::findDescendant(view.rootObject(), QStringLiteral("taskPanel_"));
     if (!panel) {
         state.SkipWithError("no task panel");
-        return;
+        return false;
     }
     panel->setProperty("selectedTab", 2);
     handler.updateModelForMyDay();
     if (!handler.taskList()) {
         state.SkipWithError("no list");
-        return;
+        return false;
     }
+    return true;
+}
+
+// The Overdue tab on screen, following writes on a task it does not show.
+void BM_FollowLinkedWrite(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    const int kind = int(state.range(1));
+    XAMyDayHandler handler;
+    QQuickView view;
+    if (!showOverdue(state, tasks, handler, view))
+        return;
     // An open undated task on its own: no row of the tab, none above one.
     const QStringList shown = handler.taskList()->rowUIDs();
     QString task;
@@ -312,6 +323,62 @@ void BM_FollowLinkedWrite(benchmark::State &state)
     state.counters["rows"] = handler.taskList() ? handler.taskList()->rowCount() : 0;
 }
 
+// The Overdue tab on screen, following a write to a task it shows as the main window tells it: the
+// notice naming the task, then the turn of the badge and the reminders.
+void BM_FollowShownWrite(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    const int kind = int(state.range(1));
+    XAMyDayHandler handler;
+    QQuickView view;
+    if (!showOverdue(state, tasks, handler, view))
+        return;
+    // Open tasks of their own, each with a row of the tab and none above or below it.
+    QStringList shown;
+    for (const QString &uid : handler.taskList()->rowUIDs()) {
+        if (shown.size() < 100 && XADBHelper::getValueFromSQL(
+                QStringLiteral("select count(*) from aiitems where (uid=? and (coalesce(super_uid, '')<>''"
+                               " or coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')) or super_uid=?"),
+                { uid, uid }).toInt() == 0)
+            shown << uid;
+    }
+    // Each turn writes another one: a removed task is not removed twice.
+    if (shown.size() < 60) {
+        state.SkipWithError("too few rows of their own");
+        return;
+    }
+    static const char *const writes[] = {
+        "update aiitems set name=name || ' again' where uid=?",
+        "update aiitems set flagged=1-coalesce(flagged, 0) where uid=?",
+        "update aiitems set review_dt=(select min(review_dt) from aiitems where review_dt is not null) where uid=?",
+        "update aiitems set deleted_flag=1 where uid=?",
+    };
+    double followSeconds = 0;
+    int reloaded = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        const QString task = shown.at(turn++ % shown.size());
+        if (!XADBHelper::runSQLWithChangeLog(QString::fromLatin1(writes[kind]), QStringLiteral("UPDATE"),
+                                             QStringLiteral("aiitems"), task, { task })) {
+            state.SkipWithError("the change was not written");
+            return;
+        }
+        const XAMyDayTaskModel *before = handler.taskList();
+        const double t0 = BenchSupport::cpuSeconds();
+        handler.reloadModelRequested(task);
+        handler.followChanges();
+        const double t1 = BenchSupport::cpuSeconds();
+        followSeconds += t1 - t0;
+        reloaded += handler.taskList() != before ? 1 : 0;
+        state.SetIterationTime(t1 - t0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const double iterations = double(state.iterations());
+    state.counters["follow_ms"] = followSeconds / iterations * 1e3;
+    state.counters["reloaded"] = reloaded / iterations;
+    state.counters["rows"] = handler.taskList() ? handler.taskList()->rowCount() : 0;
+}
+
 BENCHMARK(BM_PinstripePaint)->ArgName("form")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DayModel)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayList)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
@@ -323,6 +390,11 @@ BENCHMARK(BM_FollowLinkedWrite)
     ->UseManualTime()
     ->MinWarmUpTime(0.3)
     ->MinTime(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FollowShownWrite)
+    ->ArgsProduct({ { 1000, 100000 }, { 0, 1, 2, 3 } })
+    ->UseManualTime()
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

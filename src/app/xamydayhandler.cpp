@@ -203,8 +203,14 @@ bool XAMyDayHandler::keepListForChanges(const QStringList &named)
         if (!changes.tasks.contains(uid))
             changes.tasks << uid;
     }
-    if (changes.readAll || changes.projects || changes.others || !cursor.isValid()
-        || !m_model->writtenTasksLeaveListAlone(changes.tasks))
+    if (changes.readAll || changes.projects || changes.others || !cursor.isValid())
+        return false;
+    // The rows of written tasks it shows follow them in place; the others must leave it alone.
+    QStringList shown;
+    QStringList unshown;
+    for (const QString &uid : qAsConst(changes.tasks))
+        (m_model->indexForUID(uid).isValid() ? shown : unshown) << uid;
+    if (!m_model->writtenTasksLeaveListAlone(unshown) || !m_model->followWrittenTaskRows(shown))
         return false;
     kept.logEnd = cursor.position();
     return true;

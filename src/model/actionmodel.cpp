@@ -2945,13 +2945,177 @@ bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
         if (!m_uidIndex.values(uid).isEmpty())
             return false;
     }
-    // Open or completed: the list's section of recently completed rows reads the same statement.
-    p.completedflag = 0;
+    // Open or completed where the list has a section of recently completed rows: it reads the same
+    // statement. A list of the day read by its own key has none.
+    if (m_showRecentlyCompleted && (p.key == kNextSteps || !p.key.startsWith(kInternalPrefix)))
+        p.completedflag = 0;
     p.uids = uids;
     const SQLStatement own = composeViewSQL(p, false);
     if (own.sql.isEmpty())
         return false;
     return XADBHelper::runOnDatabase(m_db, own.sql, own.binds, any) && !found;
+}
+
+int ActionModel::sortedRowOf(const ActionItem *node, const ViewParams &p)
+{
+    const QList<ActionItem *> &rows = m_rootItem->children();
+    const int skip = node->row();
+    // The rows other than the node's, by their place among them.
+    const auto other = [&](int i) { return rows.at(i < skip ? i : i + 1); };
+    const int count = rows.size() - 1;
+    // Sections (recently completed rows) come last.
+    if (count < 0 || rows.last()->kind() != ActionItem::TaskRow || isSectionKey(rows.last()->text(ColUID)))
+        return -1;
+    const QVector<SortValue> key = sortKeyOf(node->values(), m_sortOrder);
+    const auto compareTo = [&](int i) {
+        const ActionItem *row = other(i);
+        if (row->kind() != ActionItem::TaskRow || isSectionKey(row->text(ColUID)))
+            return 2;
+        return compareSortKeys(key, sortKeyOf(row->values(), m_sortOrder));
+    };
+    // The rows of the same key stand by their id, which only the database knows.
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const int c = compareTo(middle);
+        if (c == 2)
+            return -1;
+        if (c > 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    int last = low;
+    high = count;
+    while (last < high) {
+        const int middle = last + (high - last) / 2;
+        const int c = compareTo(middle);
+        if (c == 2)
+            return -1;
+        if (c >= 0)
+            last = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < last) {
+        const auto idOf = [this](const ActionItem *row, bool *ok) {
+            return lastTextForSQL(QStringLiteral("select id from aiitems where uid=?"), { row->text(ColUID) }, ok).toLongLong();
+        };
+        bool ok = false;
+        const qlonglong id = idOf(node, &ok);
+        if (!ok)
+            return -1;
+        high = last;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            const qlonglong probe = idOf(other(middle), &ok);
+            if (!ok)
+                return -1;
+            if (probe < id)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+    }
+    // The database confirms the place: the rows around it and the task come back in this order.
+    const QString uid = node->text(ColUID);
+    QStringList expected;
+    if (low > 0)
+        expected << other(low - 1)->text(ColUID);
+    expected << uid;
+    if (low < count)
+        expected << other(low)->text(ColUID);
+    if (expected.size() > 1 && !listReadsInOrder(p, expected))
+        return -1;
+    // Among all rows, the node's own counted.
+    return low >= skip ? low + 1 : low;
+}
+
+bool ActionModel::followWrittenTaskRows(const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return true;
+    if (uids.size() > 100 || m_inPlaceSubfolders != 0 || m_sortOrder < 0 || m_sortOrder > 6 || m_sortOrder == 5)
+        return false;
+    ViewParams p = storedViewParams();
+    QDateTime from;
+    QDateTime till;
+    const bool projectList = p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID;
+    if ((!projectList && p.loadflag != LoadByContextUID) || !p.search.isEmpty() || !p.superUID.isEmpty()
+        || !p.scopeContext.isEmpty() || p.options != 0 || p.key == kGlobalDeleted || p.key == kGlobalCompleted
+        || repeatWindowForView(p, &from, &till))
+        return false;
+    // A project's own list nests subtasks, and a task completed there joins its recently completed rows.
+    if ((!p.key.startsWith(kInternalPrefix) && ((projectList && p.structure == 0) || m_showRecentlyCompleted))
+        || (p.key == kNextSteps && m_showRecentlyCompleted))
+        return false;
+    QHash<QString, ActionItem *> nodes;
+    for (const QString &uid : uids) {
+        ActionItem *node = soleNodeOf(uid);
+        if (!node || node == m_rootItem || node->parentItem() != m_rootItem || node->kind() != ActionItem::TaskRow
+            || node->childCount() > 0 || !node->text(ColRepeat).isEmpty() || !node->text(ColRepeatSuper).isEmpty()
+            || !node->text(ColRepeatDate).isEmpty())
+            return false;
+        // Its parent as read (a task removed for good names none any more).
+        const QString parent = node->text(ColSuper);
+        if (!parent.isEmpty() && !m_uidIndex.values(parent).isEmpty())
+            return false;
+        nodes.insert(uid, node);
+    }
+    // A parent's row shows whether it has open subtasks: a row above a written task is read again.
+    const QString marks = XADBHelper::placeholders(uids.size());
+    const QVariantList binds(uids.cbegin(), uids.cend());
+    bool aboveShown = false;
+    if (!XADBHelper::runOnDatabase(m_db,
+                                   QStringLiteral("with recursive up(uid) as (select super_uid from aiitems where uid in (")
+                                       + marks
+                                       + QStringLiteral(") union select ai.super_uid from aiitems ai join up on ai.uid=up.uid)"
+                                                        " select uid from up where coalesce(uid, '')<>''"),
+                                   binds,
+                                   [&](QSqlQuery &query) {
+                                       while (query.next())
+                                           aboveShown = aboveShown || !m_uidIndex.values(query.value(0).toString()).isEmpty();
+                                   })
+        || aboveShown)
+        return false;
+    p.uids = uids;
+    const int failures = m_readFailures;
+    QVector<LoadedRow> rows = rowsForSQL(composeViewSQL(p, false));
+    if (m_readFailures != failures)
+        return false;
+    QHash<QString, ActionItemValues> read;
+    for (LoadedRow &row : rows) {
+        const QString uid = row.values.at(ColUID).toString();
+        // Made repeating, or read twice: only the list's own read places such rows.
+        if (read.contains(uid) || !nodes.contains(uid) || !row.values.at(ColRepeat).toString().isEmpty())
+            return false;
+        read.insert(uid, std::move(row.values));
+    }
+    for (const QString &uid : uids) {
+        ActionItem *node = nodes.value(uid);
+        const auto found = read.constFind(uid);
+        if (found == read.constEnd()) {
+            if (!dropTaskRowInPlace(uid))
+                return false;
+            continue;
+        }
+        for (int column = 0; column < found->size(); ++column)
+            node->setData(column, found->at(column));
+        reloadIndex(indexForItem(node));
+        const int at = node->row();
+        const int to = sortedRowOf(node, p);
+        if (to < 0)
+            return false;
+        if (to == at || to == at + 1)
+            continue;
+        if (!beginMoveRows(QModelIndex(), at, at, QModelIndex(), to))
+            return false;
+        ActionItem *moved = m_rootItem->takeChild(at);
+        m_rootItem->insertChild(to > at ? to - 1 : to, moved);
+        endMoveRows();
+    }
+    return true;
 }
 
 int ActionModel::orderedRowFor(const ActionItem *parent, int end, const QString &uid, const ActionItemValues &values,

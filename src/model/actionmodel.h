@@ -196,10 +196,18 @@ public:
     // rows, a search, manual order, or a place the database does not confirm).
     bool placeTaskRowInPlace(const QString &uid);
     // Whether tasks written elsewhere leave the list as a fresh read would show it: none has a row
-    // in it or would have one by the list's own statement (open or completed), none repeats or is
+    // in it or would have one by the list's own statement (open or completed, where the list shows
+    // recently completed rows), none repeats or is
     // an occurrence, or stands below a row of the list. False when unsure (a failed
     // read, many tasks, a search, folders below the list's own).
     bool writtenTasksLeaveListAlone(const QStringList &uids);
+    // The rows of tasks written elsewhere that the list shows follow what is stored, as a fresh read
+    // of the list shows them: the list's own statement reads the tasks again (one for all of them),
+    // and each row takes its new values and moves to its place, or leaves the list. False when the
+    // list has to be read again instead (a task shown more than once, with rows below it or below a
+    // row of the list, repeating, a section, an order kept by hand, a failed read); rows may have
+    // followed already then.
+    bool followWrittenTaskRows(const QStringList &uids);
     // A task row moves among its siblings to where a fresh read of the list shows it, after its values
     // changed; false when it stands there already or the list does not follow its order in place.
     bool moveTaskRowToItsPlace(const QString &uid);
@@ -700,6 +708,9 @@ private:
     SQLStatement composeViewSQL(const ViewParams &p, bool justCount, bool descendants = false) const;
     // Whether the list's own statement, narrowed to these rows, reads them in this order.
     bool listReadsInOrder(ViewParams p, const QStringList &uids);
+    // The row a top-level task row stands at by the list's order after its values changed, counted
+    // among all rows with its own; -1 when unsure (rows of another kind, a place not confirmed).
+    int sortedRowOf(const ActionItem *node, const ViewParams &p);
     void setupModelDataFromDatabase(ActionItem *parent);
     void loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top);
     void appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest);

@@ -329,10 +329,11 @@ private slots:
         scene.handler.reloadModelRequested();
         QCOMPARE(scene.panelList()->rowUIDs(), placed);
 
-        // A later notice of the new task is a change of it: the list is read again.
+        // A later notice of the new task is a change of it: its row follows it in place.
         before = scene.panelList();
         scene.handler.reloadModelRequested(uid);
-        QVERIFY(scene.panelList() != before.data());
+        QCOMPARE(scene.panelList(), before.data());
+        QCOMPARE(scene.panelList()->rowUIDs(), placed);
     }
 
     // A long list makes items only for the rows in view, each a row's height, in the list's order;
@@ -604,8 +605,9 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("rebuilt");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("task deleted") << "deleted" << true << true << QStringList { "T-KEEP" };
-        QTest::newRow("task completed") << "completed" << true << true << QStringList { "T-KEEP" };
+        // Its row leaves the list in place.
+        QTest::newRow("task deleted") << "deleted" << true << false << QStringList { "T-KEEP" };
+        QTest::newRow("task completed") << "completed" << true << false << QStringList { "T-KEEP" };
         QTest::newRow("nothing written") << "nothing" << true << false << QStringList { "T-GONE", "T-KEEP" };
         // Its own tick stays on the row, to be taken back.
         QTest::newRow("ticked in My Day") << "ticked" << true << false << QStringList { "T-GONE", "T-KEEP" };
@@ -663,7 +665,7 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("change");
         // "log": a change-log row, then the badge's turn; "notice": the main window names the task
-        // too; "unlogged": it only names it.
+        // too ("noticeTwice": twice); "unlogged": it only names it.
         QTest::addColumn<QString>("told");
         QTest::addColumn<bool>("rebuilt");
         QTest::newRow("task of another day") << 0 << "otherDay" << "log" << false;
@@ -673,26 +675,44 @@ private slots:
         QTest::newRow("task dated today") << 0 << "datedToday" << "log" << true;
         QTest::newRow("overdue tab, task dated yesterday") << 2 << "datedYesterday" << "log" << true;
         QTest::newRow("overdue tab, task dated yesterday, only named") << 2 << "datedYesterday" << "unlogged" << true;
-        QTest::newRow("shown task renamed") << 0 << "shownRenamed" << "log" << true;
-        QTest::newRow("shown task renamed, only named") << 0 << "shownRenamed" << "unlogged" << true;
+        // A shown task's row follows its write in place: new values, a new place, or out of the list.
+        QTest::newRow("shown task renamed") << 0 << "shownRenamed" << "log" << false;
+        QTest::newRow("shown task renamed, only named") << 0 << "shownRenamed" << "unlogged" << false;
+        QTest::newRow("shown task flagged") << 0 << "shownFlagged" << "log" << false;
+        QTest::newRow("overdue tab, shown task flagged, named by the main window") << 2 << "shownFlagged" << "notice" << false;
+        QTest::newRow("shown task moved to a later hour") << 0 << "shownLater" << "log" << false;
+        QTest::newRow("overdue tab, shown task moved to an earlier day") << 2 << "shownLater" << "notice" << false;
+        // Rows of the same time stand in the order the tasks were stored.
+        QTest::newRow("shown task moved to the hour of another") << 0 << "shownTied" << "log" << false;
+        QTest::newRow("overdue tab, shown task moved to the day of another") << 2 << "shownTied" << "log" << false;
+        QTest::newRow("shown task moved to another day") << 0 << "shownOtherDay" << "log" << false;
+        QTest::newRow("shown task completed") << 0 << "shownCompleted" << "notice" << false;
+        // The main window names it again as it reads its own row again.
+        QTest::newRow("shown task completed, named twice") << 2 << "shownCompleted" << "noticeTwice" << false;
+        QTest::newRow("overdue tab, shown task deleted") << 2 << "shownDeleted" << "log" << false;
+        QTest::newRow("shown task removed for good") << 0 << "shownRemoved" << "log" << false;
+        QTest::newRow("shown task made repeating") << 0 << "shownRepeating" << "log" << true;
+        // The parent's row shows whether it has open subtasks.
+        QTest::newRow("shown subtask of a shown task completed") << 0 << "shownSubtaskCompleted" << "log" << true;
         QTest::newRow("subtask of a shown task") << 0 << "subtask" << "log" << true;
         // Its subtask's row stands on its own: the list reads each task by its own dates.
         QTest::newRow("parent of a shown task") << 0 << "parentOfShown" << "log" << false;
         QTest::newRow("parent of a shown task, named by the main window") << 0 << "parentOfShown" << "notice" << false;
         QTest::newRow("repeating task") << 0 << "repeating" << "log" << true;
-        QTest::newRow("completed task dated today") << 0 << "completedToday" << "log" << true;
+        // The list of the day shows no completed rows.
+        QTest::newRow("completed task dated today") << 0 << "completedToday" << "log" << false;
         QTest::newRow("project written") << 0 << "project" << "log" << true;
         QTest::newRow("context written") << 0 << "context" << "log" << true;
         // A context assignment, a progress note or an attachment counts as a write of its task.
         QTest::newRow("context assigned to a task of another day") << 0 << "assignedOtherDay" << "log" << false;
         QTest::newRow("overdue tab, context assigned to a task of a later day, named by the main window")
             << 2 << "assignedOtherDay" << "notice" << false;
-        QTest::newRow("context assigned to a shown task") << 0 << "assignedShown" << "log" << true;
-        QTest::newRow("overdue tab, context assigned to a shown task") << 2 << "assignedShown" << "log" << true;
+        QTest::newRow("context assigned to a shown task") << 0 << "assignedShown" << "log" << false;
+        QTest::newRow("overdue tab, context assigned to a shown task") << 2 << "assignedShown" << "log" << false;
         QTest::newRow("context assigned to a subtask of a shown task") << 0 << "assignedSubtask" << "log" << true;
         QTest::newRow("attachment of a task of another day") << 0 << "attachedOtherDay" << "log" << false;
         QTest::newRow("overdue tab, progress note of a task of a later day") << 2 << "notedOtherDay" << "log" << false;
-        QTest::newRow("attachment of a shown task") << 0 << "attachedShown" << "log" << true;
+        QTest::newRow("attachment of a shown task") << 0 << "attachedShown" << "log" << false;
         // Removed since, the row names no task.
         QTest::newRow("attachment removed") << 0 << "attachmentRemoved" << "log" << true;
     }
@@ -706,9 +726,13 @@ private slots:
         addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
         addTask(QStringLiteral("T-LATE"), QStringLiteral("P-1"), at(m_today.addDays(-2), 9));
         addTask(QStringLiteral("T-UNDATED"), QStringLiteral("P-1"), QDateTime());
+        // Rows for a written row to move past.
+        addTask(QStringLiteral("T-EVENING"), QStringLiteral("P-1"), at(m_today, 18));
+        addTask(QStringLiteral("T-OLDER"), QStringLiteral("P-1"), at(m_today.addDays(-3), 9));
         MyDayScene scene;
         QVERIFY(scene.showingTab(tab));
         QPointer<XAMyDayTaskModel> before = scene.panelList();
+        const QString shownTask = tab == 2 ? QStringLiteral("T-LATE") : QStringLiteral("T-TODAY");
 
         QString table = QStringLiteral("aiitems");
         QString uid = QStringLiteral("T-NEW");
@@ -759,6 +783,37 @@ private slots:
         } else if (change == "shownRenamed") {
             uid = tab == 2 ? QStringLiteral("T-LATE") : QStringLiteral("T-TODAY");
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set name='Renamed' where uid=?"), { uid }));
+        } else if (change == "shownFlagged") {
+            uid = shownTask;
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set flagged=1 where uid=?"), { uid }));
+        } else if (change == "shownLater" || change == "shownOtherDay" || change == "shownTied") {
+            uid = shownTask;
+            // Tied: the time of T-EVENING or T-OLDER, stored after it.
+            const QDateTime when = change == "shownOtherDay" ? at(m_today.addDays(1), 9)
+                : change == "shownTied"                      ? (tab == 2 ? at(m_today.addDays(-3), 9) : at(m_today, 18))
+                : tab == 2                                   ? at(m_today.addDays(-4), 9)
+                                                             : at(m_today, 19);
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set review_dt=? where uid=?"), { utcText(when), uid }));
+        } else if (change == "shownCompleted") {
+            uid = shownTask;
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                                            { utcText(at(m_today, 10)), uid }));
+        } else if (change == "shownDeleted") {
+            uid = shownTask;
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), { uid }));
+        } else if (change == "shownRemoved") {
+            uid = shownTask;
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where uid=?"), { uid }));
+        } else if (change == "shownRepeating") {
+            uid = shownTask;
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid=?"), { uid }));
+        } else if (change == "shownSubtaskCompleted") {
+            uid = QStringLiteral("T-SUB");
+            addTask(uid, QStringLiteral("P-1"), at(m_today, 11), QStringLiteral("T-TODAY"));
+            scene.handler.reloadModelRequested();
+            before = scene.panelList();
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                                            { utcText(at(m_today, 12)), uid }));
         } else if (change == "parentOfShown") {
             uid = QStringLiteral("T-PARENT");
             addTask(uid, QStringLiteral("P-1"), QDateTime());
@@ -790,20 +845,24 @@ private slots:
             QVERIFY(XADBHelper::writeChangeLogRow(XADBHelper::masterDatabase(), QStringLiteral("UPDATE"), table, uid));
         if (told != "log")
             scene.handler.reloadModelRequested(named);
+        if (told == "noticeTwice")
+            scene.handler.reloadModelRequested(named);
         scene.handler.followChanges();
         QCOMPARE(scene.panelList() != before.data(), rebuilt);
 
-        // What a row shows: its name, its date, its open subtasks, its occurrence's tick.
+        // What a row shows: its name, its date, its flag, its open subtasks, its occurrence's tick.
         const auto shown = [&scene]() {
             QStringList rows;
             static const int uidColumn = ActionModel::getColumnForFieldName(QStringLiteral("uid"));
             static const int nameColumn = ActionModel::getColumnForFieldName(QStringLiteral("name"));
             static const int reviewColumn = ActionModel::getColumnForFieldName(QStringLiteral("review_dt"));
+            static const int flagColumn = ActionModel::getColumnForFieldName(QStringLiteral("flagged"));
             XAMyDayTaskModel *list = scene.panelList();
             for (int row = 0; list && row < list->rowCount(); ++row) {
                 const QString uid = list->index(row, uidColumn).data().toString();
                 rows << uid + QLatin1Char(' ') + list->index(row, nameColumn).data().toString() + QLatin1Char(' ')
-                        + list->index(row, reviewColumn).data().toString()
+                        + list->index(row, reviewColumn).data().toString() + QLatin1Char(' ')
+                        + list->index(row, flagColumn).data().toString()
                         + (list->hasOpenSubtasks(uid) ? QStringLiteral(" +") : QString())
                         + (list->isOccurrenceCompleted(uid) ? QStringLiteral(" ticked") : QString());
             }
