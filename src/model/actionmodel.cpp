@@ -621,6 +621,9 @@ struct ActionModel::LoadState
     QHash<QString, QVector<LoadedRow>> completedByKey;
     QSet<QString> visitedKeys;
     bool completedPrefetched = false;
+    // Completed tasks whose open subtasks stand at the top of a list of open tasks.
+    QSet<QString> completedParents;
+    bool parentsRead = false;
     // A dashboard panel's repeating tasks, expanded before its own rows: when their rows fill the
     // panel, its own rows are not read at all.
     bool expanded = false;
@@ -1922,7 +1925,8 @@ void ActionModel::setupModelDataFromDatabase(ActionItem *parent)
     qCDebug(lcModel) << "ActionModel::setupModelDataFromDatabase done." << m_rootItem->childCount() << "top-level rows";
 }
 
-void ActionModel::appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest)
+void ActionModel::appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest,
+                             const QSet<QString> &completedParents)
 {
     m_uidIndex.reserve(m_uidIndex.size() + rows.size());
     if (!nest) {
@@ -1932,12 +1936,13 @@ void ActionModel::appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool n
     }
     // Subtasks under their parent task: rows without a parent at the top, then the rows whose
     // super_uid names a row already placed. Each row is placed once, so a parent cycle in the data
-    // only leaves its rows out.
+    // only leaves its rows out. An open subtask of a completed task, which a list of open tasks
+    // does not show, stands at the top: it would be counted and nowhere to be found.
     QHash<QString, QVector<int>> childrenOf;
     QVector<int> topRows;
     for (int i = 0; i < rows.size(); ++i) {
         const QString super = rows.at(i).values.at(ColSuper).toString();
-        if (super.isEmpty())
+        if (super.isEmpty() || completedParents.contains(super))
             topRows.append(i);
         else
             childrenOf[super].append(i);
@@ -1966,6 +1971,46 @@ void ActionModel::appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool n
     }
 }
 
+QSet<QString> ActionModel::completedParentsOf(const QVector<const QVector<LoadedRow> *> &groups, int level)
+{
+    // Only parents that are not among the rows can be completed ones: the rows are the open tasks.
+    QSet<QString> loaded;
+    for (const QVector<LoadedRow> *rows : groups) {
+        for (const LoadedRow &row : *rows)
+            loaded.insert(row.values.at(ColUID).toString());
+    }
+    QSet<QString> asked;
+    QStringList missing;
+    for (const QVector<LoadedRow> *rows : groups) {
+        for (const LoadedRow &row : *rows) {
+            const QString super = row.values.at(ColSuper).toString();
+            if (!super.isEmpty() && !loaded.contains(super) && !asked.contains(super)) {
+                asked.insert(super);
+                missing << super;
+            }
+        }
+    }
+    // A parent the protection level hides keeps its subtasks hidden, completed or not.
+    QSet<QString> completed;
+    constexpr int perStatement = 200;
+    for (int start = 0; start < missing.size(); start += perStatement) {
+        const QStringList part = missing.mid(start, perStatement);
+        SqlText st;
+        st.add(QStringLiteral("select uid from aiitems where uid in (") + XADBHelper::placeholders(part.size())
+               + QStringLiteral(") and coalesce(completed_dt, '')<>'' and ") + liveCondition());
+        for (const QString &uid : part)
+            st.binds << uid;
+        st.add(levelCondition(level));
+        bool ok = false;
+        const QStringList found = textListForSQL(st.sql, st.binds, &ok);
+        if (!ok)
+            ++m_readFailures;
+        for (const QString &uid : found)
+            completed.insert(uid);
+    }
+    return completed;
+}
+
 void ActionModel::loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top)
 {
     // Folders below folders on an explicit stack: a folder chain can be deeper than the call stack.
@@ -1988,10 +2033,20 @@ void ActionModel::loadKey(LoadState &state, ActionItem *parent, const ViewParams
             // With nesting, the key's rows of every level come in one statement; the tree is built here.
             if (nest)
                 q.structure = 1;
-            if (!state.ownRowsHidden)
-                appendRows(node, rowsForSQL(composeViewSQL(q, false)), nest);
+            if (!state.ownRowsHidden) {
+                QVector<LoadedRow> rows = rowsForSQL(composeViewSQL(q, false));
+                if (nest && params.completedflag == 1 && !state.parentsRead) {
+                    // The folders' rows were read before: one look-up serves them all.
+                    QVector<const QVector<LoadedRow> *> groups { &rows };
+                    for (auto it = state.rowsByKey.cbegin(); it != state.rowsByKey.cend(); ++it)
+                        groups.append(&it.value());
+                    state.completedParents = completedParentsOf(groups, params.level);
+                    state.parentsRead = true;
+                }
+                appendRows(node, std::move(rows), nest, state.completedParents);
+            }
         } else {
-            appendRows(node, state.rowsByKey.take(params.key), nest);
+            appendRows(node, state.rowsByKey.take(params.key), nest, state.completedParents);
         }
         const bool sections = params.superUID.isEmpty() && params.search.isEmpty()
             && (((m_inPlaceSubfolders & 1)

@@ -713,7 +713,10 @@ private:
     int sortedRowOf(const ActionItem *node, const ViewParams &p);
     void setupModelDataFromDatabase(ActionItem *parent);
     void loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top);
-    void appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest);
+    void appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest,
+                    const QSet<QString> &completedParents = QSet<QString>());
+    // The completed tasks, at this protection level, that the rows name as their parent.
+    QSet<QString> completedParentsOf(const QVector<const QVector<LoadedRow> *> &groups, int level);
     // With topRowsWanted, only the tasks that give the first rows of the view's top, enough of them
     // for that many rows; filled tells whether they did.
     QVector<RepeatExpansion> expandRepeatingTasks(const ViewParams &p, const QDateTime &from,

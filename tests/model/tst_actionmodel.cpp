@@ -5,6 +5,7 @@
 #include "logcategories.h"
 #include "nextstepscounter.h"
 #include "noticerecorder.h"
+#include "projectlistmodel.h"
 #include "refusedread.h"
 #include "statementcache.h"
 #include "testenvironment.h"
@@ -340,6 +341,76 @@ private slots:
         const int after = ActionModel::startReadsTaken();
         makeModel(viewParams(list));
         QCOMPARE(ActionModel::startReadsTaken(), after);
+    }
+
+    // An open task under a completed one stands in its project's list of open tasks, so that each
+    // task the project's badge counts is there. Tasks, by name: "a" open; "p" completed with the
+    // completed subtask "s", which has the completed subtask "t"; "g" open with the completed
+    // subtask "m", which has the completed subtask "d"; in the subproject "PA" "x" completed with the
+    // completed subtask "y". Steps: "reopen x" from the Completed list,
+    // "complete x" at the moment it was completed before (as an undone reopen does).
+    void openSubtaskOfACompletedTaskIsListed_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("completedflag");
+        QTest::addColumn<int>("inPlace");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("reopened from the Completed list") << QStringList { "reopen s" } << 1 << 0 << "a,g,s";
+        QTest::newRow("with its reopened subtask") << QStringList { "reopen s", "reopen t" } << 1 << 0 << "a,g,s[t]";
+        QTest::newRow("parent completed after the subtask was reopened")
+            << QStringList { "reopen p", "reopen s", "complete p" } << 1 << 0 << "a,g,s";
+        QTest::newRow("deeper, under an open task") << QStringList { "reopen d" } << 1 << 0 << "a,d,g";
+        QTest::newRow("deeper, two completed tasks above") << QStringList { "reopen t" } << 1 << 0 << "a,g,t";
+        QTest::newRow("in a subproject's section") << QStringList { "reopen y" } << 1 << 1 << "a,g,S:PA[y]";
+        QTest::newRow("the reopening of the parent undone")
+            << QStringList { "reopen p", "reopen s", "reopen t", "complete p" } << 1 << 0 << "a,g,s[t]";
+        QTest::newRow("completed tasks shown: under its parent") << QStringList { "reopen s" } << 3 << 0 << "a,g[m[d]],p[s[t]]";
+    }
+
+    void openSubtaskOfACompletedTaskIsListed()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, completedflag);
+        QFETCH(int, inPlace);
+        QFETCH(QString, expected);
+        const QString done = stored(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+        project("P", "P");
+        task("a", "P", { { "name", "a" } });
+        task("p", "P", { { "name", "p" }, { "completed_dt", done } });
+        task("s", "P", { { "name", "s" }, { "completed_dt", done }, { "super_uid", "p" } });
+        task("t", "P", { { "name", "t" }, { "completed_dt", done }, { "super_uid", "s" } });
+        task("g", "P", { { "name", "g" } });
+        task("m", "P", { { "name", "m" }, { "completed_dt", done }, { "super_uid", "g" } });
+        task("d", "P", { { "name", "d" }, { "completed_dt", done }, { "super_uid", "m" } });
+        project("PA", "PA", "P", 1);
+        task("x", "PA", { { "name", "x" }, { "completed_dt", done } });
+        task("y", "PA", { { "name", "y" }, { "completed_dt", done }, { "super_uid", "x" } });
+
+        ModelParams completedList = viewParams("GLOBAL COMPLETED");
+        completedList.completedflag = 0;
+        auto completed = makeModel(completedList);
+        for (const QString &step : steps) {
+            const QString uid = step.section(' ', 1);
+            if (step.startsWith("reopen"))
+                QVERIFY(completed->uncompleteItem(uid));
+            else
+                QVERIFY(completed->checkAndMarkAsCompleted(uid, done));
+        }
+
+        ModelParams s = viewParams("P");
+        s.sortOrder = 4;
+        s.completedflag = completedflag;
+        s.inPlace = inPlace;
+        auto model = makeModel(s);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(dump(*model), expected);
+        // The badge counts the open tasks filed in the project: each is a row of the list of open tasks.
+        if (completedflag != 1)
+            return;
+        int rows = 0;
+        for (const QModelIndex &index : model->flatListOfAllIndexes(QModelIndex()))
+            rows += index.sibling(index.row(), 3).data().toString() == QLatin1String("P");
+        QCOMPARE(QString::number(rows), ProjectListModel::countItemsForProject("P", 2));
     }
 
     // A view's statements stay prepared with the connection between loads: a reload reads what was
