@@ -267,6 +267,34 @@ bool showOverdue(benchmark::State &state, int tasks, XAMyDayHandler &handler, QQ
     return true;
 }
 
+// The CPU time of My Day following a write, per turn, and the turns it read its whole list again.
+struct Follows
+{
+    double seconds = 0;
+    int reloaded = 0;
+
+    template<typename Follow>
+    void time(benchmark::State &state, XAMyDayHandler &handler, Follow follow)
+    {
+        const XAMyDayTaskModel *before = handler.taskList();
+        const double t0 = BenchSupport::cpuSeconds();
+        follow();
+        const double t1 = BenchSupport::cpuSeconds();
+        seconds += t1 - t0;
+        reloaded += handler.taskList() != before ? 1 : 0;
+        state.SetIterationTime(t1 - t0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void report(benchmark::State &state, XAMyDayHandler &handler) const
+    {
+        const double iterations = double(state.iterations());
+        state.counters["follow_ms"] = seconds / iterations * 1e3;
+        state.counters["reloaded"] = reloaded / iterations;
+        state.counters["rows"] = handler.taskList() ? handler.taskList()->rowCount() : 0;
+    }
+};
+
 // The Overdue tab on screen, following writes on a task it does not show.
 void BM_FollowLinkedWrite(benchmark::State &state)
 {
@@ -299,8 +327,7 @@ void BM_FollowLinkedWrite(benchmark::State &state)
         "insert into aiattachments (uid, itemuid, link) values (?, ?, 'https://example.org/plan')",
         "insert into aiitemprogress (uid, itemuid, results) values (?, ?, 'Called back')",
     };
-    double followSeconds = 0;
-    int reloaded = 0;
+    Follows follows;
     for (auto _ : state) {
         const QString uid = XAHelper::createUID();
         if (!XADBHelper::runSQLWithChangeLog(QString::fromLatin1(writes[kind]), QStringLiteral("INSERT"),
@@ -308,19 +335,9 @@ void BM_FollowLinkedWrite(benchmark::State &state)
             state.SkipWithError("the change was not written");
             return;
         }
-        const XAMyDayTaskModel *before = handler.taskList();
-        const double t0 = BenchSupport::cpuSeconds();
-        handler.followChanges();
-        const double t1 = BenchSupport::cpuSeconds();
-        followSeconds += t1 - t0;
-        reloaded += handler.taskList() != before ? 1 : 0;
-        state.SetIterationTime(t1 - t0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        follows.time(state, handler, [&handler]() { handler.followChanges(); });
     }
-    const double iterations = double(state.iterations());
-    state.counters["follow_ms"] = followSeconds / iterations * 1e3;
-    state.counters["reloaded"] = reloaded / iterations;
-    state.counters["rows"] = handler.taskList() ? handler.taskList()->rowCount() : 0;
+    follows.report(state, handler);
 }
 
 // The Overdue tab on screen, following a write to a task it shows as the main window tells it: the
@@ -353,8 +370,7 @@ void BM_FollowShownWrite(benchmark::State &state)
         "update aiitems set review_dt=(select min(review_dt) from aiitems where review_dt is not null) where uid=?",
         "update aiitems set deleted_flag=1 where uid=?",
     };
-    double followSeconds = 0;
-    int reloaded = 0;
+    Follows follows;
     int turn = 0;
     for (auto _ : state) {
         const QString task = shown.at(turn++ % shown.size());
@@ -363,20 +379,12 @@ void BM_FollowShownWrite(benchmark::State &state)
             state.SkipWithError("the change was not written");
             return;
         }
-        const XAMyDayTaskModel *before = handler.taskList();
-        const double t0 = BenchSupport::cpuSeconds();
-        handler.reloadModelRequested(task);
-        handler.followChanges();
-        const double t1 = BenchSupport::cpuSeconds();
-        followSeconds += t1 - t0;
-        reloaded += handler.taskList() != before ? 1 : 0;
-        state.SetIterationTime(t1 - t0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        follows.time(state, handler, [&handler, &task]() {
+            handler.reloadModelRequested(task);
+            handler.followChanges();
+        });
     }
-    const double iterations = double(state.iterations());
-    state.counters["follow_ms"] = followSeconds / iterations * 1e3;
-    state.counters["reloaded"] = reloaded / iterations;
-    state.counters["rows"] = handler.taskList() ? handler.taskList()->rowCount() : 0;
+    follows.report(state, handler);
 }
 
 BENCHMARK(BM_PinstripePaint)->ArgName("form")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);

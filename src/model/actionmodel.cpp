@@ -2956,6 +2956,22 @@ bool ActionModel::placeTaskRowInPlace(const QString &uid)
     return true;
 }
 
+bool ActionModel::rowAboveTasksShown(const QStringList &uids)
+{
+    bool shown = false;
+    const bool read = XADBHelper::runOnDatabase(
+        m_db,
+        QStringLiteral("with recursive up(uid) as (select super_uid from aiitems where uid in (")
+            + XADBHelper::placeholders(uids.size())
+            + QStringLiteral(") union select ai.super_uid from aiitems ai join up on ai.uid=up.uid)"
+                             " select uid from up where coalesce(uid, '')<>''"),
+        QVariantList(uids.cbegin(), uids.cend()), [this, &shown](QSqlQuery &query) {
+            while (query.next())
+                shown = shown || !m_uidIndex.values(query.value(0).toString()).isEmpty();
+        });
+    return !read || shown;
+}
+
 bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
 {
     if (uids.isEmpty())
@@ -2984,22 +3000,8 @@ bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
         || found)
         return false;
     // A parent's row shows whether it has open subtasks: the rows above a written task count.
-    QStringList above;
-    if (!XADBHelper::runOnDatabase(m_db,
-                                   QStringLiteral("with recursive up(uid) as (select super_uid from aiitems where uid in (")
-                                       + marks
-                                       + QStringLiteral(") union select ai.super_uid from aiitems ai join up on ai.uid=up.uid)"
-                                                        " select uid from up where coalesce(uid, '')<>''"),
-                                   binds,
-                                   [&above](QSqlQuery &query) {
-                                       while (query.next())
-                                           above << query.value(0).toString();
-                                   }))
+    if (rowAboveTasksShown(uids))
         return false;
-    for (const QString &uid : qAsConst(above)) {
-        if (!m_uidIndex.values(uid).isEmpty())
-            return false;
-    }
     // Open or completed where the list has a section of recently completed rows: it reads the same
     // statement. A list of the day read by its own key has none.
     if (m_showRecentlyCompleted && (p.key == kNextSteps || !p.key.startsWith(kInternalPrefix)))
@@ -3119,20 +3121,7 @@ bool ActionModel::followWrittenTaskRows(const QStringList &uids)
         nodes.insert(uid, node);
     }
     // A parent's row shows whether it has open subtasks: a row above a written task is read again.
-    const QString marks = XADBHelper::placeholders(uids.size());
-    const QVariantList binds(uids.cbegin(), uids.cend());
-    bool aboveShown = false;
-    if (!XADBHelper::runOnDatabase(m_db,
-                                   QStringLiteral("with recursive up(uid) as (select super_uid from aiitems where uid in (")
-                                       + marks
-                                       + QStringLiteral(") union select ai.super_uid from aiitems ai join up on ai.uid=up.uid)"
-                                                        " select uid from up where coalesce(uid, '')<>''"),
-                                   binds,
-                                   [&](QSqlQuery &query) {
-                                       while (query.next())
-                                           aboveShown = aboveShown || !m_uidIndex.values(query.value(0).toString()).isEmpty();
-                                   })
-        || aboveShown)
+    if (rowAboveTasksShown(uids))
         return false;
     p.uids = uids;
     const int failures = m_readFailures;

@@ -711,6 +711,9 @@ private:
     // The row a top-level task row stands at by the list's order after its values changed, counted
     // among all rows with its own; -1 when unsure (rows of another kind, a place not confirmed).
     int sortedRowOf(const ActionItem *node, const ViewParams &p);
+    // Whether a task above any of these (its parent, theirs, up to the top) has a row here; also
+    // when that cannot be read.
+    bool rowAboveTasksShown(const QStringList &uids);
     void setupModelDataFromDatabase(ActionItem *parent);
     void loadKey(LoadState &state, ActionItem *parent, const ViewParams &p, bool top);
     void appendRows(ActionItem *parent, QVector<LoadedRow> rows, bool nest,

@@ -89,6 +89,17 @@ int changeLogRows(const QString &uid)
 
 } // namespace
 
+// The uids of the rows of a model's recently completed sections, in order.
+static QString recentlyCompletedUIDs(const ActionModel &model)
+{
+    QStringList shown;
+    for (const QModelIndex &section : model.listOfAllRecentlyCompletedIndexes(QModelIndex())) {
+        for (int row = 0; row < model.rowCount(section); ++row)
+            shown << model.index(row, 2, section).data().toString();
+    }
+    return shown.join(QLatin1Char(','));
+}
+
 class TestActionModel : public QObject
 {
     Q_OBJECT
@@ -902,12 +913,7 @@ private slots:
         s.reviewScope = 1;
         s.recentlyCompleted = true;
         auto model = makeModel(s);
-        QStringList shown;
-        for (const QModelIndex &section : model->listOfAllRecentlyCompletedIndexes(QModelIndex())) {
-            for (int row = 0; row < model->rowCount(section); ++row)
-                shown << model->index(row, 2, section).data().toString();
-        }
-        QCOMPARE(shown.join(','), completed);
+        QCOMPARE(recentlyCompletedUIDs(*model), completed);
         QCOMPARE(model->sumDurationForIndex(QModelIndex()), minutes);
     }
 
@@ -959,12 +965,7 @@ private slots:
         s.reviewScope = 1;
         s.recentlyCompleted = true;
         auto model = makeModel(s);
-        QStringList shown;
-        for (const QModelIndex &section : model->listOfAllRecentlyCompletedIndexes(QModelIndex())) {
-            for (int row = 0; row < model->rowCount(section); ++row)
-                shown << model->index(row, 2, section).data().toString();
-        }
-        QCOMPARE(shown.join(','), completed);
+        QCOMPARE(recentlyCompletedUIDs(*model), completed);
         QCOMPARE(model->sumDurationForIndex(QModelIndex()), minutes);
     }
 
