@@ -228,6 +228,8 @@ bool XALoadRemindersFromDatabase::readWholeDayApart()
         emit readApartTakenOver();
     });
     m_apart->setObjectName(QStringLiteral("reminders"));
+    // The loader lives as long as the program: a quit during a long read must not go on without it.
+    XADBHelper::waitForAtExit(m_apart);
     m_apart->start(QThread::LowPriority);
     return true;
 }

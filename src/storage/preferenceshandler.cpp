@@ -374,6 +374,8 @@ void PreferencesHandler::backupDatabase()
         setBackupRunning(false);
         emit backupFinished(result->first, result->second);
     });
+    // A quit meanwhile lets the copy end first.
+    XADBHelper::waitForAtExit(worker);
     worker->start();
 }
 

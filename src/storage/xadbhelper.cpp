@@ -19,6 +19,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -93,6 +96,37 @@ void XADBHelper::optimizeBeforeClose(QSqlDatabase db)
     // A failure costs nothing but the statistics.
     if (!query.exec(QStringLiteral("pragma analysis_limit=400")) || !query.exec(QStringLiteral("pragma optimize")))
         qCInfo(lcSql) << "pragma optimize:" << query.lastError().text();
+}
+
+namespace {
+
+QList<QPointer<QThread>> &threadsToWaitFor()
+{
+    static QList<QPointer<QThread>> threads;
+    return threads;
+}
+
+} // namespace
+
+void XADBHelper::waitForAtExit(QThread *thread)
+{
+    static const bool registered = [] {
+        qAddPostRoutine(&XADBHelper::waitForThreadsAtExit);
+        return true;
+    }();
+    Q_UNUSED(registered)
+    QList<QPointer<QThread>> &threads = threadsToWaitFor();
+    threads.removeAll(QPointer<QThread>());
+    threads.append(thread);
+}
+
+void XADBHelper::waitForThreadsAtExit()
+{
+    const QList<QPointer<QThread>> threads = threadsToWaitFor();
+    for (const QPointer<QThread> &thread : threads) {
+        if (thread)
+            thread->wait();
+    }
 }
 
 bool XADBHelper::isSharedSQLiteFile(const QSqlDatabase &db)

@@ -12,6 +12,7 @@
 
 class QSqlQuery;
 class QSettings;
+class QThread;
 class QWidget;
 
 // Static storage helpers: statements on "MASTER" and other connections, the change log, program
@@ -31,6 +32,11 @@ public:
     // An open SQLite file that a second connection (another thread's) sees as this one does: not a
     // database in memory.
     static bool isSharedSQLiteFile(const QSqlDatabase &db);
+    // A thread with a connection of its own that may still run when the program ends (a read apart,
+    // a backup): the end waits for it, before Qt's own globals, the list of connections among them,
+    // go. waitForThreadsAtExit() is what the end runs.
+    static void waitForAtExit(QThread *thread);
+    static void waitForThreadsAtExit();
     // "?, ?, ?" for count bound values.
     static QString placeholders(int count);
     // The texts as a JSON array, bound as one value and unpacked by the database (json_each): a

@@ -1097,7 +1097,8 @@ void TestStartup::releasedEnginesLeaveNoLoaderThread()
 
     m_startup->releaseEngines();
     QVERIFY(!m_startup->engine());
-    QCOMPARE(loaderThreads(), 0);
+    // A thread told to end leaves the process a moment after its object says so.
+    QTRY_COMPARE(loaderThreads(), 0);
 }
 
 PLUMDECK_TEST_MAIN(TestStartup)

@@ -8,6 +8,7 @@
 #include "xanotificationpopup.h"
 #include "xatheme.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
@@ -18,8 +19,13 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <tuple>
+
+#include <sqlite3.h>
 
 using Event = ActionModel::NotificationEvent;
 
@@ -682,6 +688,43 @@ private slots:
         QCOMPARE(lines(reminders.queue()), lines(inPlace.queue()));
         QVERIFY(lines(reminders.queue()).join(' ').contains(QLatin1String("t2|Write")));
         QCOMPARE(reminders.nextTrigger(), inPlace.nextTrigger());
+    }
+
+    // A read apart still running when the program ends is waited for before Qt's globals go: a quit
+    // during the first read of a large library crashed in the exit. The read is held here by a lock
+    // of another connection that a thread of the test lets go a moment later.
+    void readApartIsWaitedForAtTheEnd()
+    {
+        const QString file = TestDatabase::openFreshSQLite("remindersend");
+        QVERIFY(!file.isEmpty());
+        QVERIFY(storeTwoProjectsOfTasks());
+        std::atomic<bool> locked { false };
+        std::thread holder([&file, &locked]() {
+            sqlite3 *db = nullptr;
+            if (sqlite3_open(QFile::encodeName(file).constData(), &db) == SQLITE_OK
+                && sqlite3_exec(db, "begin exclusive", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                locked = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+            }
+            locked = true;
+            sqlite3_close(db);
+        });
+        struct Join
+        {
+            std::thread &thread;
+            ~Join() { thread.join(); }
+        } join { holder };
+        while (!locked)
+            std::this_thread::yield();
+        XALoadRemindersFromDatabase reminders;
+        reminders.setFirstReadApart(true);
+        reminders.followChanges();
+        QVERIFY(reminders.isReadingApart());
+        XADBHelper::waitForThreadsAtExit();
+        // Ended: what it hands over is there at once.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!reminders.isReadingApart());
     }
 
 private:
