@@ -89,15 +89,22 @@ int changeLogRows(const QString &uid)
 
 } // namespace
 
-// The uids of the rows of a model's recently completed sections, in order.
-static QString recentlyCompletedUIDs(const ActionModel &model)
+// The list of s on 11 March 2024 (its own project "P" undated) with its recently completed rows:
+// their uids in order, and the list's total duration.
+static void checkRecentlyCompleted(ModelParams s, const QString &completed, int minutes)
 {
+    s.from = s.key == "P" ? QDateTime() : at("2024-03-11 00:00");
+    s.till = s.key == "P" ? QDateTime() : at("2024-03-11 23:59");
+    s.reviewScope = 1;
+    s.recentlyCompleted = true;
+    auto model = makeModel(s);
     QStringList shown;
-    for (const QModelIndex &section : model.listOfAllRecentlyCompletedIndexes(QModelIndex())) {
-        for (int row = 0; row < model.rowCount(section); ++row)
-            shown << model.index(row, 2, section).data().toString();
+    for (const QModelIndex &section : model->listOfAllRecentlyCompletedIndexes(QModelIndex())) {
+        for (int row = 0; row < model->rowCount(section); ++row)
+            shown << model->index(row, 2, section).data().toString();
     }
-    return shown.join(QLatin1Char(','));
+    QCOMPARE(shown.join(QLatin1Char(',')), completed);
+    QCOMPARE(model->sumDurationForIndex(QModelIndex()), minutes);
 }
 
 class TestActionModel : public QObject
@@ -908,13 +915,7 @@ private slots:
         ModelParams s = viewParams(key);
         s.aidflag = aidflag;
         s.structure = aidflag == 0 || aidflag == 7 ? 0 : 1;
-        s.from = key == "P" ? QDateTime() : at("2024-03-11 00:00");
-        s.till = key == "P" ? QDateTime() : at("2024-03-11 23:59");
-        s.reviewScope = 1;
-        s.recentlyCompleted = true;
-        auto model = makeModel(s);
-        QCOMPARE(recentlyCompletedUIDs(*model), completed);
-        QCOMPARE(model->sumDurationForIndex(QModelIndex()), minutes);
+        checkRecentlyCompleted(s, completed, minutes);
     }
 
     // The scope bar narrows a list's recently completed tasks as it narrows its open ones, and the
@@ -960,13 +961,7 @@ private slots:
         ModelParams s = viewParams(key);
         s.scopeProject = scopeProject;
         s.scopeContext = scopeContext;
-        s.from = key == "P" ? QDateTime() : at("2024-03-11 00:00");
-        s.till = key == "P" ? QDateTime() : at("2024-03-11 23:59");
-        s.reviewScope = 1;
-        s.recentlyCompleted = true;
-        auto model = makeModel(s);
-        QCOMPARE(recentlyCompletedUIDs(*model), completed);
-        QCOMPARE(model->sumDurationForIndex(QModelIndex()), minutes);
+        checkRecentlyCompleted(s, completed, minutes);
     }
 
     // The recently completed sections take each folder's newest completions, equal times in the
