@@ -194,6 +194,13 @@ Item {
             compare(findChild(row, "icon").source.toString(), "qrc:/QMLUI/Templates/en/Projects/ProjectTemplate" + data.icon + ".png")
             compare(findChild(row, "icon").status, Image.Ready)
             compare(findChild(row, "nameText").font.pixelSize, data.label)
+            // Both buttons stand whole inside the bar, apart.
+            var bar = findChild(browser, "buttonBar")
+            var cancel = findChild(browser, "cancelButton")
+            var create = findChild(browser, "createButton")
+            verify(cancel.x >= 0, "cancel starts at " + cancel.x)
+            verify(cancel.x + cancel.width <= create.x)
+            verify(create.x + create.width <= bar.width)
         }
 
         // Windows colours: white bars and panes, grey texts, black rows, a dark divider, square corners.

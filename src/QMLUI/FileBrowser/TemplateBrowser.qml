@@ -369,10 +369,15 @@ Rectangle {
                    : templateBrowser.buttonBarStyle === 2 ? "white" : templateBrowser.titlebarBackgroundColor
 
             readonly property bool split: templateBrowser.buttonBarStyle === 1
+            // Side by side, two buttons of their own width and their gaps are wider than the panel:
+            // they share what it has.
+            readonly property real buttonWidth_: Math.min(160 * templateBrowser.pixelScaleFactor,
+                                                          (width - 16 * templateBrowser.pixelScaleFactor) / 2)
 
             XADialogButton {
                 id: cancelButton
                 objectName: "cancelButton"
+                width: buttonBar.buttonWidth_
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: buttonBar.split ? parent.left : undefined
                 anchors.right: buttonBar.split ? buttonBarCenterLine_.left : createButton.left
@@ -397,6 +402,7 @@ Rectangle {
             XADialogButton {
                 id: createButton
                 objectName: "createButton"
+                width: buttonBar.buttonWidth_
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: buttonBar.split ? buttonBarCenterLine_.right : undefined
                 anchors.right: parent.right
