@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -31,15 +32,21 @@ QString mimeIconName(const QString &mimeType)
     return name.replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
-QByteArray pngOf(const QIcon &icon, int size)
+QByteArray pngOf(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QPixmap pixmap = icon.pixmap(size, size);
-    if (pixmap.isNull() || !pixmap.save(&buffer, "PNG"))
+    if (!image.save(&buffer, "PNG"))
         return QByteArray();
     return bytes;
+}
+
+// Reading an icon back costs a fraction of compressing it again, which each start would otherwise do.
+bool showsPicture(const QString &path, const QImage &picture)
+{
+    QImage existing;
+    return existing.load(path, "PNG") && existing.convertToFormat(picture.format()) == picture;
 }
 }
 
@@ -215,13 +222,22 @@ void XADesktopRegistration::registerNow()
         mimeChanged = writeIfChanged(mime + QStringLiteral("/packages/plumdeck.xml"), mimePackageText().toUtf8());
     const QIcon icon(QStringLiteral(":/PlumdeckApplicationIcon10.ico"));
     for (int size : { 48, 256 }) {
-        const QByteArray png = pngOf(icon, size);
-        if (png.isEmpty())
+        const QImage picture = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (picture.isNull())
             continue;
         const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/").arg(dataHome).arg(size);
-        writeIfChanged(QStringLiteral("%1apps/%2.png").arg(folder, QLatin1String(kIconName)), png);
+        QStringList paths { QStringLiteral("%1apps/%2.png").arg(folder, QLatin1String(kIconName)) };
         if (!m_mimeType.isEmpty())
-            writeIfChanged(QStringLiteral("%1mimetypes/%2.png").arg(folder, mimeIconName(m_mimeType)), png);
+            paths << QStringLiteral("%1mimetypes/%2.png").arg(folder, mimeIconName(m_mimeType));
+        QByteArray png;
+        for (const QString &path : qAsConst(paths)) {
+            if (showsPicture(path, picture))
+                continue;
+            if (png.isEmpty())
+                png = pngOf(picture);
+            if (!png.isEmpty())
+                writeIfChanged(path, png);
+        }
     }
 
     m_steps.clear();

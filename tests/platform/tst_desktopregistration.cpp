@@ -3,6 +3,7 @@
 #include "xadesktopregistration.h"
 #include "xawinsupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -122,6 +123,46 @@ private slots:
         QCOMPARE(calls(), QStringList({ "xdg-mime|query|default|application/x-plumdeck-database",
                                         "xdg-mime|default|plumdeck.desktop|application/x-plumdeck-database",
                                         "xdg-mime|default|plumdeck.desktop|x-scheme-handler/plumdeck" }));
+    }
+
+    // An icon file that already shows the program's picture stays as it is, whatever its bytes; one
+    // that shows another picture, or none, is written again.
+    void iconsAreWrittenOnlyWhenTheirPictureDiffers_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same picture, other compression") << "recompressed" << true;
+        QTest::newRow("another picture") << "other" << false;
+        QTest::newRow("not a picture") << "broken" << false;
+    }
+
+    void iconsAreWrittenOnlyWhenTheirPictureDiffers()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, kept);
+        run();
+        const QString icon = m_dataHome + "/icons/hicolor/256x256/apps/plumdeck.png";
+        const QByteArray fresh = readAll(icon);
+        QImage picture(icon);
+        QVERIFY(!picture.isNull());
+        QByteArray planted;
+        if (kind == "broken") {
+            planted = "not a png";
+        } else {
+            if (kind == "other")
+                picture.fill(Qt::red);
+            QBuffer buffer(&planted);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QVERIFY(picture.save(&buffer, "PNG", 0));
+        }
+        QVERIFY(planted != fresh);
+        QFile file(icon);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(planted);
+        file.close();
+        run();
+        QCOMPARE(readAll(icon), kept ? planted : fresh);
+        QVERIFY(QImage(m_dataHome + "/icons/hicolor/48x48/apps/plumdeck.png").size() == QSize(48, 48));
     }
 
     // Another program's file type stays its own; the scheme is always taken.
