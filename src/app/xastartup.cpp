@@ -502,6 +502,13 @@ void XAStartup::createSplash()
     qCDebug(lcApp) << "splashView->engine()->importPathList(): " << splash->engine()->importPathList();
 
     connect(splash, &QQuickView::statusChanged, s_mainController, &MainWindowQMLIntegrated::splashQMLStatusChanged);
+    // Given at creation, the texts are laid out once, in their own fonts.
+    splash->setInitialProperties({ { QStringLiteral("pixelScaleFactor"), s },
+                                   { QStringLiteral("baseColor"), QColor(XAProduct::appSignatureColorString()) },
+                                   { QStringLiteral("productLabel"), productLabel },
+                                   { QStringLiteral("productLabelFont"), productLabelFont },
+                                   { QStringLiteral("startupCompanyFont"), startupCompanyFont },
+                                   { QStringLiteral("startupInfoFont"), startupInfoFont } });
     splash->setSource(source);
     if (!splash->errors().isEmpty())
         qCWarning(lcApp) << "SPLASH ERROR ++++++++++++" << splash->errors().first().toString();
@@ -516,14 +523,6 @@ void XAStartup::createSplash()
     splash->setGeometry((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
     splash->setResizeMode(QQuickView::SizeRootObjectToView);
 
-    if (QQuickItem *root = splash->rootObject()) {
-        root->setProperty("pixelScaleFactor", s);
-        root->setProperty("baseColor", QColor(XAProduct::appSignatureColorString()));
-        root->setProperty("productLabel", productLabel);
-        root->setProperty("productLabelFont", productLabelFont);
-        root->setProperty("startupCompanyFont", startupCompanyFont);
-        root->setProperty("startupInfoFont", startupInfoFont);
-    }
     splash->show();
     QCoreApplication::processEvents();
 }
