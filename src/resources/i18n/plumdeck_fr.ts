@@ -510,7 +510,7 @@ Cliquez sur «&#xa0;Tout terminer&#xa0;» pour marquer toutes les sous-tâches o
 Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
         <translation>La tâche que vous voulez supprimer a encore des sous-tâches.
 
-Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
+Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes ses sous-tâches. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Auto-Delete</source>
@@ -538,7 +538,7 @@ Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes les sous-tâche
 Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
         <translation>Plusieurs éléments sont sélectionnés pour la suppression.
 
-Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes les tâches sélectionnées et toutes leurs sous-tâches. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Today</source>
