@@ -449,6 +449,10 @@
         <source>the file could not be written completely</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
     </message>
+    <message>
+        <source>This template makes a report of this list larger than %1 MB, the most a report may have. Choose another template or a shorter list.</source>
+        <translation>Mit dieser Vorlage würde der Bericht dieser Liste größer als %1 MB, mehr darf ein Bericht nicht haben. Wählen Sie eine andere Vorlage oder eine kürzere Liste.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>

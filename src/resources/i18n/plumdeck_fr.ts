@@ -449,6 +449,10 @@
         <source>the file could not be written completely</source>
         <translation>le fichier n&apos;a pas pu être écrit entièrement</translation>
     </message>
+    <message>
+        <source>This template makes a report of this list larger than %1 MB, the most a report may have. Choose another template or a shorter list.</source>
+        <translation>Avec ce modèle, le rapport de cette liste dépasserait %1 Mo, le maximum pour un rapport. Choisissez un autre modèle ou une liste plus courte.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
