@@ -985,21 +985,57 @@ ActionItemSums ActionModel::totalsBelow(const ActionItem *start) const
     return sums;
 }
 
-int ActionModel::sumDurationForIndex(const QModelIndex &index) const
+namespace {
+int durationOf(const ActionItemSums &sums)
 {
-    // The whole list's sums are kept by its index as rows come, go and change.
-    const qint64 sum = index.isValid() ? totalsBelow(itemForIndex(index)).duration : m_uidIndex.sums().duration;
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), sums.duration, std::numeric_limits<int>::max()));
 }
 
-int ActionModel::sumProgressForIndex(const QModelIndex &index) const
+int progressOf(const ActionItemSums &sums)
 {
-    const ActionItemSums sums = index.isValid() ? totalsBelow(itemForIndex(index)) : m_uidIndex.sums();
     if (sums.timedMinutes == 0 || sums.doneHundredths == 0)
         return 0;
     // Stored percentages are not bounded; the share must still fit an int.
     const double share = double(sums.doneHundredths) / double(sums.timedMinutes);
     return static_cast<int>(qBound<double>(std::numeric_limits<int>::min(), share, std::numeric_limits<int>::max()));
+}
+}
+
+int ActionModel::sumDurationForIndex(const QModelIndex &index) const
+{
+    // The whole list's sums are kept by its index as rows come, go and change.
+    return durationOf(index.isValid() ? totalsBelow(itemForIndex(index)) : m_uidIndex.sums());
+}
+
+int ActionModel::sumProgressForIndex(const QModelIndex &index) const
+{
+    return progressOf(index.isValid() ? totalsBelow(itemForIndex(index)) : m_uidIndex.sums());
+}
+
+ActionItemSums ActionModel::totalsWithoutRecentlyCompleted() const
+{
+    // The kept sums less the few rows of each recently completed section, found through the index.
+    ActionItemSums sums = m_uidIndex.sums();
+    const auto sections = m_uidIndex.values(QLatin1String(recentlyCompletedKey()));
+    for (const ActionItem *section : sections) {
+        if (section == m_rootItem)
+            continue;
+        const ActionItemSums below = totalsBelow(section);
+        sums.duration -= below.duration;
+        sums.timedMinutes -= below.timedMinutes;
+        sums.doneHundredths -= below.doneHundredths;
+    }
+    return sums;
+}
+
+int ActionModel::sumDurationWithoutRecentlyCompleted() const
+{
+    return durationOf(totalsWithoutRecentlyCompleted());
+}
+
+int ActionModel::sumProgressWithoutRecentlyCompleted() const
+{
+    return progressOf(totalsWithoutRecentlyCompleted());
 }
 
 void ActionModel::updateVisibleInstances(ActionItem *node, const QString &uid, int column, const QString &value)

@@ -136,6 +136,10 @@ public:
     QModelIndex sectionHeaderForIndex(const QModelIndex &index) const;
     int sumDurationForIndex(const QModelIndex &index) const;
     int sumProgressForIndex(const QModelIndex &index) const;
+    // The whole list's duration and progress without the recently completed sections, which the
+    // maps do not draw.
+    int sumDurationWithoutRecentlyCompleted() const;
+    int sumProgressWithoutRecentlyCompleted() const;
     void updateVisibleInstances(ActionItem *node, const QString &uid, int column, const QString &value);
 
     // SQL. Values always go in bound; runCommand writes no change log.
@@ -742,6 +746,7 @@ private:
     ActionItem *firstOwnRowForUID(const QString &uid, const QString &projectuid = QString()) const;
     // Duration and progress minutes of a subtree.
     ActionItemSums totalsBelow(const ActionItem *start) const;
+    ActionItemSums totalsWithoutRecentlyCompleted() const;
     void clearTree();
     void takeNodeOutOfTree(ActionItem *node);
     void isFlatModelCheck();

@@ -1459,6 +1459,32 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid, boo
             taskMap.insert(tasks.at(j), XABaseHelper::createUID(QString::number(j) + QLatin1Char('/')));
             qCDebug(lcStorage) << "MAP2" << tasks.at(j) << "->" << taskMap.value(tasks.at(j));
         }
+        // Tasks whose parents run in a loop hang below no top-level task, and no list would show
+        // them: the task closing the loop comes at the top level instead.
+        QSet<QString> loopClosers;
+        {
+            const auto parentOf = [&](const QString &task) {
+                const QVector<QVector<QVariant>> rows = taskRows.value(task);
+                const QString parentTask = rows.isEmpty() ? QString() : storedText(rows.first().at(superColumn));
+                return taskMap.contains(parentTask) ? parentTask : QString();
+            };
+            QSet<QString> placed;
+            for (const QString &task : qAsConst(tasks)) {
+                QSet<QString> walk;
+                QString at = task;
+                while (!at.isEmpty() && !placed.contains(at)) {
+                    walk.insert(at);
+                    const QString up = parentOf(at);
+                    if (walk.contains(up)) {
+                        qCWarning(lcStorage) << "template import: a loop of parent tasks, broken at" << at;
+                        loopClosers.insert(at);
+                        break;
+                    }
+                    at = up;
+                }
+                placed.unite(walk);
+            }
+        }
         for (const QString &oldTask : qAsConst(tasks)) {
             const QString newTask = taskMap.value(oldTask);
             for (const QVector<QVariant> &row : firstRowOf(taskRows, oldTask, "task")) {
@@ -1487,7 +1513,10 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid, boo
                         const QString old = storedText(value);
                         if (!old.isEmpty() && !taskMap.contains(old))
                             qCDebug(lcStorage) << kTaskColumns[i].name << old << " >> NO MAP UID FOUND";
-                        values << (old.isEmpty() ? emptyText() : taskMap.value(old, emptyText()));
+                        if (i == superColumn && loopClosers.contains(oldTask))
+                            values << emptyText();
+                        else
+                            values << (old.isEmpty() ? emptyText() : taskMap.value(old, emptyText()));
                         break;
                     }
                     default:

@@ -105,6 +105,8 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
             [this](int level) { setAuthenticationLevel(level); });
     connect(map, &AIActionMapWidget::reloadPrevFromHistory, this, &AIActionDockWidget::reloadPrevFromHistory);
     connect(map, &AIActionMapWidget::reloadNextFromHistory, this, &AIActionDockWidget::reloadNextFromHistory);
+    // The view switch of the top bar: a map's totals leave out what it does not draw.
+    connect(map, &AIActionMapWidget::actionListDisplayTypeChanged, this, &AIActionDockWidget::updateTopViewTotals);
 
     viewAsMap(AIActionMapWidget::XA_MapStyle_Tree);
     emit actionModelChanged(m_actionModel);
@@ -420,9 +422,16 @@ void AIActionDockWidget::updateTopViewTotals()
         m_mapWidget->setProgress(0);
         return;
     }
-    const int total = m_actionModel->sumDurationForIndex(QModelIndex());
+    // The maps leave the recently completed rows out, and so do their totals.
+    const int style = m_mapWidget->mapStyle();
+    const bool map = style == AIActionMapWidget::XA_MapStyle_Map || style == AIActionMapWidget::XA_MapStyle_WBS;
+    const int total = map ? m_actionModel->sumDurationWithoutRecentlyCompleted()
+                          : m_actionModel->sumDurationForIndex(QModelIndex());
     m_mapWidget->setDuration(XAHelper::readableDurationText(QString::number(total), true));
-    m_mapWidget->setProgress(show == 2 && total > 0 ? m_actionModel->sumProgressForIndex(QModelIndex()) : 0);
+    int progress = 0;
+    if (show == 2 && total > 0)
+        progress = map ? m_actionModel->sumProgressWithoutRecentlyCompleted() : m_actionModel->sumProgressForIndex(QModelIndex());
+    m_mapWidget->setProgress(progress);
 }
 
 void AIActionDockWidget::followTotals()
@@ -630,6 +639,7 @@ void AIActionDockWidget::viewAsMap(AIActionMapWidget::XA_MapStyles style)
     m_mapWidget->setMapStyle(style, false);
     if (m_listChosen)
         m_mapWidget->setModel(m_actionModel, false);
+    updateTopViewTotals();
     emit actionListDisplayTypeChanged();
 }
 
@@ -639,6 +649,7 @@ void AIActionDockWidget::viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles st
     m_mapWidget->setNumberOfPreviewLines(m_mapWidget->defaultNumberOfPreviewLinesForStyle(style));
     if (m_listChosen)
         m_mapWidget->setModel(m_actionModel, false);
+    updateTopViewTotals();
     emit actionListDisplayTypeChanged();
 }
 

@@ -59,6 +59,9 @@ public:
     // one is set (tests).
     using SaveFileFunction = std::function<QString(const QString &, const QString &, const QString &)>;
     static void setSaveFileFunction(SaveFileFunction function);
+    // The most characters a report may grow to from its template; a smaller one for tests.
+    static constexpr int kDefaultReportSizeLimit = 128 * 1024 * 1024;
+    static void setReportSizeLimit(int characters);
     // Writes the picture of the list as a PNG, or as a page of a PDF; false unless the file was
     // written whole.
     static bool writeListImage(const QImage &image, const QString &path, bool pdf);
@@ -277,6 +280,7 @@ public slots:
     void sendCurrentListByEmail();
     void sendCurrentTaskByEmail();
     void exportWithManager();
+    // A null text when the report would grow beyond its limit.
     QString composeHTMLFromTemplate(QString html, bool removeCommentFormatting);
     QString composeHTMLFromTemplate(QString html);
     void exportWithTemplateRequested(QString html, QString exportdest);
@@ -284,7 +288,8 @@ public slots:
     void exportCurrentListAsImage();
 
 private:
-    void appendReportRow(QString &result, const QModelIndex &row, bool removeCommentFormatting);
+    // False, with nothing appended, when the row would take the report beyond its limit.
+    bool appendReportRow(QString &result, const QModelIndex &row, bool removeCommentFormatting);
     // A new model for the list state; the map and every receiver of actionModelChanged move to
     // it before the previous one is released.
     void replaceModel(ActionModel *model);

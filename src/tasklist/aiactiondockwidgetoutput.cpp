@@ -48,6 +48,38 @@ AIActionDockWidget::SaveFileFunction &saveFileFunction()
     return function;
 }
 
+int &reportSizeLimit()
+{
+    static int limit = AIActionDockWidget::kDefaultReportSizeLimit;
+    return limit;
+}
+
+// A small template repeated per task, or a placeholder repeated in it, can make a report far
+// larger than its file: the size is known before the text is made.
+bool fitsReport(qint64 size)
+{
+    return size <= reportSizeLimit();
+}
+
+bool replacedWithinLimit(QString &text, QLatin1String key, const QString &value)
+{
+    const qint64 count = text.count(key);
+    if (count == 0)
+        return true;
+    if (!fitsReport(text.size() + count * (qint64(value.size()) - key.size())))
+        return false;
+    text.replace(key, value);
+    return true;
+}
+
+bool appendedWithinLimit(QString &result, const QString &piece)
+{
+    if (!fitsReport(qint64(result.size()) + piece.size()))
+        return false;
+    result += piece;
+    return true;
+}
+
 QString cell(const QModelIndex &row, const char *field)
 {
     const int column = ActionModel::getColumnForFieldName(QLatin1String(field));
@@ -137,6 +169,11 @@ void AIActionDockWidget::setSaveFileFunction(SaveFileFunction function)
     saveFileFunction() = std::move(function);
 }
 
+void AIActionDockWidget::setReportSizeLimit(int characters)
+{
+    reportSizeLimit() = characters;
+}
+
 QString AIActionDockWidget::composeHTMLFromTemplate(QString html)
 {
     return composeHTMLFromTemplate(html, false);
@@ -161,28 +198,34 @@ QString AIActionDockWidget::composeHTMLFromTemplate(QString html, bool removeCom
                    << "htmlRepeatItem: " << m_reportItemPiece.size() << "htmlFooter: " << footer.size();
 
     QString title = header;
-    title.replace(QLatin1String("##TITLE##"), XAHelper::htmlEscaped(m_mapWidget->currentTitle()));
-    QString result = withReportHeadTags(title);
+    bool fits = replacedWithinLimit(title, QLatin1String("##TITLE##"), XAHelper::htmlEscaped(m_mapWidget->currentTitle()));
+    QString result;
+    if (fits)
+        result = withReportHeadTags(title);
     ActionModel *model = m_actionModel;
-    if (model) {
+    if (model && fits) {
         const auto rowsBelow = [model](const QModelIndex &row) { return TreeWalk::rowsOf(*model, row); };
-        for (int r = 0; r < model->rowCount(QModelIndex()); ++r) {
+        for (int r = 0; fits && r < model->rowCount(QModelIndex()); ++r) {
             const QModelIndex top = model->index(r, 0, QModelIndex());
             if (cell(top, "uid") == kRecentlyCompleted)
                 break;
             TreeWalk::from(top, rowsBelow, [&](const QModelIndex &row) {
-                appendReportRow(result, row, removeCommentFormatting && row == top);
-                return true;
+                fits = appendReportRow(result, row, removeCommentFormatting && row == top);
+                return fits;
             });
         }
     }
-    result += footer;
+    fits = fits && appendedWithinLimit(result, footer);
     m_reportSectionPiece.clear();
     m_reportItemPiece.clear();
+    if (!fits) {
+        qCWarning(lcApp) << "report not composed: larger than" << reportSizeLimit() << "characters";
+        return QString();
+    }
     return result;
 }
 
-void AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row, bool removeCommentFormatting)
+bool AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row, bool removeCommentFormatting)
 {
     ActionModel *model = m_actionModel;
     const QString name = cell(row, "name");
@@ -190,8 +233,8 @@ void AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row
     const QString uid = cell(row, "uid");
     if (type == QLatin1String("I")) {
         QString section = m_reportSectionPiece;
-        section.replace(QLatin1String("##SECTIONTITLE##"), XAHelper::htmlEscaped(name));
-        result += section;
+        return replacedWithinLimit(section, QLatin1String("##SECTIONTITLE##"), XAHelper::htmlEscaped(name))
+            && appendedWithinLimit(result, section);
     } else {
         const auto escaped = [](const QString &text) { return XAHelper::htmlEscaped(text); };
         const QString note = cell(row, "comment");
@@ -259,9 +302,11 @@ void AIActionDockWidget::appendReportRow(QString &result, const QModelIndex &row
             { "##ACTIONPROJECT##", escaped(model->projectDisplayName(model->getProjectUIDForUID(uid), true)) },
             { "##ACTIONRACIPILLS##", pills.isEmpty() ? QStringLiteral("&nbsp;") : pills },
         };
-        for (const auto &value : values)
-            item.replace(QLatin1String(value.first), value.second);
-        result += item;
+        for (const auto &value : values) {
+            if (!replacedWithinLimit(item, QLatin1String(value.first), value.second))
+                return false;
+        }
+        return appendedWithinLimit(result, item);
     }
 }
 
@@ -296,6 +341,7 @@ void AIActionDockWidget::exportWithTemplateRequested(QString html, QString expor
 {
     const QString path = reportFilePath(exportdest);
     QString reason;
+    QString informative;
     // The report folder is made on the first report into it.
     if (exportdest.isEmpty())
         reason = tr("no report folder is chosen");
@@ -303,19 +349,27 @@ void AIActionDockWidget::exportWithTemplateRequested(QString html, QString expor
         reason = tr("the folder \"%1\" could not be made").arg(QDir::toNativeSeparators(exportdest));
     // A report cut short by a full disk is no report: it is put in place only when whole.
     if (reason.isEmpty()) {
-        const QByteArray bytes = "\xEF\xBB\xBF" + (composeHTMLFromTemplate(html, false) + QLatin1Char('\n')).toUtf8();
-        QString error;
-        if (!WholeFile::write(path, bytes, &error))
-            reason = error.isEmpty() ? tr("the file could not be written completely") : error;
+        const QString report = composeHTMLFromTemplate(html, false);
+        if (report.isNull()) {
+            const int megabytes = (reportSizeLimit() + 1024 * 1024 - 1) / (1024 * 1024);
+            informative = tr("This template makes a report of this list larger than %1 MB, the most a report may have. "
+                             "Choose another template or a shorter list.")
+                              .arg(megabytes);
+        } else {
+            const QByteArray bytes = "\xEF\xBB\xBF" + (report + QLatin1Char('\n')).toUtf8();
+            QString error;
+            if (!WholeFile::write(path, bytes, &error))
+                reason = error.isEmpty() ? tr("the file could not be written completely") : error;
+        }
     }
-    if (!reason.isEmpty()) {
+    if (!reason.isEmpty())
+        informative = tr("\"%1\" could not be written: %2. Choose another folder.").arg(QDir::toNativeSeparators(path), reason);
+    if (!informative.isEmpty()) {
         qCWarning(lcApp) << "report not written";
-        // The report manager stays open for another folder.
+        // The report manager stays open for another folder or template.
         XAMessageBox box(m_exportManager.data());
         box.setText(tr("The report could not be saved."));
-        box.setInformativeText(tr("\"%1\" could not be written: %2. Choose another folder.")
-                                   .arg(QDir::toNativeSeparators(path), reason),
-                               Qt::PlainText);
+        box.setInformativeText(informative, Qt::PlainText);
         box.setConfirmButtonText(tr("Close"));
         box.exec();
         if (m_exportManager)

@@ -383,6 +383,47 @@ private slots:
         QCOMPARE(TestDatabase::count("aisynclog", "tablename='aiitems'"), TestDatabase::count("aiitems"));
     }
 
+    // A hand-made file whose tasks are each other's parents: the task closing the loop comes at the
+    // top level, the rest stays below it, so every task is in the project's list.
+    void loopedParentsComeAtTheTopLevel_data()
+    {
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("two tasks") << QStringList { "Loop A>Loop B", "Loop B>Loop A" } << "Loop B";
+        QTest::newRow("its own parent") << QStringList { "Loop A>Loop A" } << "Loop A";
+        QTest::newRow("a ring of three with a subtask")
+            << QStringList { "Loop A>Loop C", "Loop B>Loop A", "Loop C>Loop B", "Loop D>Loop B" } << "Loop B";
+        QTest::newRow("below a ring") << QStringList { "Loop D>Loop A", "Loop A>Loop B", "Loop B>Loop A" } << "Loop B";
+    }
+    void loopedParentsComeAtTheTopLevel()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, top);
+        QVERIFY(buildSample());
+        for (const QString &link : links) {
+            const QString name = link.section('>', 0, 0);
+            QVERIFY(insertRow("aiitems", { { "uid", name }, { "name", name }, { "aiprojects_uid", "pA" },
+                                           { "super_uid", link.section('>', 1) } }));
+        }
+        const QString path = exportSample();
+        QVERIFY(!path.isEmpty());
+        QVERIFY(!TestDatabase::openFreshSQLite("loops").isEmpty());
+        QVERIFY(DBHandler().importProjectFromTemplateFile(nullptr, QString(), path));
+        QCOMPARE(TestDatabase::count("aiitems", "name like 'Loop %'"), links.size());
+        const QString shown = TestDatabase::value(
+            "with recursive shown(uid) as (select uid from aiitems where super_uid='' or super_uid is null "
+            "union select i.uid from aiitems i join shown on i.super_uid = shown.uid) "
+            "select count(*) from aiitems where name like 'Loop %' and uid in (select uid from shown)").toString();
+        QCOMPARE(shown, QString::number(links.size()));
+        QCOMPARE(TestDatabase::value("select group_concat(name) from aiitems where name like 'Loop %' and "
+                                     "(super_uid='' or super_uid is null)").toString(),
+                 top);
+        // The other links stay, each in the copy.
+        QCOMPARE(TestDatabase::count("aiitems s join aiitems p on s.super_uid = p.uid",
+                                     "s.name like 'Loop %' and s.aiprojects_uid = p.aiprojects_uid"),
+                 links.size() - 1);
+    }
+
     void importTwiceMakesTwoIndependentCopies()
     {
         QVERIFY(buildSample());

@@ -50,6 +50,8 @@ private slots:
     void reportFileStaysInItsFolder();
     void unwritableReportFolderOpensNothing();
     void reportCutShortIsReportedNotOpened();
+    void reportBeyondItsLimitIsRefused_data();
+    void reportBeyondItsLimitIsRefused();
     void reportManagerHandsItsRequestOn();
     void listMail_data();
     void listMail();
@@ -328,6 +330,58 @@ void TestListOutput::reportCutShortIsReportedNotOpened()
     QCOMPARE(shown.first(), QStringLiteral("The report could not be saved."));
     QVERIFY2(shown.last().contains(QStringLiteral("could not be written completely")), qPrintable(shown.last()));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestListOutput::reportBeyondItsLimitIsRefused_data()
+{
+    // Each template is far below the limit; what it grows to is not.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("fits");
+    const QString repeated = QString::fromLatin1(kTemplate);
+    QTest::newRow("within the limit") << repeated << "Garden" << true;
+    QTest::newRow("a long piece per task")
+        << QString(repeated).replace("##REPEAT-END##", QString(30000, 'x') + "##REPEAT-END##") << "Garden" << false;
+    QTest::newRow("a placeholder repeated in a task")
+        << QString(repeated).replace("##REPEAT-END##", QString("##ACTIONRACIPILLS##").repeated(300) + "##REPEAT-END##")
+        << "Garden" << false;
+    QTest::newRow("the title repeated in the header")
+        << QString(repeated).replace("</h1>", QString("##TITLE##").repeated(100) + "</h1>") << QString(2000, 'g') << false;
+}
+
+void TestListOutput::reportBeyondItsLimitIsRefused()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, title);
+    QFETCH(bool, fits);
+    QVERIFY(show("P1"));
+    setTitle(title);
+    QStringList shown;
+    XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+        shown << box->text() << box->informativeText();
+        return int(XAMessageBox::Confirmed);
+    });
+    QTemporaryDir folder;
+    m_opened.clear();
+    AIActionDockWidget::setReportSizeLimit(64 * 1024);
+    const QString report = dock()->composeHTMLFromTemplate(html);
+    dock()->exportWithTemplateRequested(html, folder.path());
+    AIActionDockWidget::setReportSizeLimit(AIActionDockWidget::kDefaultReportSizeLimit);
+    XAMessageBox::setAnswerer(nullptr);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    if (fits) {
+        QVERIFY(report.contains("[Plant|"));
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(m_opened.size(), 1);
+        return;
+    }
+    QVERIFY(report.isNull());
+    QVERIFY(files.isEmpty());
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.first(), QStringLiteral("The report could not be saved."));
+    QVERIFY2(shown.last().contains(QStringLiteral("larger than 1 MB")), qPrintable(shown.last()));
 }
 
 // The report manager's Create Report writes the report of the list shown with the first included

@@ -83,6 +83,8 @@ private slots:
     void rowsFollowedInPlaceRefreshTheTotals();
     void editsInPlaceRefreshTheTotals_data();
     void editsInPlaceRefreshTheTotals();
+    void mapTotalsLeaveOutTheRecentlyCompleted_data();
+    void mapTotalsLeaveOutTheRecentlyCompleted();
     void segmentDropsReschedule_data();
     void segmentDropsReschedule();
 
@@ -621,6 +623,56 @@ void TestTaskListController::editsInPlaceRefreshTheTotals()
     const QString after = totals();
     QVERIFY(show("P1", 0));
     QCOMPARE(after, totals());
+    bar->setParent(nullptr);
+}
+
+void TestTaskListController::mapTotalsLeaveOutTheRecentlyCompleted_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("totals");
+    QTest::addColumn<QString>("edited"); // after the completed task's duration changed in place
+    QTest::addColumn<bool>("topBarSwitch"); // the top bar's view switch instead of the menu's
+    QTest::newRow("list") << int(AIActionMapWidget::XA_MapStyle_Tree) << "Duration: 03:00h Progress: 83 %"
+                          << "Duration: 05:00h Progress: 90 %" << false;
+    QTest::newRow("mind map") << int(AIActionMapWidget::XA_MapStyle_Map) << "Duration: 01:00h Progress: 50 %"
+                              << "Duration: 01:00h Progress: 50 %" << false;
+    QTest::newRow("work breakdown") << int(AIActionMapWidget::XA_MapStyle_WBS) << "Duration: 01:00h Progress: 50 %"
+                                    << "Duration: 01:00h Progress: 50 %" << false;
+    QTest::newRow("mind map by the top bar") << int(AIActionMapWidget::XA_MapStyle_Map)
+                                             << "Duration: 01:00h Progress: 50 %" << "Duration: 01:00h Progress: 50 %"
+                                             << true;
+}
+
+// The maps do not draw the recently completed rows: their totals are those of the rows they draw,
+// after a switch of the view and after an edit in place; back in the list they count again.
+void TestTaskListController::mapTotalsLeaveOutTheRecentlyCompleted()
+{
+    QFETCH(int, style);
+    QFETCH(QString, totals);
+    QFETCH(QString, edited);
+    QFETCH(bool, topBarSwitch);
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> bar = topBar(engine);
+    QVERIFY(bar);
+    task("T1", "P1", { { "duration", "60" }, { "progresspercent", 50 } });
+    task("T2", "P1", { { "duration", "120" }, { "progresspercent", 100 },
+                       { "completed_dt", stored(QDateTime::currentDateTimeUtc().addSecs(-60)) } });
+    // A chosen list is shown as the tree list.
+    QVERIFY(show("P1", 0));
+    QVERIFY(dock()->model()->indexForUID("T2", QString()).isValid());
+    QCOMPARE(totalsOf(bar.get()), QString("Duration: 03:00h Progress: 83 %"));
+    if (topBarSwitch)
+        map()->viewAsMindMap();
+    else
+        dock()->viewAsMap(AIActionMapWidget::XA_MapStyles(style));
+    QCOMPARE(totalsOf(bar.get()), totals);
+    QTRY_VERIFY(!map()->hasPendingWork());
+    QVERIFY(run("update aiitems set duration='240' where uid='T2'"));
+    dock()->model()->reloadItemWithUID("T2", false);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(totalsOf(bar.get()), edited);
+    dock()->viewAsMap(AIActionMapWidget::XA_MapStyle_Tree);
+    QCOMPARE(totalsOf(bar.get()), QString("Duration: 05:00h Progress: 90 %"));
     bar->setParent(nullptr);
 }
 

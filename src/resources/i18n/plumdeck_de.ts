@@ -449,6 +449,10 @@
         <source>the file could not be written completely</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
     </message>
+    <message>
+        <source>This template makes a report of this list larger than %1 MB, the most a report may have. Choose another template or a shorter list.</source>
+        <translation>Mit dieser Vorlage würde der Bericht dieser Liste größer als %1 MB, mehr darf ein Bericht nicht haben. Wählen Sie eine andere Vorlage oder eine kürzere Liste.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -510,7 +514,7 @@ Klicken Sie auf „Alle erledigen“, um alle offenen Unteraufgaben als erledigt
 Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
         <translation>Die Aufgabe, die Sie löschen möchten, hat noch Unteraufgaben.
 
-Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+Klicken Sie auf „Alle löschen“, um alle ihre Unteraufgaben zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Auto-Delete</source>
@@ -538,7 +542,7 @@ Klicken Sie auf „Alle löschen“, um alle offenen Unteraufgaben zu löschen. 
 Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
         <translation>Es sind mehrere Einträge zum Löschen ausgewählt.
 
-Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und ihre offenen Unteraufgaben zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+Klicken Sie auf „Alle löschen“, um alle ausgewählten Aufgaben und all ihre Unteraufgaben zu löschen. Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Today</source>

@@ -449,6 +449,10 @@
         <source>the file could not be written completely</source>
         <translation>le fichier n&apos;a pas pu être écrit entièrement</translation>
     </message>
+    <message>
+        <source>This template makes a report of this list larger than %1 MB, the most a report may have. Choose another template or a shorter list.</source>
+        <translation>Avec ce modèle, le rapport de cette liste dépasserait %1 Mo, le maximum pour un rapport. Choisissez un autre modèle ou une liste plus courte.</translation>
+    </message>
 </context>
 <context>
     <name>AIActionMapWidget</name>
@@ -510,7 +514,7 @@ Cliquez sur «&#xa0;Tout terminer&#xa0;» pour marquer toutes les sous-tâches o
 Click &apos;Auto-Delete&apos; to automatically delete all open subtasks. This action cannot be undone.</source>
         <translation>La tâche que vous voulez supprimer a encore des sous-tâches.
 
-Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes les sous-tâches ouvertes. Cette action est irréversible.</translation>
+Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes ses sous-tâches. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Auto-Delete</source>
@@ -538,7 +542,7 @@ Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes les sous-tâche
 Click &apos;Auto-Delete&apos; to automatically delete all selected tasks and open subtasks. This action cannot be undone.</source>
         <translation>Plusieurs éléments sont sélectionnés pour la suppression.
 
-Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes les tâches sélectionnées et leurs sous-tâches ouvertes. Cette action est irréversible.</translation>
+Cliquez sur «&#xa0;Tout supprimer&#xa0;» pour supprimer toutes les tâches sélectionnées et toutes leurs sous-tâches. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Today</source>
