@@ -131,14 +131,21 @@ int XAPrintItemDelegate::attachmentsOf(const Row &row) const
 
 QString XAPrintItemDelegate::projectOf(const Row &row) const
 {
-    return m_lookups ? m_lookups->projectName(row.projectUID) : QString();
+    // A line of the name: it is elided into its label, and eliding measures all it is given.
+    return m_lookups ? XAHelper::shownText(m_lookups->projectName(row.projectUID)) : QString();
 }
 
 void XAPrintItemDelegate::drawSectionHeader(QPainter *painter, const Frame &f, const QString &title, int pointSize)
 {
     painter->setPen(Qt::black);
-    painter->setFont(font(pointSize, true));
-    painter->drawText(QRect(trunc(f.L), trunc(f.Y0), trunc(f.w - 12 * f.u), trunc(36 * f.u)), Qt::AlignCenter, title);
+    const QFont headerFont = font(pointSize, true);
+    painter->setFont(headerFont);
+    const QRect place(trunc(f.L), trunc(f.Y0), trunc(f.w - 12 * f.u), trunc(36 * f.u));
+    // A sub-project's name on its one line, within the row: a further line would be drawn over
+    // the rows around it.
+    const QString shown =
+        QFontMetrics(headerFont, painter->device()).elidedText(XAHelper::shownText(title), Qt::ElideRight, place.width());
+    painter->drawText(place, Qt::AlignCenter, shown);
 }
 
 void XAPrintItemDelegate::drawCheckAndPriority(QPainter *painter, const Frame &f, const Row &row)
@@ -191,10 +198,11 @@ void XAPrintItemDelegate::drawContextPills(QPainter *painter, const QRect &strip
             break;
         if (entry.size() < 3 || entry.at(2).isEmpty())
             continue;
-        // One pill: the RACI letter in its badge, then the subject, as the list's rows show it.
+        // One pill: the RACI letter in its badge, then a line of the subject, as the list's rows show it.
         const QRect place(trunc(x), strip.top(), trunc(strip.right() - x), strip.height());
-        const int width =
-            XAHelper::drawTaskBox(painter, font, place, entry.at(1).left(1), entry.at(2), false, false, unit).width();
+        const int width = XAHelper::drawTaskBox(painter, font, place, entry.at(1).left(1),
+                                                XAHelper::shownText(entry.at(2)), false, false, unit)
+                              .width();
         x += width + 16;
     }
     painter->restore();

@@ -176,7 +176,9 @@ void TreeRowPainter::pillValues(Values &v) const
     const TreeRowItem *r = m_row;
     if (!r)
         return;
-    v.projectPill = r->m_itemProjectName;
+    // The lines the pill shows, as its own code cuts them: measured whole, a name of megabytes was
+    // laid out in full and set the pills after it that far apart.
+    v.projectPill = XAHelper::shownText(r->m_itemProjectName, 4);
     v.reviewPill = r->m_itemReviewDTS;
     // The row's own words, so the pills read as the live ones do.
     if (!r->m_itemStartDTS.isEmpty())

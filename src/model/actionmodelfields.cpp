@@ -1786,7 +1786,15 @@ ActionModel::NotificationEvent notificationEvent(const Text &text, QHash<QString
         ? *known
         : *projectNames.insert(event.projectUID, model.getProjectNameForProjectUID(event.projectUID, true));
     const QString note = text(14);
-    event.comment = XADBHelper::noteIsRichText(note, text(12)) ? XADBHelper::extractPlainTextFromHTML(note, true) : note;
+    event.comment = note;
+    if (XADBHelper::noteIsRichText(note, text(12))) {
+        // The pop-up shows a few lines: only the note's beginning is parsed, whatever its size.
+        // Markup takes room of its own, so more is read than the lines hold.
+        const int read = 32 * XAHelper::kShownTextChars;
+        event.comment = XADBHelper::extractPlainTextFromHTML(note.left(read), true);
+        if (note.size() > read)
+            event.comment += QChar(0x2026);
+    }
     event.reviewDate = XAHelper::sqlStringToDateTime(text(15));
     event.startDate = XAHelper::sqlStringToDateTime(text(5));
     event.endDate = XAHelper::sqlStringToDateTime(text(6));

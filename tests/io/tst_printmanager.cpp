@@ -385,6 +385,41 @@ private slots:
         QVERIFY2(!words.contains(QStringLiteral("Secondline")), qPrintable(words.join(' ')));
     }
 
+    // A sub-project's section header, the project label and a context pill print the first line of
+    // their name, marked as cut, as a title does: a synced or imported name can be megabytes long,
+    // and each further line was drawn over the row's other parts.
+    void multiLineNames_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("named"); // what carries the name of two lines
+        for (const int layout : { 0, 1 }) {
+            const char *sheet = layout == 0 ? "checklist" : "task sheet";
+            for (const char *named : { "section header", "project label", "context pill" })
+                QTest::addRow("%s, %s", sheet, named) << layout << QString::fromLatin1(named);
+        }
+    }
+
+    void multiLineNames()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, named);
+        const QString lines = QStringLiteral("Topline\nSecondline");
+        project("P", named == "project label" ? lines : QStringLiteral("P"));
+        project("S", named == "section header" ? lines : QStringLiteral("S"), "P");
+        task("Own", "P");
+        task("Inner", "S");
+        context("C", named == "context pill" ? lines : QStringLiteral("Kitchen"));
+        assign("Own", "C");
+        ModelParams params = viewParams("P");
+        params.inPlace = 1;
+        XAPrintManager manager;
+        QStringList words;
+        for (const PdfWord &word : pdfWords(print(manager, params, layout)))
+            words << word.text;
+        QVERIFY2(words.contains(QStringLiteral("Topline") + QChar(0x2026)), qPrintable(words.join(' ')));
+        QVERIFY2(!words.contains(QStringLiteral("Secondline")), qPrintable(words.join(' ')));
+    }
+
     // A completed task prints its ticked box, an open one the empty box; high contrast prints the
     // note black instead of grey.
     void checkBoxesAndNoteColour_data()

@@ -43,6 +43,30 @@ private slots:
         QVERIFY(preview->property("text").toString().size() <= XAHelper::kShownTextChars + 1);
     }
 
+    // A project named by megabytes: its pill is measured by the beginning it shows, as wide as a
+    // pill named by that beginning, and what follows the pills starts after that.
+    void longProjectNameShowsItsBeginning()
+    {
+        PictureWindow scene;
+        scene.start(Qt::white);
+        QString error;
+        std::unique_ptr<QQuickItem> row = makeTreeTaskRow(scene.engine.get(), scene.map.get(),
+                                                          scene.window->contentItem(), QPointF(0, 0), 1, 0, &error);
+        QVERIFY2(row, qPrintable(error));
+        row->setWidth(680);
+        QVERIFY(row->setProperty("itemReviewDTS", QStringLiteral("3/1/25 9:00 AM")));
+        auto *painter = row->findChild<TreeRowPainter *>(QStringLiteral("taskLinePainter"));
+        QVERIFY(painter);
+        const auto pillsWidth = [&](const QString &name) {
+            row->setProperty("itemProjectName", name);
+            return painter->infoPillsWidth();
+        };
+        const QString name = QStringLiteral("Renovation of the house ").repeated(50000);
+        const qreal shown = pillsWidth(XAHelper::shownText(name));
+        QVERIFY(shown > 0);
+        QCOMPARE(pillsWidth(name), shown);
+    }
+
     // The repeat rule at the bottom right gives way to the pills under the title, the row's own and
     // the context pills after them; its icon stays.
     void repeatRuleGivesWayToThePills_data()

@@ -514,6 +514,10 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::newRow("renamed") << "name" << "Call back Ann" << "Call back Ann" << "Old note";
         QTest::newRow("note written") << "comment" << "Bring the forms" << "Call back" << "Bring the forms";
+        // A synced rich note can be megabytes long: only the start the pop-up shows is parsed.
+        QTest::newRow("rich note of megabytes written")
+            << "comment" << "<p>Bring the forms</p>" + QString("<span></span>").repeated(100000) + "<p>Sign them</p>"
+            << "Call back" << QStringLiteral("Bring the forms") + QChar(0x2026);
         QTest::newRow("completed") << "completed" << "" << "" << "";
     }
 

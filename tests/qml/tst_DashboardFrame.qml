@@ -108,6 +108,19 @@ Item {
             verify(frame.clip)
         }
 
+        // The header is handed the start of the name's first line, however long the stored name.
+        function test_labelText_data() {
+            var imported = "Kitchen " + new Array(70001).join("and bathroom ")
+            return [ { tag: "a name", label: "Kitchen renovation", shown: "Kitchen renovation" },
+                     { tag: "a megabyte", label: imported, shown: imported.substr(0, 2000) + "\u2026" },
+                     { tag: "lines", label: "Kitchen\nrenovation", shown: "Kitchen\u2026" } ]
+        }
+
+        function test_labelText(data) {
+            var frame = makeFrame(1, data.label)
+            compare(findChild(frame, "dashboardLabel_").text, data.shown)
+        }
+
         // The controller made the frame and takes it away (see the map build's tests).
         function test_remove() {
             var frame = createTemporaryObject(frameComponent, scene)

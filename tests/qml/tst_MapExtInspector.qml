@@ -1124,13 +1124,21 @@ Item {
         }
 
         function test_historyEntry_data() {
+            var longReport = "Boiler " + new Array(70001).join("checked and bled ")
             return [
                 { tag: "name and note", entry: ["05/03/2030 09:00", "40", "ann@example.org", "Boiler checked"],
                   info: "by ann@example.org\nBoiler checked" },
                 { tag: "note only", entry: ["05/03/2030 09:00", "40", "", "Boiler checked"], info: "Boiler checked" },
                 { tag: "name only", entry: ["05/03/2030 09:00", "40", "ann@example.org", ""], info: "by ann@example.org" },
                 { tag: "neither", entry: ["05/03/2030 09:00", "40", "", ""], info: "" },
-                { tag: "no time, no percent", entry: ["", "", "", "<b>bold</b>"], info: "<b>bold</b>" }
+                { tag: "no time, no percent", entry: ["", "", "", "<b>bold</b>"], info: "<b>bold</b>" },
+                // A synced report can be megabytes long: the label is handed the lines it shows.
+                { tag: "a megabyte note", entry: ["05/03/2030 09:00", "40", "ann", longReport],
+                  info: "by ann\n" + longReport.substr(0, 2000) + "\u2026" },
+                { tag: "a megabyte name", entry: ["05/03/2030 09:00", "40", longReport, "Boiler checked"],
+                  info: "by " + longReport.substr(0, 2000) + "\u2026\nBoiler checked" },
+                { tag: "many lines", entry: ["05/03/2030 09:00", "40", "ann\nbob", "one\ntwo\nthree\nfour\nfive"],
+                  info: "by ann\u2026\none\ntwo\nthree\u2026" }
             ]
         }
 

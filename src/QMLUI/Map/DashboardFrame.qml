@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.brindlewax.XATheme 1.0
+import "ShownTextJS.js" as ShownText
 
 // The frame of one dashboard panel: a dark header with the panel's label, which opens its project,
 // and Remove, Up and Down while the pointer is over the header. The map controller places the frame
@@ -49,7 +50,8 @@ Rectangle {
         Text {
             objectName: "dashboardLabel_"
             anchors.fill: parent
-            text: dashboardFrame_.label
+            // A line of the project's name: a synced one can be megabytes long.
+            text: ShownText.shown(dashboardFrame_.label)
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

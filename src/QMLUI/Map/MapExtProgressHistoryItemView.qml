@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "ShownTextJS.js" as ShownText
 
 // One progress report in the inspector's history. The values come by name from the history's
 // delegate, the colours and fonts from the inspector that holds it.
@@ -10,15 +11,16 @@ Item {
     property string progresspercent: stepProgressPercent
     property string entrydts: stepDTS
 
-    // "by" and the name on the first line, the note below it.
+    // "by" and the name on the first line, the note below it. The label shows three lines: only
+    // their start is handed to it, as a synced report can be megabytes long.
     function infoText() {
         var text = ""
         if (processedby !== "") {
-            text = qsTr("by ") + processedby
+            text = qsTr("by ") + ShownText.shown(processedby)
             if (results !== "")
                 text += "\n"
         }
-        return text + results
+        return text + ShownText.shown(results, 3)
     }
 
     Rectangle {
