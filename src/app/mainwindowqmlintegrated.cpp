@@ -938,6 +938,11 @@ void MainWindowQMLIntegrated::closingAppWindow()
     // So is the note typed into the editor shown inside the window.
     storeInplaceComment();
     globalCommitMyDayLine();
+    // And the task typed into a quick-add window still on screen.
+    for (AIQuickAddInspector *quickAdd : { m_quickAddInspector, m_quickAddPopover }) {
+        if (quickAdd)
+            quickAdd->addTypedTask();
+    }
     writeSettings();
     qCDebug(lcApp) << "settings saved.";
     if (m_bonjourBrowser)

@@ -5,8 +5,10 @@
 #include "actionmodel.h"
 #include "aiactiondockwidget.h"
 #include "aiactionmapwidget.h"
+#include "aiquickaddinspector.h"
 #include "mainwindowqmlintegrated.h"
 #include "xaqmlhelper.h"
+#include "xastartup.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -14,15 +16,20 @@
 using namespace Fixture;
 
 // Closing the program writes the notes that the task inspector and the note editor shown inside the
-// main window still hold.
+// main window still hold, and adds the task typed into the quick-add window on screen.
 class TestClosingSave : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void inspectorNoteIsWrittenAtExit()
+    void typedTextIsWrittenAtExit()
     {
         qRegisterMetaType<ActionModel *>();
+        // The quick-add window's scene, as the program registers it.
+        XAStartup::registerResources();
+        Q_INIT_RESOURCE(plumdeckart);
+        XAStartup::registerThemeSingleton();
+        XAStartup::registerQmlTypes();
         QVERIFY(!TestDatabase::openFreshSQLite("closingsave").isEmpty());
         QSettings settings;
         settings.setValue("updateCheckFrequency", 0);
@@ -53,7 +60,20 @@ private slots:
         editor.setProperty("itemType", 0);
         editor.setProperty("itemComment", "<p>typed in the window</p>");
         editor.setProperty("itemEdited", true);
+        // The quick-add window, typed into and not confirmed.
+        AIQuickAddInspector *quickAdd = controller->quickAddWindow();
+        QVERIFY(quickAdd);
+        quickAdd->showForProject("P1", true, 0, 0, false);
+        QTRY_VERIFY(quickAdd->isVisible());
+        QObject *title = XAQMLHelper::findDescendant(quickAdd->rootObject(), "titleInput");
+        QObject *note = XAQMLHelper::findDescendant(quickAdd->rootObject(), "commentInput");
+        QVERIFY(title && note);
+        title->setProperty("text", "Sow the beans");
+        note->setProperty("text", "in rows");
         controller->closingAppWindow();
+        QCOMPARE(TestDatabase::value("select aiprojects_uid from aiitems where name='Sow the beans'").toString(),
+                 QString("P1"));
+        QVERIFY(TestDatabase::value("select comment from aiitems where name='Sow the beans'").toString().contains("in rows"));
         QCOMPARE(TestDatabase::value("select comment from aiitems where uid='T2'").toString(),
                  QString("<p>typed in the window</p>"));
         QCOMPARE(TestDatabase::value("select comment from aiitems where uid='T1'").toString(), QString("<p>typed</p>"));
