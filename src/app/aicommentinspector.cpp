@@ -332,16 +332,21 @@ void AICommentInspector::CloseButtonClicked()
 bool AICommentInspector::mayClose()
 {
     flushTyping();
-    // Closed again with nothing typed since the refusal: the user lets the text go.
-    if (std::exchange(m_closeRefused, false)) {
+    // Closed again with nothing typed since a refusal: the note of an item that is gone is let go;
+    // any other is tried once more, and let go when it is refused again.
+    const bool closedAgain = std::exchange(m_closeRefused, false);
+    if (closedAgain && m_itemGone) {
         m_pending = false;
         return true;
     }
-    // Any other note that cannot be written stays pending; the window still closes.
     m_itemGone = false;
-    if (saveCachedUpdate() || !m_itemGone)
+    if (saveCachedUpdate() || !m_model)
         return true;
-    // The write told why; the text stays on screen to be copied.
+    if (closedAgain) {
+        m_pending = false;
+        return true;
+    }
+    // The write told why; the text stays on screen, to be saved again or copied.
     m_closeRefused = true;
     return false;
 }

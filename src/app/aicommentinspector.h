@@ -85,8 +85,8 @@ public slots:
 
 private:
     void load(const QString &uid, int type, bool activate);
-    // Writes the pending edit before a close; false (its item removed for good) keeps the window
-    // open with the text once: the next close lets it go.
+    // Writes the pending edit before a close; false (the write refused, or its item removed for
+    // good) keeps the window open with the text once: the next close tries again, or lets it go.
     bool mayClose();
     // Takes the typing the editor still holds back.
     void flushTyping();
@@ -102,7 +102,7 @@ private:
     bool m_pending = false;
     // The last write found the task, project or context removed for good.
     bool m_itemGone = false;
-    // A close kept the window open for the text of an item removed for good.
+    // A close kept the window open for a text that was not written.
     bool m_closeRefused = false;
     bool m_visible = false;
     bool m_readOnly = false;

@@ -339,6 +339,16 @@ void AIQuickAddInspector::libraryReplaced(bool otherLibrary)
     }
 }
 
+void AIQuickAddInspector::addTypedTask()
+{
+    QQuickItem *root = isVisible() ? rootObject() : nullptr;
+    QObject *page = root ? XAQMLHelper::findDescendant(root, QStringLiteral("taskPage_")) : nullptr;
+    QObject *title = page ? XAQMLHelper::findDescendant(page, QStringLiteral("titleInput")) : nullptr;
+    if (!title || !page->property("visible").toBool() || title->property("text").toString().trimmed().isEmpty())
+        return;
+    QMetaObject::invokeMethod(root, "doOp", Q_ARG(QVariant, QStringLiteral("add")), Q_ARG(QVariant, QString()));
+}
+
 void AIQuickAddInspector::quickAddRequested(QString text)
 {
     emit quickAddList(m_targetProjectUID, text);

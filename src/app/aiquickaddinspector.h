@@ -66,6 +66,9 @@ public:
     // The library connection was opened again; otherLibrary: it opens another library now, which
     // holds none of the contexts picked, so they are no longer shown ticked. What is typed stays.
     void libraryReplaced(bool otherLibrary);
+    // Adds the task typed and not yet confirmed, as Add would, while the window is on screen (a
+    // hidden window was cancelled); an empty title adds nothing.
+    void addTypedTask();
 
 signals:
     void itemTypeChanged();

@@ -908,6 +908,21 @@ void MainWindowQMLIntegrated::close()
     QCoreApplication::exit(0);
 }
 
+namespace {
+// A settings field being typed into stores its text, as leaving it would; only the field holding
+// the keys can be in an edit.
+void commitFocusedSettingsField(QQuickWindow *window)
+{
+    for (QQuickItem *item = window ? window->activeFocusItem() : nullptr; item; item = item->parentItem()) {
+        if (item->objectName() == QLatin1String("settingsInlineTextInput")) {
+            if (item->property("isEditing").toBool())
+                QMetaObject::invokeMethod(item, "endEdit", Q_ARG(QVariant, true));
+            return;
+        }
+    }
+}
+} // namespace
+
 void MainWindowQMLIntegrated::closingAppWindow()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::closingAppWindow()";
@@ -927,6 +942,14 @@ void MainWindowQMLIntegrated::closingAppWindow()
     // So is the note typed into the editor shown inside the window.
     storeInplaceComment();
     globalCommitMyDayLine();
+    // And the task typed into a quick-add window still on screen.
+    for (AIQuickAddInspector *quickAdd : { m_quickAddInspector, m_quickAddPopover }) {
+        if (quickAdd)
+            quickAdd->addTypedTask();
+    }
+    // And a setting typed on a settings page, in the main window or the settings window.
+    commitFocusedSettingsField(qobject_cast<QQuickWindow *>(XAQMLHelper::rootObject()));
+    commitFocusedSettingsField(m_settingsWindow);
     writeSettings();
     qCDebug(lcApp) << "settings saved.";
     if (m_bonjourBrowser)

@@ -461,7 +461,7 @@ private:
     void closePickers();
     QObject *findInRoot(const QString &objectName) const;
     // Stores the note of the editor shown inside the main window when the user changed it; false
-    // when its task, project or context was removed for good meanwhile.
+    // when the database refused it or its task, project or context was removed for good meanwhile.
     bool storeInplaceComment();
     void invokeOnMapLayoutItem(const char *function);
     ActionModel *currentModel() const;
@@ -547,8 +547,10 @@ private:
     int m_inplaceCommentType = 0;
     // The note in the in-window editor is shown without its tables: it is not written back.
     bool m_inplaceCommentCut = false;
-    // A close kept the editor open for the note of an item removed for good.
+    // A close kept the editor open for a note that was not written.
     bool m_inplaceCloseRefused = false;
+    // The last write of the in-place note found its item removed for good.
+    bool m_inplaceCommentGone = false;
     QPointer<ActionModel> m_lastModel;
     bool m_mainQMLObjectHandled = false;
     bool m_finalizeScheduled = false;

@@ -2099,9 +2099,11 @@ void MainWindowQMLIntegrated::loadAppCommentInspector(QString uid) { loadAppComm
 void MainWindowQMLIntegrated::hideCommentInspector()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::hideCommentInspector()";
-    // The note of an item removed for good stays on screen to be copied (the write told why);
-    // closed again, it goes.
-    if (!std::exchange(m_inplaceCloseRefused, false) && !storeInplaceComment()) {
+    // A note not written (refused, or its item removed for good) stays on screen once, to be saved
+    // again or copied (the write told why). Closed again, the note of an item that is gone goes; any
+    // other is tried once more and goes, written or refused again.
+    const bool closedAgain = std::exchange(m_inplaceCloseRefused, false);
+    if (!(closedAgain && m_inplaceCommentGone) && !storeInplaceComment() && !closedAgain) {
         m_inplaceCloseRefused = true;
         return;
     }
@@ -2126,21 +2128,21 @@ bool MainWindowQMLIntegrated::storeInplaceComment()
         // The controller's write guard decides for a task, as for every other task edit.
         const bool taskWritable = type != 0 || !mapWidget() || mapWidget()->isTaskWritable(uid);
         if (!uid.isEmpty() && uid == m_inplaceCommentUID) {
+            bool &gone = m_inplaceCommentGone;
+            gone = false;
             if (type == 0 && taskWritable && text != model->getHTMLCommentForUID(uid)) {
-                bool gone = false;
-                model->setRichTextNoteForUID(uid, text, &gone);
-                return !gone;
+                return model->setRichTextNoteForUID(uid, text, &gone);
             } else if (type == 1 && text != model->getProjectCommentForProjectUID(uid)
                        && !model->isProjectReadOnly(false, uid)) {
-                bool gone = false;
-                if (model->setProjectCommentForProjectUID(uid, text, &gone) && mapWidget())
+                if (!model->setProjectCommentForProjectUID(uid, text, &gone))
+                    return false;
+                if (mapWidget())
                     mapWidget()->reloadValuesForProjectSettingsInspector();
-                return !gone;
             } else if (type == 2 && text != model->getContextCommentForContextUID(uid)) {
-                bool gone = false;
-                if (model->setContextCommentForContextUID(uid, text, &gone) && mapWidget())
+                if (!model->setContextCommentForContextUID(uid, text, &gone))
+                    return false;
+                if (mapWidget())
                     mapWidget()->reloadValuesForContextSettingsInspector();
-                return !gone;
             }
         }
     }

@@ -43,6 +43,8 @@ private slots:
     void closingByTheSystemWritesTheTyping();
     void noteOfAnItemRemovedForGoodIsNotTakenForSaved_data();
     void noteOfAnItemRemovedForGoodIsNotTakenForSaved();
+    void noteTheDatabaseRefusesStaysOnScreen_data();
+    void noteTheDatabaseRefusesStaysOnScreen();
     void noteDeletedWholeIsNoNote_data();
     void noteDeletedWholeIsNoNote();
     void noteWithOversizedTablesIsOnlyShown_data();
@@ -449,6 +451,69 @@ void TestCommentWindow::noteOfAnItemRemovedForGoodIsNotTakenForSaved()
     QVERIFY(!window.hasPendingEdit());
     QCoreApplication::processEvents();
     QCOMPARE(NoticeRecorder::s_notices.size(), 1);
+}
+
+void TestCommentWindow::noteTheDatabaseRefusesStaysOnScreen_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<bool>("bySystem");
+    QTest::addColumn<bool>("takenLater");
+    QTest::newRow("task, taken at the next close") << 0 << "T1" << false << true;
+    QTest::newRow("task, the system's close, refused again") << 0 << "T1" << true << false;
+    QTest::newRow("project, taken at the next close") << 1 << "P1" << true << true;
+    QTest::newRow("project, refused again") << 1 << "P1" << false << false;
+    QTest::newRow("context, taken at the next close") << 2 << "C1" << false << true;
+    QTest::newRow("context, the system's close, refused again") << 2 << "C1" << true << false;
+}
+
+// The database does not take the note (locked by another program, a full disk): the user is told,
+// and the window stays with the text instead of closing over it. The next close tries again and
+// closes, the text saved or, refused again and told again, let go.
+void TestCommentWindow::noteTheDatabaseRefusesStaysOnScreen()
+{
+    QFETCH(int, type);
+    QFETCH(QString, uid);
+    QFETCH(bool, bySystem);
+    QFETCH(bool, takenLater);
+    NoticeRecorder::s_notices.clear();
+    UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+    const auto restore = qScopeGuard([] {
+        UserPrompt::setFactory(nullptr);
+        runSQL("drop trigger if exists refuse");
+    });
+    const QString table = QLatin1String(noteTable(type));
+    const QString select = "select comment from " + table + " where uid=?";
+    const QString before = TestDatabase::value(select, { uid }).toString();
+    AICommentInspector window;
+    window.setModel(m_model.get());
+    showByType(window, type, uid);
+    QSignalSpy closed(&window, &AICommentInspector::closeRequested);
+    window.cachedCommentChanged("<p>typed</p>");
+    QVERIFY(runSQL("create trigger refuse before update on " + table + " begin select raise(abort, 'refused'); end"));
+    const auto close = [&] {
+        if (bySystem)
+            window.view()->close();
+        else
+            window.CloseButtonClicked();
+    };
+
+    close();
+    QCOMPARE(closed.count(), 0);
+    QTRY_COMPARE(NoticeRecorder::s_notices.size(), 1);
+    QTRY_VERIFY(window.view()->isVisible());
+    QVERIFY(window.hasPendingEdit());
+    QCOMPARE(window.comment(), QString("<p>typed</p>"));
+    QCOMPARE(TestDatabase::value(select, { uid }).toString(), before);
+
+    if (takenLater)
+        QVERIFY(runSQL("drop trigger refuse"));
+    close();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!window.hasPendingEdit());
+    QCoreApplication::processEvents();
+    QCOMPARE(NoticeRecorder::s_notices.size(), takenLater ? 1 : 2);
+    QCOMPARE(TestDatabase::value(select, { uid }).toString(), takenLater ? QString("<p>typed</p>") : before);
 }
 
 void TestCommentWindow::noteDeletedWholeIsNoNote_data()

@@ -177,6 +177,8 @@ private slots:
     void inPlaceEditorOnlyShowsOversizedTables();
     void inPlaceNoteOfAnItemRemovedForGoodStaysOnce_data();
     void inPlaceNoteOfAnItemRemovedForGoodStaysOnce();
+    void inPlaceNoteTheDatabaseRefusesStaysOnce_data();
+    void inPlaceNoteTheDatabaseRefusesStaysOnce();
     void viewerFolderIsRemovedAtTheNextStart();
     void pastedTaskTexts_data();
     void pastedTaskTexts();
@@ -1551,6 +1553,65 @@ void TestMainWindow::inPlaceNoteOfAnItemRemovedForGoodStaysOnce()
     m_controller->hideCommentInspector();
     QTRY_VERIFY(m_controller->inplaceCommentUID().isEmpty());
     QCOMPARE(m_asked.size(), 1);
+}
+
+void TestMainWindow::inPlaceNoteTheDatabaseRefusesStaysOnce_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("takenLater");
+    QTest::newRow("task, taken at the next close") << 0 << "T1" << "aiitems" << true;
+    QTest::newRow("task, refused again") << 0 << "T1" << "aiitems" << false;
+    QTest::newRow("project, taken at the next close") << 1 << "PNOTE" << "aiprojects" << true;
+    QTest::newRow("context, refused again") << 2 << "CNOTE" << "aicontexts" << false;
+}
+
+// The database does not take the note typed in the editor inside the window (locked by another
+// program, a full disk): the user is told and the editor stays with the text. Closed again, the
+// note is tried once more and the editor goes, the note saved or, refused again and told, let go.
+void TestMainWindow::inPlaceNoteTheDatabaseRefusesStaysOnce()
+{
+    QFETCH(int, type);
+    QFETCH(QString, uid);
+    QFETCH(QString, table);
+    QFETCH(bool, takenLater);
+    // The editors closed by the tests before are unloaded first.
+    QTest::qWait(100);
+    task("T1", "P1", QString(), "comment", "stored note");
+    QVERIFY(run("insert into aiprojects (uid, name, comment) values ('PNOTE', 'Noted', 'stored note')"));
+    QVERIFY(run("insert into aicontexts (uid, subject, comment) values ('CNOTE', 'Noted', 'stored note')"));
+    const auto cleanup = qScopeGuard([] {
+        run("drop trigger if exists refuse");
+        run("delete from aiprojects where uid='PNOTE'");
+        run("delete from aicontexts where uid='CNOTE'");
+    });
+    m_controller->goToProject("P1");
+    QObject loader(m_controller->rootObject());
+    loader.setObjectName("applicationCommentInspector_");
+    QObject editor;
+    loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+    m_controller->loadAppCommentInspector(uid, type);
+    editor.setProperty("itemUID", uid);
+    editor.setProperty("itemType", type);
+    editor.setProperty("itemComment", "typed here");
+    editor.setProperty("itemEdited", true);
+    QVERIFY(run("create trigger refuse before update on " + table + " begin select raise(abort, 'refused'); end"));
+    const QString select = "select comment from " + table + " where uid=?";
+
+    m_controller->hideCommentInspector();
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));
+    QTest::qWait(50);
+    QCOMPARE(m_controller->inplaceCommentUID(), uid);
+    QCOMPARE(TestDatabase::value(select, { uid }).toString(), QString("stored note"));
+
+    if (takenLater)
+        QVERIFY(run("drop trigger refuse"));
+    m_controller->hideCommentInspector();
+    QTRY_VERIFY(m_controller->inplaceCommentUID().isEmpty());
+    QCOMPARE(m_asked.size(), takenLater ? 1 : 2);
+    QVERIFY(TestDatabase::value(select, { uid }).toString().contains(takenLater ? "typed here" : "stored note"));
 }
 
 void TestMainWindow::viewerFolderIsRemovedAtTheNextStart()
