@@ -411,7 +411,12 @@ void SyncServer::refuseOversized()
 
 void SyncServer::tell(const QString &message)
 {
-    m_notice = message;
+    // A notice not yet closed stays beside the new one: a phone's next exchange would otherwise
+    // replace the only word that its changes were lost.
+    if (m_notice.isEmpty() || message.contains(m_notice))
+        m_notice = message;
+    else if (!m_notice.contains(message))
+        m_notice += QLatin1Char(' ') + message;
     showNotice();
 }
 
