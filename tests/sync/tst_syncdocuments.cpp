@@ -1,5 +1,6 @@
 #include "syncdocumentreader.h"
 #include "syncdocumentwriter.h"
+#include "refusedread.h"
 #include "syncfixture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -59,6 +60,7 @@ private slots:
     void attachmentDocumentCarriesTheFile();
     void pushedDocumentIsApplied_data();
     void pushedDocumentIsApplied();
+    void unreadRecordAppliesNothing();
     void recordedSyncMovesEveryRowOfThePartner();
 };
 
@@ -306,6 +308,27 @@ void TestSyncDocuments::pushedDocumentIsApplied()
     QCOMPARE(TestDatabase::count("aisync", "syncpartner='phone' and lastsync=?", { QString::fromLatin1(kStamp) }),
              applied ? 1 : 0);
     QCOMPARE(TestDatabase::count("aisynclog"), 0);
+}
+
+// A pushed record that cannot be told new or known is not inserted beside the row it would
+// update: the document changes nothing, the records before it included, and is not applied.
+void TestSyncDocuments::unreadRecordAppliesNothing()
+{
+    clearSyncedTables();
+    run("insert into aiitems (uid, name) values ('T1', 'Old')");
+    SyncDocumentReader::Result result;
+    {
+        const RefusedRead refused("aiitems", "uid");
+        result = SyncDocumentReader(TestDatabase::master())
+                     .applyPushedDocument("<SYNC><INSERT_UPDATE><aicontexts><RECORD uid=\"C1\" subject=\"Home\"/></aicontexts>"
+                                          "<aiitems><RECORD uid=\"T1\" name=\"Phone\"/></aiitems></INSERT_UPDATE></SYNC>",
+                                          QStringLiteral("phone"), QString::fromLatin1(kStamp), nullptr);
+    }
+    QVERIFY(!result.applied);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(SyncFixture::tasks(), QStringList{ "T1|Old|<null>|<null>" });
+    QCOMPARE(TestDatabase::count("aicontexts"), 0);
+    QCOMPARE(TestDatabase::count("aisync"), 0);
 }
 
 void TestSyncDocuments::recordedSyncMovesEveryRowOfThePartner()
