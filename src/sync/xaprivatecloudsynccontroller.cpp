@@ -1466,6 +1466,8 @@ bool XAPrivateCloudSyncController::markPullStart()
     const QVariant last = XADBHelper::getValueFromSQL(QStringLiteral("select coalesce(max(id), 0) from aisynclog"));
     if (!last.isValid()) {
         qCWarning(lcSync) << "could not read the change log; no pull";
+        // Nothing arrives until it can be read: not passed off as synced.
+        reportFailure(0, tr("the changes made on this computer could not be read"));
         return false;
     }
     m_pullMark = last.toLongLong();

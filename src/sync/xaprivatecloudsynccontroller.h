@@ -223,6 +223,7 @@ private:
     bool requeueTaskDeletedElsewhere(const QString &uid);
     // Another sorting row of the pulled row's task in the same list has a change here.
     bool hasLocalPlacement(const QVariantMap &sorting, bool *ok);
+    // Notes the newest change-log row before a pull; false, and shown, when the log cannot be read.
     bool markPullStart();
     void storeLastSyncId(int lid);
     // Deletes the row of a pulled deletion; a project's tasks changed here move to the Inbox first

@@ -3932,6 +3932,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>%1 contexts changed here, inside a context deleted elsewhere, were moved to the top of the library</source>
         <translation>%1 hier geänderte Kontexte in einem anderswo gelöschten Kontext wurden an die oberste Ebene der Bibliothek verschoben</translation>
     </message>
+    <message>
+        <source>the changes made on this computer could not be read</source>
+        <translation>die auf diesem Computer gemachten Änderungen konnten nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>

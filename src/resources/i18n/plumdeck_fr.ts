@@ -3932,6 +3932,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>%1 contexts changed here, inside a context deleted elsewhere, were moved to the top of the library</source>
         <translation>%1 contextes modifiés ici, dans un contexte supprimé ailleurs, ont été déplacés au premier niveau de la bibliothèque</translation>
     </message>
+    <message>
+        <source>the changes made on this computer could not be read</source>
+        <translation>les modifications faites sur cet ordinateur n&apos;ont pas pu être lues</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>
