@@ -698,6 +698,16 @@ void XAPrivateCloudSyncController::queueNotRead()
     reportFailure(0, tr("the changes waiting to be sent could not be read"));
 }
 
+void XAPrivateCloudSyncController::queueNotWritten()
+{
+    // Taken again at once, over and over, the change would hold back the pull unseen: taken again
+    // at the timer's pace, and shown.
+    m_pushFailing = true;
+    setPushBusy(false);
+    m_pushRetry->start(m_autoUpdateTimer->interval() > 0 ? m_autoUpdateTimer->interval() : kDefaultInterval);
+    reportFailure(0, tr("the sync queue could not be written"));
+}
+
 void XAPrivateCloudSyncController::queueReadAgain()
 {
     if (!m_queueReadFailing)
@@ -908,8 +918,11 @@ void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply
     int delay = m_stepDelay;
     if (reply.value(QStringLiteral("success")).toBool()) {
         qCDebug(lcSync) << "CONFIRMED: " << text(reply, "action") << text(reply, "table") << text(reply, "uid");
-        if (!removePushedRows(job))
+        if (!removePushedRows(job)) {
             qCWarning(lcSync) << "confirmed change stays queued:" << job.table << job.uid;
+            queueNotWritten();
+            return;
+        }
         m_refusedId = -1;
         m_refusals = 0;
         m_pushFailing = false;

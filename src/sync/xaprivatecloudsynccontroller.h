@@ -192,6 +192,9 @@ private:
     // The queue or the record of its head change could not be read: shown, and the step is tried
     // again at the timer's pace (also while the timer is stopped).
     void queueNotRead();
+    // A change done with could not be taken from the queue: shown, and the step is tried again at
+    // the timer's pace.
+    void queueNotWritten();
     // A step read what it needed: a read failure shown before is over.
     void queueReadAgain();
     void setAside(const PushJob &job, const QString &reason);

@@ -3936,6 +3936,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>the changes made on this computer could not be read</source>
         <translation>die auf diesem Computer gemachten Änderungen konnten nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>the sync queue could not be written</source>
+        <translation>die Sync-Warteschlange konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>

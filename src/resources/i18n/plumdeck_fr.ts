@@ -3936,6 +3936,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>the changes made on this computer could not be read</source>
         <translation>les modifications faites sur cet ordinateur n&apos;ont pas pu être lues</translation>
     </message>
+    <message>
+        <source>the sync queue could not be written</source>
+        <translation>la file de synchronisation n&apos;a pas pu être écrite</translation>
+    </message>
 </context>
 <context>
     <name>XASendMessage</name>
