@@ -258,7 +258,14 @@ void SyncServer::sendConfirmationCode()
 void SyncServer::getSync(const QString &partner)
 {
     qCDebug(lcSync) << "+GET SYNC received. Sending Updates. SYNC PARTNER:" << partner;
-    if (SyncDocumentWriter(database()).lastSyncForPartner(partner).isValid()) {
+    bool read = false;
+    const QDateTime lastSync = SyncDocumentWriter(database()).lastSyncForPartner(partner, &read);
+    // Unread, a known phone would be asked about as a new partner and sent every record.
+    if (!read) {
+        failExchange(partner);
+        return;
+    }
+    if (lastSync.isValid()) {
         serveGetSync(partner);
         return;
     }

@@ -62,6 +62,7 @@ private slots:
     void pushedDocumentIsApplied();
     void unreadRecordAppliesNothing();
     void recordedSyncMovesEveryRowOfThePartner();
+    void unreadLastSyncIsNoNewPartner();
 };
 
 void TestSyncDocuments::smallDocumentIsWrittenByteForByte()
@@ -352,6 +353,27 @@ void TestSyncDocuments::recordedSyncMovesEveryRowOfThePartner()
         partners << partner.name + QLatin1Char('|') + partner.lastSync.toString(Qt::ISODate);
     QCOMPARE(partners, (QStringList{ "new ' phone|2024-05-05T05:05:05Z", "phone|2024-05-05T05:05:05Z",
                                      "other|2024-01-01T00:00:00Z" }));
+}
+
+// A partner's last sync that cannot be read is not taken for none: its sync is not recorded in a
+// second row, and its changes are not sent as a first sync's whole tables.
+void TestSyncDocuments::unreadLastSyncIsNoNewPartner()
+{
+    clearSyncedTables();
+    recordSync("phone", "2024-01-01 00:00:00 +0000");
+    const SyncDocumentWriter writer(TestDatabase::master());
+    {
+        const RefusedRead refused("aisync", "lastsync");
+        bool read = true;
+        QVERIFY(!writer.lastSyncForPartner(QStringLiteral("phone"), &read).isValid());
+        QVERIFY(!read);
+        QVERIFY(!writer.recordSyncForPartner(QStringLiteral("phone"), QString::fromLatin1(kStamp)));
+        bool ok = true;
+        writer.changesForSyncPartner(QStringLiteral("phone"), &ok);
+        QVERIFY(!ok);
+    }
+    QCOMPARE(TestDatabase::count("aisync"), 1);
+    QCOMPARE(writer.lastSyncForPartner(QStringLiteral("phone")), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
 }
 
 PLUMDECK_TEST_MAIN(TestSyncDocuments)

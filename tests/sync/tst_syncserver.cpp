@@ -581,6 +581,7 @@ void TestSyncServer::unreadableLibraryEndsTheExchange_data()
     QTest::newRow("the change log") << "aisynclog" << true;
     QTest::newRow("a table's changes") << "aicontexts" << true;
     QTest::newRow("an attachment's file") << "aiattachments" << false;
+    QTest::newRow("the partners' last syncs") << "aisync" << true;
 }
 
 // Changes the desktop cannot read end the exchange unserved, and the user hears it: sent short,
@@ -616,8 +617,12 @@ void TestSyncServer::unreadableLibraryEndsTheExchange()
     AIAlertViewer *alert = m_server->alertViewer();
     QVERIFY(alert->isVisible());
     QCOMPARE(alertMessage(alert), QStringLiteral("The sync with \"phone\" failed: the changes of this library could not be read."));
-    if (atGetSync)
+    if (atGetSync) {
+        QVERIFY(run("alter table unreadable rename to " + table));
+        away = false;
         QCOMPARE(TestDatabase::value("select lastsync from aisync where syncpartner='phone'").toString(), QString(kLongAgo));
+        QCOMPARE(TestDatabase::count("aisync"), 1);
+    }
 }
 
 void TestSyncServer::pushedTaskDeletionKeepsWhatChangedBelow_data()
