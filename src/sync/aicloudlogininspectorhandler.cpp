@@ -624,6 +624,9 @@ void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh()
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh()";
     makeActivityModel();
     m_activityModel->reloadItems();
+    // An empty list would pass for no activity.
+    if (!m_activityModel->isRead())
+        showFailure(tr("The recent activity could not be read."));
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh() completed.";
 }
 

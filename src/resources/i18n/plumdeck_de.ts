@@ -1238,6 +1238,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The invitations could not be loaded: %1</source>
         <translation>Die Einladungen konnten nicht geladen werden: %1</translation>
     </message>
+    <message>
+        <source>The recent activity could not be read.</source>
+        <translation>Die letzten Aktivitäten konnten nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>

@@ -1238,6 +1238,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The invitations could not be loaded: %1</source>
         <translation>Les invitations n&apos;ont pas pu être chargées : %1</translation>
     </message>
+    <message>
+        <source>The recent activity could not be read.</source>
+        <translation>L&apos;activité récente n&apos;a pas pu être lue.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
