@@ -57,6 +57,11 @@ QString setAsideIds()
         .arg(QLatin1String(kSetAsidePrefix));
 }
 
+QString queueNotWrittenText()
+{
+    return XAPrivateCloudSyncController::tr("the sync queue could not be written");
+}
+
 QString lastSyncIdText()
 {
     return QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID"), 0).toString();
@@ -705,7 +710,7 @@ void XAPrivateCloudSyncController::queueNotWritten()
     m_pushFailing = true;
     setPushBusy(false);
     m_pushRetry->start(m_autoUpdateTimer->interval() > 0 ? m_autoUpdateTimer->interval() : kDefaultInterval);
-    reportFailure(0, tr("the sync queue could not be written"));
+    reportFailure(0, queueNotWrittenText());
 }
 
 void XAPrivateCloudSyncController::queueReadAgain()
@@ -872,7 +877,13 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const PushJob 
             // Gone locally: nothing to send for it; a queued deletion of it stays.
             qCDebug(lcSync) << "record gone, queued changes removed:" << job.table << job.uid;
             queueReadAgain();
-            removePushedRows(job);
+            if (!removePushedRows(job)) {
+                queueNotWritten();
+                return true;
+            }
+            // Only the queue's own failure is over: one of the service stays shown.
+            if (m_failure == queueNotWrittenText())
+                clearFailure();
             setPushBusy(false);
             schedulePushStep(m_stepDelay);
             return true;
