@@ -22,9 +22,10 @@ void ActivityModel::reloadItems()
 {
     qCDebug(lcSync) << "ActivityModel::reloadItems()";
     QVector<QVector<QVariant>> rows;
+    m_read = true;
     // Before the database is open there is nothing to show (and nothing to complain about).
     if (m_db.isOpen()) {
-        const QVector<CloudActivityQuery::Row> changes = CloudActivityQuery::recentTaskChanges(m_db, 40);
+        const QVector<CloudActivityQuery::Row> changes = CloudActivityQuery::recentTaskChanges(m_db, 40, &m_read);
         rows.reserve(changes.size());
         for (const CloudActivityQuery::Row &change : changes) {
             // A row shows one line of the name, which a sync may have brought megabytes long.

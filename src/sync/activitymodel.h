@@ -16,6 +16,8 @@ public:
     explicit ActivityModel(QSqlDatabase db, QObject *parent = nullptr);
     // The library's connection after a change of database; read at the next reloadItems.
     void setDatabase(QSqlDatabase db) { m_db = db; }
+    // False when the last reload could not read the change log: the list is empty, not quiet.
+    bool isRead() const { return m_read; }
 
 public slots:
     // Replaces every row with a fresh read of the change log.
@@ -23,4 +25,5 @@ public slots:
 
 private:
     QSqlDatabase m_db;
+    bool m_read = true;
 };

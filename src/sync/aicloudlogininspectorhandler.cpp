@@ -13,6 +13,7 @@
 #include "xaqmlutil.h"
 #include "xasendmessage.h"
 
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -199,6 +200,22 @@ QNetworkReply *AICloudLoginInspectorHandler::sendRequest(const QString &path, co
     return reply;
 }
 
+bool AICloudLoginInspectorHandler::takeAnswer(QNetworkReply *reply, QVariantMap *answer)
+{
+    // A server error, a proxy's error page or a captive portal is no word of the service on the
+    // account: told as a refusal, it would send the user to check a password that is right.
+    const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    const QByteArray body = takeBody(reply);
+    if (QString::fromUtf8(body).size() < 9 || status >= 500)
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    *answer = Json::rawdecode(body);
+    return true;
+}
+
 QByteArray AICloudLoginInspectorHandler::takeBody(QNetworkReply *reply)
 {
     if (!reply)
@@ -245,8 +262,8 @@ void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkRepl
         return;
     }
     m_loginReply = nullptr;
-    const QByteArray body = takeBody(reply);
-    if (QString::fromUtf8(body).size() < 9) {
+    QVariantMap answer;
+    if (!takeAnswer(reply, &answer)) {
         qCDebug(lcSync) << "No reply on login request";
         setBaseToken(QString());
         // The reset hides the banner: the message comes after it.
@@ -254,7 +271,6 @@ void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkRepl
         setBaseLoginMessage(tr("No reply on login request. Check your network connection and Proxy setup."));
         return;
     }
-    const QVariantMap answer = Json::rawdecode(body);
     const QString token = answer.value(QStringLiteral("token")).toString();
     const QString error = answer.value(QStringLiteral("error")).toString();
     qCDebug(lcSync) << "login success:" << answer.value(QStringLiteral("success")).toString();
@@ -327,13 +343,12 @@ void AICloudLoginInspectorHandler::signupButtonPressed(QString email, QString pa
 void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkReply *reply)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyPrivateSignUpRequestFinished(QNetworkReply *reply)";
-    const QByteArray body = takeBody(reply);
+    QVariantMap answer;
     // The form waits for an answer: without one it says so.
-    if (QString::fromUtf8(body).size() < 9) {
+    if (!takeAnswer(reply, &answer)) {
         setBaseLoginMessage(noReplyMessage());
         return;
     }
-    const QVariantMap answer = Json::rawdecode(body);
     // The banner shows a few lines of it: a longer text would only be laid out.
     const QString message = answer.value(QStringLiteral("message")).toString().simplified().left(kMaxServerMessage);
     if (answer.value(QStringLiteral("success")).toBool()) {
@@ -413,12 +428,11 @@ void AICloudLoginInspectorHandler::retrieveTaskByMailAddressButtonPressed(QStrin
 void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(QNetworkReply *reply)
 {
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(QNetworkReply *reply)";
-    const QByteArray body = takeBody(reply);
-    if (QString::fromUtf8(body).size() < 9) {
+    QVariantMap answer;
+    if (!takeAnswer(reply, &answer)) {
         setBaseLoginMessage(noReplyMessage());
         return;
     }
-    const QVariantMap answer = Json::rawdecode(body);
     if (answer.value(QStringLiteral("success")).toBool()) {
         qCDebug(lcSync) << "Task-by-Mail address received.";
         setTaskByMailAddress(answer.value(QStringLiteral("taskbymail")).toString());
@@ -610,6 +624,9 @@ void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh()
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh()";
     makeActivityModel();
     m_activityModel->reloadItems();
+    // An empty list would pass for no activity.
+    if (!m_activityModel->isRead())
+        showFailure(tr("The recent activity could not be read."));
     qCDebug(lcSync) << "void AICloudLoginInspectorHandler::setActivityModelNeedsRefresh() completed.";
 }
 

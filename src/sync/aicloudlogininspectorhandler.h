@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrlQuery>
+#include <QVariantMap>
 
 class ActionModel;
 class ActivityModel;
@@ -120,6 +121,8 @@ private:
     // One GET of an account request; its reply goes to the given slot.
     QNetworkReply *sendRequest(const QString &path, const QUrlQuery &query,
                                void (AICloudLoginInspectorHandler::*finished)(QNetworkReply *));
+    // The service's answer in a reply, which is then released; false when the reply holds none.
+    static bool takeAnswer(QNetworkReply *reply, QVariantMap *answer);
     // The whole body of a reply, which is then released.
     static QByteArray takeBody(QNetworkReply *reply);
     void storeServer();

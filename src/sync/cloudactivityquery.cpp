@@ -5,7 +5,7 @@
 
 #include <QSqlQuery>
 
-QVector<CloudActivityQuery::Row> CloudActivityQuery::recentTaskChanges(QSqlDatabase db, int limit)
+QVector<CloudActivityQuery::Row> CloudActivityQuery::recentTaskChanges(QSqlDatabase db, int limit, bool *ok)
 {
     QVector<Row> rows;
     // "limit n" as both databases take it; the name of a task whose uid appears twice is the
@@ -14,15 +14,17 @@ QVector<CloudActivityQuery::Row> CloudActivityQuery::recentTaskChanges(QSqlDatab
         "select ais.uid, ais.changetype, ais.tablename, ais.dts, "
         "(select tt.name from aiitems tt where tt.uid = ais.uid limit 1) "
         "from aisynclog ais where ais.tablename = ? order by ais.dts desc, ais.id desc limit ?");
-    const bool ok = XADBHelper::runOnDatabase(db, sql, { QStringLiteral("aiitems"), limit }, [&rows](QSqlQuery &query) {
+    const bool read = XADBHelper::runOnDatabase(db, sql, { QStringLiteral("aiitems"), limit }, [&rows](QSqlQuery &query) {
         while (query.next()) {
             rows.append({ query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                           query.value(3).toString(), query.value(4).toString() });
         }
     });
-    if (!ok) {
+    if (!read) {
         qCWarning(lcSync) << "task activity could not be read";
         rows.clear();
     }
+    if (ok)
+        *ok = read;
     return rows;
 }

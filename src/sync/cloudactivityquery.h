@@ -17,7 +17,7 @@ public:
         QString dts; // stored UTC text, as logged
         QString taskname; // empty when the task row is gone
     };
-    // At most limit rows; empty when the query fails (the error is logged). The statement runs on
-    // SQLite and PostgreSQL alike.
-    static QVector<Row> recentTaskChanges(QSqlDatabase db, int limit = 40);
+    // At most limit rows; empty, and ok false, when the query fails (the error is logged). The
+    // statement runs on SQLite and PostgreSQL alike.
+    static QVector<Row> recentTaskChanges(QSqlDatabase db, int limit = 40, bool *ok = nullptr);
 };

@@ -156,8 +156,11 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
             } else if (!result.error.isEmpty()) {
                 // Nothing of the document is applied.
             } else if (section == Section::InsertUpdate || section == Section::Delete) {
-                const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes)
+                const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes, &result.error)
                                                                   : applyDelete(table, attributes);
+                // Nothing of the document is applied.
+                if (!result.error.isEmpty())
+                    continue;
                 if (ok && (table == QLatin1String("aiprojects") || table == QLatin1String("aicontexts"))
                     && (section == Section::Delete || markedDeleted(attributes)))
                     (table == QLatin1String("aiprojects") ? m_projectsDeleted : m_contextsDeleted)
@@ -342,18 +345,18 @@ QString SyncDocumentReader::columnOf(const QString &table, const QString &name)
     return it->value(name.toLower());
 }
 
-bool SyncDocumentReader::uidExistsInTable(const QString &uid, const QString &table)
+bool SyncDocumentReader::uidExistsInTable(const QString &uid, const QString &table, bool *read)
 {
     bool found = false;
-    XADBHelper::runOnDatabase(m_db, QStringLiteral("select uid from ") + table + QStringLiteral(" where uid=?"), { uid },
-                              [&](QSqlQuery &query) {
-                                  while (!found && query.next())
-                                      found = query.value(0).toString() == uid;
-                              });
+    *read = XADBHelper::runOnDatabase(m_db, QStringLiteral("select uid from ") + table + QStringLiteral(" where uid=?"),
+                                      { uid }, [&](QSqlQuery &query) {
+                                          while (!found && query.next())
+                                              found = query.value(0).toString() == uid;
+                                      });
     return found;
 }
 
-bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes)
+bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes, QString *error)
 {
     if (!attributes.hasAttribute(kUid))
         return false;
@@ -382,7 +385,14 @@ bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStrea
         values << pushedValue(column.toLower(), attribute.value());
     }
     return inSavepoint([&]() {
-        if (uidExistsInTable(uid, table)) {
+        bool read = false;
+        const bool exists = uidExistsInTable(uid, table, &read);
+        // Not known to be new, the record would be inserted beside the row it updates.
+        if (!read) {
+            *error = QStringLiteral("whether a pushed record is new could not be read");
+            return false;
+        }
+        if (exists) {
             QStringList assignments;
             QVariantList binds;
             for (int i = 0; i < columns.size(); ++i) {

@@ -60,9 +60,11 @@ public:
     static QString decodeBase64Text(const QString &text);
 
 private:
-    bool applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes);
+    // error is set when a record could not be told new or known: nothing of the document applies.
+    bool applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes, QString *error);
     bool applyDelete(const QString &table, const QXmlStreamAttributes &attributes);
-    bool uidExistsInTable(const QString &uid, const QString &table);
+    // read is false when the check failed.
+    bool uidExistsInTable(const QString &uid, const QString &table, bool *read);
     // Whether a pushed deletion of the task is left alone because a subtask, an attachment or a
     // context assignment of it changed here since the partner was sent its changes; the task is
     // then logged for the partner. error is set when that could not be read or logged.

@@ -287,7 +287,8 @@ QByteArray SyncDocumentWriter::changesForSyncPartner(const QString &partner, boo
 {
     bool read = true;
     qCDebug(lcSync) << "SyncServer::getChangesForSyncPartner:" << partner;
-    const QDateTime lastSync = lastSyncForPartner(partner);
+    // Unread, the last sync would make this a first one: every record would go out.
+    const QDateTime lastSync = lastSyncForPartner(partner, &read);
     const QString since = XAHelper::toStoredDateTimeText(lastSync);
     // An empty partner name asks for whole tables (and the deletions since its own last sync).
     const bool onlyChanges = !partner.isEmpty() && lastSync.isValid();
@@ -362,10 +363,10 @@ QStringList SyncDocumentWriter::attachmentListForSyncPartner(const QString &part
     return uids;
 }
 
-QDateTime SyncDocumentWriter::lastSyncForPartner(const QString &partner) const
+QDateTime SyncDocumentWriter::lastSyncForPartner(const QString &partner, bool *read) const
 {
     QDateTime last;
-    XADBHelper::runOnDatabase(
+    const bool ok = XADBHelper::runOnDatabase(
         m_db,
         QStringLiteral("select lastsync from aisync where syncpartner=? and success='YES' order by lastsync desc"),
         { partner }, [&last](QSqlQuery &query) {
@@ -374,19 +375,23 @@ QDateTime SyncDocumentWriter::lastSyncForPartner(const QString &partner) const
                 last = XAHelper::sqlStringToUtcDateTime(query.value(0).toString());
         });
     qCDebug(lcSync) << "Last syncDate:" << last;
-    return last;
+    if (read)
+        *read = ok;
+    return ok ? last : QDateTime();
 }
 
 bool SyncDocumentWriter::recordSyncForPartner(const QString &partner, const QString &stamp) const
 {
-    const bool known = lastSyncForPartner(partner).isValid();
-    const bool ok = known
-        ? XADBHelper::runOnDatabase(m_db,
-                                    QStringLiteral("update aisync set lastsync=? where syncpartner=? and success='YES'"),
-                                    { stamp, partner })
-        : XADBHelper::runOnDatabase(
-              m_db, QStringLiteral("insert into aisync (syncpartner, lastsync, success) values (?, ?, 'YES')"),
-              { partner, stamp });
+    bool read = false;
+    const bool known = lastSyncForPartner(partner, &read).isValid();
+    // Not known to be new, the partner would get a second row.
+    const bool ok = read
+        && (known ? XADBHelper::runOnDatabase(m_db,
+                                              QStringLiteral("update aisync set lastsync=? where syncpartner=? and success='YES'"),
+                                              { stamp, partner })
+                  : XADBHelper::runOnDatabase(
+                        m_db, QStringLiteral("insert into aisync (syncpartner, lastsync, success) values (?, ?, 'YES')"),
+                        { partner, stamp }));
     if (!ok)
         qCWarning(lcSync) << "the sync with the partner could not be recorded";
     return ok;

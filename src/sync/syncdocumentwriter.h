@@ -36,8 +36,9 @@ public:
     QByteArray changedAttachment(const QString &uid, bool *ok = nullptr) const;
     QStringList attachmentListForSyncPartner(const QString &partner) const;
 
-    // Null when the partner has no successful sync (a new partner).
-    QDateTime lastSyncForPartner(const QString &partner) const;
+    // Null when the partner has no successful sync (a new partner); read: false when that could
+    // not be read, which is no new partner.
+    QDateTime lastSyncForPartner(const QString &partner, bool *read = nullptr) const;
     // Stores stamp as the partner's last successful sync.
     bool recordSyncForPartner(const QString &partner, const QString &stamp) const;
     // The id of the newest change-log row (0 for none); -1 when it could not be read.

@@ -258,7 +258,14 @@ void SyncServer::sendConfirmationCode()
 void SyncServer::getSync(const QString &partner)
 {
     qCDebug(lcSync) << "+GET SYNC received. Sending Updates. SYNC PARTNER:" << partner;
-    if (SyncDocumentWriter(database()).lastSyncForPartner(partner).isValid()) {
+    bool read = false;
+    const QDateTime lastSync = SyncDocumentWriter(database()).lastSyncForPartner(partner, &read);
+    // Unread, a known phone would be asked about as a new partner and sent every record.
+    if (!read) {
+        failExchange(partner);
+        return;
+    }
+    if (lastSync.isValid()) {
         serveGetSync(partner);
         return;
     }
@@ -411,7 +418,12 @@ void SyncServer::refuseOversized()
 
 void SyncServer::tell(const QString &message)
 {
-    m_notice = message;
+    // A notice not yet closed stays beside the new one: a phone's next exchange would otherwise
+    // replace the only word that its changes were lost.
+    if (m_notice.isEmpty() || message.contains(m_notice))
+        m_notice = message;
+    else if (!m_notice.contains(message))
+        m_notice += QLatin1Char(' ') + message;
     showNotice();
 }
 

@@ -91,8 +91,9 @@ private:
     bool appendToPushBuffer(const QByteArray &line);
     // Ends the connection for a line or document larger than m_maxDocumentSize, and tells the user.
     void refuseOversized();
-    // Shows a notice about an exchange in the alert window; it stays until the user closes it. A
-    // code or question shown meanwhile gives the window back to it when it goes.
+    // Shows a notice about an exchange in the alert window; it stays until the user closes it, and
+    // a later notice joins it. A code or question shown meanwhile gives the window back to it when
+    // it goes.
     void tell(const QString &message);
     void showNotice();
     // The code or question has gone: the notice it covered comes back.

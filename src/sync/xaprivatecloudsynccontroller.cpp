@@ -57,6 +57,11 @@ QString setAsideIds()
         .arg(QLatin1String(kSetAsidePrefix));
 }
 
+QString queueNotWrittenText()
+{
+    return XAPrivateCloudSyncController::tr("the sync queue could not be written");
+}
+
 QString lastSyncIdText()
 {
     return QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID"), 0).toString();
@@ -698,6 +703,16 @@ void XAPrivateCloudSyncController::queueNotRead()
     reportFailure(0, tr("the changes waiting to be sent could not be read"));
 }
 
+void XAPrivateCloudSyncController::queueNotWritten()
+{
+    // Taken again at once, over and over, the change would hold back the pull unseen: taken again
+    // at the timer's pace, and shown.
+    m_pushFailing = true;
+    setPushBusy(false);
+    m_pushRetry->start(m_autoUpdateTimer->interval() > 0 ? m_autoUpdateTimer->interval() : kDefaultInterval);
+    reportFailure(0, queueNotWrittenText());
+}
+
 void XAPrivateCloudSyncController::queueReadAgain()
 {
     if (!m_queueReadFailing)
@@ -862,7 +877,13 @@ bool XAPrivateCloudSyncController::transferRecordFromTableToCloud(const PushJob 
             // Gone locally: nothing to send for it; a queued deletion of it stays.
             qCDebug(lcSync) << "record gone, queued changes removed:" << job.table << job.uid;
             queueReadAgain();
-            removePushedRows(job);
+            if (!removePushedRows(job)) {
+                queueNotWritten();
+                return true;
+            }
+            // Only the queue's own failure is over: one of the service stays shown.
+            if (m_failure == queueNotWrittenText())
+                clearFailure();
             setPushBusy(false);
             schedulePushStep(m_stepDelay);
             return true;
@@ -908,8 +929,11 @@ void XAPrivateCloudSyncController::replyAccessCloudRequestFinished(QNetworkReply
     int delay = m_stepDelay;
     if (reply.value(QStringLiteral("success")).toBool()) {
         qCDebug(lcSync) << "CONFIRMED: " << text(reply, "action") << text(reply, "table") << text(reply, "uid");
-        if (!removePushedRows(job))
+        if (!removePushedRows(job)) {
             qCWarning(lcSync) << "confirmed change stays queued:" << job.table << job.uid;
+            queueNotWritten();
+            return;
+        }
         m_refusedId = -1;
         m_refusals = 0;
         m_pushFailing = false;
@@ -1466,6 +1490,8 @@ bool XAPrivateCloudSyncController::markPullStart()
     const QVariant last = XADBHelper::getValueFromSQL(QStringLiteral("select coalesce(max(id), 0) from aisynclog"));
     if (!last.isValid()) {
         qCWarning(lcSync) << "could not read the change log; no pull";
+        // Nothing arrives until it can be read: not passed off as synced.
+        reportFailure(0, tr("the changes made on this computer could not be read"));
         return false;
     }
     m_pullMark = last.toLongLong();

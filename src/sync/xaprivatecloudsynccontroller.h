@@ -192,6 +192,9 @@ private:
     // The queue or the record of its head change could not be read: shown, and the step is tried
     // again at the timer's pace (also while the timer is stopped).
     void queueNotRead();
+    // A change done with could not be taken from the queue: shown, and the step is tried again at
+    // the timer's pace.
+    void queueNotWritten();
     // A step read what it needed: a read failure shown before is over.
     void queueReadAgain();
     void setAside(const PushJob &job, const QString &reason);
@@ -223,6 +226,7 @@ private:
     bool requeueTaskDeletedElsewhere(const QString &uid);
     // Another sorting row of the pulled row's task in the same list has a change here.
     bool hasLocalPlacement(const QVariantMap &sorting, bool *ok);
+    // Notes the newest change-log row before a pull; false, and shown, when the log cannot be read.
     bool markPullStart();
     void storeLastSyncId(int lid);
     // Deletes the row of a pulled deletion; a project's tasks changed here move to the Inbox first

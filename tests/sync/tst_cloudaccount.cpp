@@ -125,7 +125,8 @@ private slots:
         QTest::newRow("deactivated") << QByteArray("{\"token\": \"deactivated\", \"error\": \"\"}") << -1 << verify << -2 << 0;
         QTest::newRow("refused with error") << QByteArray("{\"token\": \"\", \"error\": \"bad password\"}") << -1
                                             << "Login failed. Please verify your login credentials." << -2 << 0;
-        QTest::newRow("not json") << QByteArray("<html>502 Bad Gateway</html>") << -1 << verify << -2 << 0;
+        QTest::newRow("not json") << QByteArray("<html>502 Bad Gateway</html>") << -1
+                                  << "No reply on login request. Check your network connection and Proxy setup." << -2 << 0;
         QTest::newRow("cancel") << token << 0 << "" << -2 << 0;
         QTest::newRow("merge") << token << 1 << "" << 1 << 0;
         QTest::newRow("replace") << token << 2 << "" << 0 << 1;
@@ -564,6 +565,57 @@ private slots:
             handler.retrieveTaskByMailAddressButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("token"));
         QTRY_COMPARE_WITH_TIMEOUT(handler.baseLoginMessage(), message, 5000);
         QTRY_VERIFY(handler.findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    void serverFailureIsNotARefusal_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        const QString loginNoReply = QStringLiteral("No reply on login request. Check your network connection and Proxy setup.");
+        QTest::newRow("sign-in, a proxy's error page") << "login" << 502 << QByteArray("<html>502 Bad Gateway</html>")
+                                                       << loginNoReply;
+        QTest::newRow("sign-in, a server error with a JSON body")
+            << "login" << 500 << QByteArray("{\"token\": \"\", \"error\": \"database down\"}") << loginNoReply;
+        QTest::newRow("sign-in, a captive portal's page")
+            << "login" << 200 << QByteArray("<html><body>Accept the terms to go online</body></html>") << loginNoReply;
+        QTest::newRow("sign-up, a proxy's error page") << "signup" << 502 << QByteArray("<html>502 Bad Gateway</html>")
+                                                       << QString::fromLatin1(kNoReply);
+        QTest::newRow("task-by-mail address, a server error")
+            << "taskbymail" << 503 << QByteArray("{\"success\": false, \"message\": \"maintenance\"}")
+            << QString::fromLatin1(kNoReply);
+    }
+
+    // A reply that is not the service's word on the account (a server error, a page of a proxy or
+    // a portal) is told as no reply: a user told to check a right password would look in vain.
+    void serverFailureIsNotARefusal()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        CloudServiceDouble service;
+        CloudServiceDouble::Reply answer;
+        answer.status = status;
+        answer.body = body;
+        const QString script = request == QLatin1String("login") ? QStringLiteral("loginuser.php")
+            : request == QLatin1String("signup")                 ? QStringLiteral("createuser.php")
+                                                                 : QStringLiteral("/manage/getTaskByMailAddress.php");
+        service.enqueue(script, answer);
+        AICloudLoginInspectorHandler handler;
+        handler.setServer(service.server(), true);
+        if (request == QLatin1String("login"))
+            handler.loginButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
+        else if (request == QLatin1String("signup"))
+            handler.signupButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
+        else
+            handler.retrieveTaskByMailAddressButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("token"));
+        waitForReplies(handler);
+        QCOMPARE(service.requests.size(), 1);
+        QCOMPARE(handler.baseLoginMessage(), message);
+        QVERIFY(!hasSetting("prefPrivateCloudToken"));
+        QCOMPARE(m_dialogs.shown.size(), 0);
     }
 
     // An address from the service cannot add fields to the new mail.

@@ -4,6 +4,7 @@
 #include "testenvironment.h"
 
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -1054,6 +1055,36 @@ private slots:
 
         service.setReply("updatecheck.php", kChanges);
         service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41") }));
+        QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QTRY_VERIFY([&] {
+            controller.checkCloudForUpdates();
+            return reload.count() > 0;
+        }());
+        QCOMPARE(lastSyncId(), 41);
+        QCOMPARE(controller.statusText(), QString());
+    }
+
+    // Without the change log a pull cannot tell what changed here meanwhile, so none runs: the
+    // cloud status says so until the log can be read and a check goes through.
+    void unreadChangeLogIsShown()
+    {
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        service.setReply("updatecheck.php", kChanges);
+        service.setReply("updatelist.php", list({ entry(41, "aiitems", "T41") }));
+        service.setResponder(taskRecord);
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QVERIFY(run("alter table aisynclog rename to unreadable"));
+        auto restore = qScopeGuard([]() { run("alter table unreadable rename to aisynclog"); });
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        controller.checkCloudForUpdates();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(controller.statusText(),
+                 QStringLiteral("Sync failed: the changes made on this computer could not be read - retrying"));
+        QVERIFY(service.requests.isEmpty());
+
+        restore.dismiss();
+        QVERIFY(run("alter table unreadable rename to aisynclog"));
         QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
         QTRY_VERIFY([&] {
             controller.checkCloudForUpdates();

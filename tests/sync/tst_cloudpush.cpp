@@ -473,6 +473,44 @@ private slots:
         QCOMPARE(controller.statusText(), QString());
     }
 
+    // A change the service confirmed, or one whose record is gone here, that the queue does not let
+    // go is not taken again and again at once, holding back the pull and the changes after it: the
+    // cloud status says so, and it goes once the queue takes the removal.
+    void changeKeptInTheQueueIsShown_data()
+    {
+        QTest::addColumn<bool>("recordHere"); // else deleted here: nothing to send for it
+        QTest::newRow("confirmed by the service") << true;
+        QTest::newRow("record gone here") << false;
+    }
+
+    void changeKeptInTheQueueIsShown()
+    {
+        QFETCH(bool, recordHere);
+        const int sends = recordHere ? 1 : 0;
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(confirm);
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        controller.enableAutoUpdate(300);
+        controller.disableAutoUpdate();
+        if (recordHere)
+            QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Call')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
+        QVERIFY(run("create trigger keep_queue before delete on aisyncdispatch begin select raise(abort, 'locked'); end"));
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+
+        controller.dispatchProcessNextPushRequest();
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(controller.statusText(),
+                 QStringLiteral("Sync failed: the sync queue could not be written - retrying\n1 change waiting"));
+        QTest::qWait(150);
+        QCOMPARE(fixture.service.requestsFor("task/update.php").size(), sends);
+
+        QVERIFY(run("drop trigger keep_queue"));
+        QTRY_VERIFY(queue().isEmpty());
+        QCOMPARE(fixture.service.requestsFor("task/update.php").size(), 2 * sends);
+        QTRY_COMPARE(controller.statusText(), QString());
+    }
+
     void queueDrained_data()
     {
         QTest::addColumn<bool>("merge");

@@ -362,6 +362,25 @@ private slots:
         QCOMPARE(handler.currentActivityModel()->index(0, 0).data(Qt::DisplayRole).toString(),
                  QStringLiteral("Write <b>report</b>"));
     }
+
+    // An activity list that could not be read says so on the pop-over: empty, it would pass for
+    // no activity at all.
+    void activityNotReadIsShown()
+    {
+        AICloudLoginInspectorHandler handler;
+        QVERIFY(TestDatabase::run("insert into aisynclog (changetype, tablename, uid, dts) "
+                                  "values ('INSERT', 'aiitems', 'T1', '2024-02-03 04:05:06 +0000')"));
+        QVERIFY(TestDatabase::run("alter table aisynclog rename to unreadable"));
+        handler.setActivityModelNeedsRefresh();
+        QVERIFY(TestDatabase::run("alter table unreadable rename to aisynclog"));
+        QCOMPARE(handler.currentActivityModel()->rowCount(), 0);
+        QCOMPARE(handler.baseLoginMessage(), QStringLiteral("The recent activity could not be read."));
+
+        handler.setBaseLoginMessage(QString());
+        handler.setActivityModelNeedsRefresh();
+        QCOMPARE(handler.currentActivityModel()->rowCount(), 1);
+        QCOMPARE(handler.baseLoginMessage(), QString());
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestCloudSharing)

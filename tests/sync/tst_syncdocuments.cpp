@@ -1,5 +1,6 @@
 #include "syncdocumentreader.h"
 #include "syncdocumentwriter.h"
+#include "refusedread.h"
 #include "syncfixture.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -59,7 +60,9 @@ private slots:
     void attachmentDocumentCarriesTheFile();
     void pushedDocumentIsApplied_data();
     void pushedDocumentIsApplied();
+    void unreadRecordAppliesNothing();
     void recordedSyncMovesEveryRowOfThePartner();
+    void unreadLastSyncIsNoNewPartner();
 };
 
 void TestSyncDocuments::smallDocumentIsWrittenByteForByte()
@@ -308,6 +311,27 @@ void TestSyncDocuments::pushedDocumentIsApplied()
     QCOMPARE(TestDatabase::count("aisynclog"), 0);
 }
 
+// A pushed record that cannot be told new or known is not inserted beside the row it would
+// update: the document changes nothing, the records before it included, and is not applied.
+void TestSyncDocuments::unreadRecordAppliesNothing()
+{
+    clearSyncedTables();
+    run("insert into aiitems (uid, name) values ('T1', 'Old')");
+    SyncDocumentReader::Result result;
+    {
+        const RefusedRead refused("aiitems", "uid");
+        result = SyncDocumentReader(TestDatabase::master())
+                     .applyPushedDocument("<SYNC><INSERT_UPDATE><aicontexts><RECORD uid=\"C1\" subject=\"Home\"/></aicontexts>"
+                                          "<aiitems><RECORD uid=\"T1\" name=\"Phone\"/></aiitems></INSERT_UPDATE></SYNC>",
+                                          QStringLiteral("phone"), QString::fromLatin1(kStamp), nullptr);
+    }
+    QVERIFY(!result.applied);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(SyncFixture::tasks(), QStringList{ "T1|Old|<null>|<null>" });
+    QCOMPARE(TestDatabase::count("aicontexts"), 0);
+    QCOMPARE(TestDatabase::count("aisync"), 0);
+}
+
 void TestSyncDocuments::recordedSyncMovesEveryRowOfThePartner()
 {
     clearSyncedTables();
@@ -329,6 +353,27 @@ void TestSyncDocuments::recordedSyncMovesEveryRowOfThePartner()
         partners << partner.name + QLatin1Char('|') + partner.lastSync.toString(Qt::ISODate);
     QCOMPARE(partners, (QStringList{ "new ' phone|2024-05-05T05:05:05Z", "phone|2024-05-05T05:05:05Z",
                                      "other|2024-01-01T00:00:00Z" }));
+}
+
+// A partner's last sync that cannot be read is not taken for none: its sync is not recorded in a
+// second row, and its changes are not sent as a first sync's whole tables.
+void TestSyncDocuments::unreadLastSyncIsNoNewPartner()
+{
+    clearSyncedTables();
+    recordSync("phone", "2024-01-01 00:00:00 +0000");
+    const SyncDocumentWriter writer(TestDatabase::master());
+    {
+        const RefusedRead refused("aisync", "lastsync");
+        bool read = true;
+        QVERIFY(!writer.lastSyncForPartner(QStringLiteral("phone"), &read).isValid());
+        QVERIFY(!read);
+        QVERIFY(!writer.recordSyncForPartner(QStringLiteral("phone"), QString::fromLatin1(kStamp)));
+        bool ok = true;
+        writer.changesForSyncPartner(QStringLiteral("phone"), &ok);
+        QVERIFY(!ok);
+    }
+    QCOMPARE(TestDatabase::count("aisync"), 1);
+    QCOMPARE(writer.lastSyncForPartner(QStringLiteral("phone")), QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
 }
 
 PLUMDECK_TEST_MAIN(TestSyncDocuments)

@@ -138,6 +138,8 @@ private slots:
     void noticeOutlastsTheNextExchange();
     void noticeComesBackWhenTheWindowIsFree_data();
     void noticeComesBackWhenTheWindowIsFree();
+    void unreadNoticeStaysBesideTheNext_data();
+    void unreadNoticeStaysBesideTheNext();
     void unreadableLibraryEndsTheExchange_data();
     void unreadableLibraryEndsTheExchange();
     void attachmentsTravelBothWays();
@@ -533,6 +535,45 @@ void TestSyncServer::noticeComesBackWhenTheWindowIsFree()
     QVERIFY(!alert->isVisible());
 }
 
+void TestSyncServer::unreadNoticeStaysBesideTheNext_data()
+{
+    QTest::addColumn<QByteArray>("second"); // what the phone's next exchange pushes
+    QTest::addColumn<bool>("closedBetween");
+    QTest::addColumn<QString>("shown");
+    const QString notSaved = QStringLiteral("The changes sent by \"phone\" could not be saved.");
+    const QString tooLarge = QStringLiteral("The changes sent by \"phone\" were not saved: they are larger than a sync takes.");
+    const QString moved = QStringLiteral("1 task of a project deleted on \"phone\" was moved to the Inbox.");
+    const QByteArray deletion = "<SYNC><DELETE><aiprojects><RECORD uid=\"P1\"/></aiprojects></DELETE></SYNC>\n";
+    QTest::newRow("a note after a failure") << deletion << false << notSaved + ' ' + moved;
+    QTest::newRow("another failure") << QByteArray(3000, 'x') + "\n" << false << notSaved + ' ' + tooLarge;
+    QTest::newRow("the same failure again") << QByteArray("<SYNC>\n") << false << notSaved;
+    QTest::newRow("closed before the note") << deletion << true << moved;
+}
+
+// A notice the user has not closed is not replaced by the next one: the word that a phone's
+// changes were lost stays readable beside what came after it.
+void TestSyncServer::unreadNoticeStaysBesideTheNext()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(bool, closedBetween);
+    QFETCH(QString, shown);
+    recordSync("phone", kLongAgo);
+    m_server->setMaxDocumentSize(2000);
+    run("insert into aiprojects (uid, name) values ('P1', 'Old')");
+    run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'P1', 'Live')");
+    syncingPhone("phone")->send("+PUSH SYNC\n<SYNC>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
+    AIAlertViewer *alert = m_server->alertViewer();
+    QTRY_COMPARE(alertMessage(alert), QStringLiteral("The changes sent by \"phone\" could not be saved."));
+    if (closedBetween)
+        alert->hide();
+
+    std::unique_ptr<Phone> phone = syncingPhone("phone");
+    phone->send("+PUSH SYNC\n" + second + "-PUSH SYNC\n-PUSH ATTACHMENTS\n");
+    QVERIFY(phone->closedByDesktop());
+    QTRY_COMPARE(alertMessage(alert), shown);
+    QVERIFY(alert->isVisible());
+}
+
 void TestSyncServer::unreadableLibraryEndsTheExchange_data()
 {
     QTest::addColumn<QString>("table");       // made unreadable
@@ -540,6 +581,7 @@ void TestSyncServer::unreadableLibraryEndsTheExchange_data()
     QTest::newRow("the change log") << "aisynclog" << true;
     QTest::newRow("a table's changes") << "aicontexts" << true;
     QTest::newRow("an attachment's file") << "aiattachments" << false;
+    QTest::newRow("the partners' last syncs") << "aisync" << true;
 }
 
 // Changes the desktop cannot read end the exchange unserved, and the user hears it: sent short,
@@ -575,8 +617,12 @@ void TestSyncServer::unreadableLibraryEndsTheExchange()
     AIAlertViewer *alert = m_server->alertViewer();
     QVERIFY(alert->isVisible());
     QCOMPARE(alertMessage(alert), QStringLiteral("The sync with \"phone\" failed: the changes of this library could not be read."));
-    if (atGetSync)
+    if (atGetSync) {
+        QVERIFY(run("alter table unreadable rename to " + table));
+        away = false;
         QCOMPARE(TestDatabase::value("select lastsync from aisync where syncpartner='phone'").toString(), QString(kLongAgo));
+        QCOMPARE(TestDatabase::count("aisync"), 1);
+    }
 }
 
 void TestSyncServer::pushedTaskDeletionKeepsWhatChangedBelow_data()

@@ -1242,6 +1242,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The invitations could not be loaded: %1</source>
         <translation>Die Einladungen konnten nicht geladen werden: %1</translation>
     </message>
+    <message>
+        <source>The recent activity could not be read.</source>
+        <translation>Die letzten Aktivitäten konnten nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
@@ -3935,6 +3939,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>%1 contexts changed here, inside a context deleted elsewhere, were moved to the top of the library</source>
         <translation>%1 hier geänderte Kontexte in einem anderswo gelöschten Kontext wurden an die oberste Ebene der Bibliothek verschoben</translation>
+    </message>
+    <message>
+        <source>the changes made on this computer could not be read</source>
+        <translation>die auf diesem Computer gemachten Änderungen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the sync queue could not be written</source>
+        <translation>die Sync-Warteschlange konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

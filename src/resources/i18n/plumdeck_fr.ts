@@ -1242,6 +1242,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The invitations could not be loaded: %1</source>
         <translation>Les invitations n&apos;ont pas pu être chargées : %1</translation>
     </message>
+    <message>
+        <source>The recent activity could not be read.</source>
+        <translation>L&apos;activité récente n&apos;a pas pu être lue.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
@@ -3935,6 +3939,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>%1 contexts changed here, inside a context deleted elsewhere, were moved to the top of the library</source>
         <translation>%1 contextes modifiés ici, dans un contexte supprimé ailleurs, ont été déplacés au premier niveau de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>the changes made on this computer could not be read</source>
+        <translation>les modifications faites sur cet ordinateur n&apos;ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>the sync queue could not be written</source>
+        <translation>la file de synchronisation n&apos;a pas pu être écrite</translation>
     </message>
 </context>
 <context>
