@@ -5,6 +5,7 @@
 #include "dbhandler.h"
 #include "dbtransaction.h"
 #include "logcategories.h"
+#include "notetext.h"
 #include "sharedtexts.h"
 #include "sqliterows.h"
 #include "statementcache.h"
@@ -1279,19 +1280,26 @@ QString ActionModel::composeSQLDateFilter(const QString &field, const QDateTime 
 
 QString ActionModel::composeSQLSearchFilter(const QString &searchstring, QVariantList &binds, bool postgres)
 {
+    // A formatted note is stored as HTML: its text is matched, not its markup.
+    const QString noteText = NoteText::sqlOf(QStringLiteral("comment"), postgres);
     if (XAHelper::searchNeedsLiteralMatch(searchstring)) {
         return QStringLiteral(" ")
             + XAHelper::literalSearchCondition({ QStringLiteral("name"), QStringLiteral("location"), QStringLiteral("task"),
-                                                 QStringLiteral("comment") },
+                                                 noteText },
                                                searchstring, postgres, binds)
             + QStringLiteral(" ");
     }
     const QString pattern = XAHelper::likeAnywherePattern(searchstring);
     QStringList parts;
-    for (const char *field : { "name", "location", "task", "comment" }) {
+    for (const char *field : { "name", "location", "task" }) {
         parts << QStringLiteral("upper(") + QLatin1String(field) + QStringLiteral(") like upper(?) escape '!'");
         binds << pattern;
     }
+    // The stored note is tested first, as cheaply as any field: its text is worked out only for the
+    // notes whose HTML can hold the text.
+    parts << QStringLiteral("(upper(comment) like upper(?) escape '!' and upper(") + noteText
+            + QStringLiteral(") like upper(?) escape '!')");
+    binds << XAHelper::likeAnywherePatternInMarkup(searchstring) << pattern;
     return QStringLiteral(" ( ") + parts.join(QStringLiteral(" or ")) + QStringLiteral(" ) ");
 }
 

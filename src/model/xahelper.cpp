@@ -997,6 +997,31 @@ QString XAHelper::likeAnywherePattern(const QString &text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
+QString XAHelper::likeAnywherePatternInMarkup(const QString &text)
+{
+    QString pattern;
+    pattern.reserve(text.size() + 8);
+    pattern += QLatin1Char('%');
+    bool wildcard = true;
+    for (const QChar c : text) {
+        // Written as an entity, or a blank a tag may stand beside: anything goes there.
+        if (c.isSpace() || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('"')
+            || c == QLatin1Char('\'')) {
+            if (!wildcard)
+                pattern += QLatin1Char('%');
+            wildcard = true;
+            continue;
+        }
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            pattern += QLatin1Char('!');
+        pattern += c;
+        wildcard = false;
+    }
+    if (!wildcard)
+        pattern += QLatin1Char('%');
+    return pattern;
+}
+
 bool XAHelper::searchNeedsLiteralMatch(const QString &text)
 {
     return text.contains(QChar(0));

@@ -115,6 +115,10 @@ public:
     static QString dbEscapedString(const QString &text);
     // LIKE pattern that finds the text anywhere, its wildcards taken literally: use with escape '!'.
     static QString likeAnywherePattern(const QString &text);
+    // The same for a note's stored HTML, which must match where the note's text holds the text: a
+    // character HTML may write as an entity ('&' is kept, every entity holds one), and a blank, as a
+    // tag may stand beside it, match anything.
+    static QString likeAnywherePatternInMarkup(const QString &text);
     // LIKE patterns end at a NUL character, so a search text holding one is matched whole and
     // literally instead: true where one of the expressions contains the text (ASCII letters in
     // either case); nothing on PostgreSQL, whose texts never hold a NUL. Appends its values to binds.

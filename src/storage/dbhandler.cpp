@@ -4,6 +4,7 @@
 #include "dbtransaction.h"
 #include "freedmemory.h"
 #include "logcategories.h"
+#include "notetext.h"
 #include "schemadefinition.h"
 #include "serverconnectionwatch.h"
 #include "statementcache.h"
@@ -132,6 +133,8 @@ void DBHandler::applyConnectionSettings(QSqlDatabase db)
     // went back to the file for every page. The cache grows only as pages are read.
     if (!query.exec(QStringLiteral("pragma cache_size = -32768")))
         qCInfo(lcStorage) << "pragma cache_size:" << query.lastError().text();
+    // A search matches a formatted note's text, not its stored HTML.
+    NoteText::addFunctionTo(db);
 }
 
 void DBHandler::applyReadApartSettings(QSqlDatabase db)

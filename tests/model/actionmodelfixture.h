@@ -673,4 +673,67 @@ inline void checkClockChange()
     QCOMPARE(texts.join(QLatin1Char(',')), expected);
 }
 
+// ---- a search in formatted notes, on either database ----
+
+// Notes as the note editor stores them (Qt's rich text) beside a plain one; each row a search and
+// the tasks it finds (their names hold none of the searches).
+inline void noteSearchData()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a word of a formatted note") << "budget" << "fBudget";
+    QTest::newRow("across a tag beside a blank") << "budget for q3" << "fBudget";
+    QTest::newRow("tags") << "span" << "plain";
+    QTest::newRow("styles") << "pre-wrap" << "";
+    QTest::newRow("style element") << "style" << "";
+    QTest::newRow("markup word") << "html" << "";
+    QTest::newRow("style rule") << "li" << "";
+    QTest::newRow("an ampersand") << "&" << "fTom,plain";
+    QTest::newRow("text with an ampersand") << "tom & jerry" << "fTom";
+    QTest::newRow("text with markup characters") << "\"best\" <3" << "fTom";
+    QTest::newRow("an entity's name") << "amp" << "plain";
+    QTest::newRow("a plain note's text as it is") << "&amp;" << "plain";
+}
+
+inline void checkNoteSearch()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, expected);
+    // Taken out again whatever the outcome: a shared server fixture stays as it was.
+    struct Notes
+    {
+        Notes()
+        {
+            const auto formatted = [](const QString &paragraph) {
+                return QStringLiteral(
+                           "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+                           "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+                           "p, li { white-space: pre-wrap; }\n"
+                           "</style></head><body style=\" font-family:'Noto Sans'; font-size:10pt; font-weight:400; "
+                           "font-style:normal;\">\n"
+                           "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
+                           "-qt-block-indent:0; text-indent:0px;\">")
+                    + paragraph + QStringLiteral("</p></body></html>");
+            };
+            project(QStringLiteral("NOTES"), QStringLiteral("Notes"));
+            task(QStringLiteral("fBudget"), QStringLiteral("NOTES"),
+                 { { "name", "a" }, { "comment", formatted(QStringLiteral("<span style=\" font-weight:600;\">Budget</span> for Q3")) } });
+            task(QStringLiteral("fTom"), QStringLiteral("NOTES"),
+                 { { "name", "b" }, { "comment", formatted(QStringLiteral("Tom &amp; Jerry, &quot;best&quot; &lt;3")) } });
+            task(QStringLiteral("plain"), QStringLiteral("NOTES"), { { "name", "c" }, { "comment", QStringLiteral("span &amp; more") } });
+        }
+        ~Notes()
+        {
+            runSQL(QStringLiteral("delete from aiitems where aiprojects_uid = ?"), { QStringLiteral("NOTES") });
+            runSQL(QStringLiteral("delete from aiprojects where uid = ?"), { QStringLiteral("NOTES") });
+        }
+    } notes;
+    ModelParams s = viewParams(QStringLiteral("NOTES"));
+    s.sortOrder = 4;
+    s.search = search;
+    auto model = makeModel(s);
+    QCOMPARE(dump(*model), expected);
+    QCOMPARE(countFor(*model, s), expected.isEmpty() ? 0 : int(expected.count(QLatin1Char(',')) + 1));
+}
+
 } // namespace Fixture

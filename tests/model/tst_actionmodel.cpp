@@ -824,6 +824,30 @@ private slots:
         QCOMPARE(dump(*makeModel(s)), QStringLiteral("n1,n3"));
     }
 
+    // A search finds a formatted note by its text, not by its HTML.
+    void searchMatchesNoteText_data() { noteSearchData(); }
+    void searchMatchesNoteText() { checkNoteSearch(); }
+
+    // So does a search holding a NUL, matched literally.
+    void literalSearchMatchesNoteText_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("expected");
+        const QString nul(QChar(0));
+        QTest::newRow("the text") << QStringLiteral("ab") + nul + QStringLiteral("cd") << "f";
+        QTest::newRow("the markup") << nul + QStringLiteral("cd</p>") << "";
+    }
+    void literalSearchMatchesNoteText()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, expected);
+        task("f", "GLOBAL INBOX",
+             { { "comment", QStringLiteral("<html><body><p>ab") + QChar(0) + QStringLiteral("cd</p></body></html>") } });
+        ModelParams s = viewParams("GLOBAL INBOX");
+        s.search = search;
+        QCOMPARE(dump(*makeModel(s)), expected);
+    }
+
     void durationView_data()
     {
         QTest::addColumn<int>("low");

@@ -169,6 +169,10 @@ private slots:
     void occurrenceTextsAcrossClockChanges_data() { clockChangeData(); }
     void occurrenceTextsAcrossClockChanges() { checkClockChange(); }
 
+    // A search finds a formatted note by its text, not by its HTML, in the server's SQL.
+    void searchMatchesNoteText_data() { noteSearchData(); }
+    void searchMatchesNoteText() { checkNoteSearch(); }
+
     // Review windows at a day boundary east of UTC (+0530).
     void reviewViews()
     {
