@@ -92,6 +92,10 @@ Item {
             return scales([
                 { tag: "about", url: "qrc:/QMLUI/AIAboutDialog.qml", w: 500, h: 285 },
                 { tag: "quick add", url: "qrc:/QMLUI/AIQuickAddInspector.qml", w: 500, h: 470, scene: "quickAdd" },
+                // On a 1366 x 768 screen at a scale of 1.5 the window keeps 512 of its lines, with the
+                // reminder tab open.
+                { tag: "quick add short reminder", url: "qrc:/QMLUI/AIQuickAddInspector.qml", w: 500, h: 341,
+                  scene: "quickAdd", tab: 1 },
                 { tag: "note", url: "qrc:/QMLUI/AICommentInspector.qml", w: 500, h: 620, scene: "comment" },
                 { tag: "note smallest", url: "qrc:/QMLUI/AICommentInspector.qml", w: 425, h: 180, scene: "comment" },
                 { tag: "my day", url: "qrc:/QMLUI/XAMyDayOverlay.qml", w: 320, h: 460 },
@@ -105,6 +109,8 @@ Item {
             var root = window(data.url, data.s, data.w * data.s, data.h * data.s, data.scene, data.lang)
             if (data.url.indexOf("XAMyDayOverlay") >= 0)
                 root.showAsOverlay("TODAY")
+            if (data.tab !== undefined)
+                findChild(root, "detailsPanel").selectTab(data.tab)
             verifyFits(root)
         }
 
