@@ -339,6 +339,49 @@ Item {
             compare(menu.selectedButton, menu.pages.sectionNumber("SECURITY"))
         }
 
+        // The task inspector with the library and the calendar open on a 1366 x 768 screen at a scale
+        // of 1.5: the room between the docks is narrower than the inspector, and none of the
+        // inspector lies beneath the library, where its left part could be neither seen nor clicked.
+        function test_inspectorBetweenTheDocks_data() {
+            return [ { tag: "120 dpi", w: 1126, h: 568 }, { tag: "Qt's scale 1.5", w: 911, h: 512 } ]
+        }
+
+        function test_inspectorBetweenTheDocks(data) {
+            var w = scene.Window.window
+            w.width = data.w
+            w.height = data.h
+            tryVerify(function() { return w.width === data.w && w.height === data.h })
+            Harness.setContextProperty("qtPixelScaleFactor", 1.5)
+            Harness.setContextProperty("qtProjectDockVisible", true)
+            Harness.setContextProperty("qtCalendarDockVisible", true)
+            var container = createTemporaryObject(containerComponent, scene, { width: data.w, height: data.h })
+            verify(container)
+            container.initSideBarRight(true)
+            container.loadInspector()
+            var bar = findChild(container, "mapSideBarRight")
+            var dock = findChild(container, "projectDock_")
+            verify(dock.visible && findChild(container, "calendarDock_").visible)
+            tryCompare(bar, "width", container.detailsInspectorWidth)
+            verify(bar.x < dock.x + dock.width, "the inspector stands beside the library: nothing to check")
+            // At the inspector's left edge, what shows on top is the inspector: of the items there,
+            // the highest, and of equal ones the later.
+            function topAt(x, y) {
+                var top = null
+                for (var i = 0; i < bar.parent.children.length; ++i) {
+                    var child = bar.parent.children[i]
+                    if (child.visible && child.opacity > 0 && x >= child.x && x < child.x + child.width
+                            && y >= child.y && y < child.y + child.height && (!top || child.z >= top.z))
+                        top = child
+                }
+                return top
+            }
+            for (var y of [bar.height / 4, bar.height / 2]) {
+                var at = bar.mapToItem(bar.parent, 4, y)
+                var top = topAt(at.x, at.y)
+                verify(top === bar, "at " + Math.round(at.x) + "," + Math.round(at.y) + " shows " + FitCheck.label(top))
+            }
+        }
+
         // The task pickers beside the inspector, opened from its lowest rows.
         function test_taskPickers_data() {
             return scales([
