@@ -316,60 +316,81 @@ Item {
                             anchors.fill: parent
                             onVisibleChanged: taskReviewPicker.initFromSQLDTS()
 
-                            PickerReviewDateInline {
-                                id: taskReviewPicker
-                                objectName: "taskReviewPicker"
-                                anchors.top: parent.top
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: 408 * maincomponent.pixelScaleFactor
-                                height: 204 * maincomponent.pixelScaleFactor
-                                pixelScaleFactor: maincomponent.pixelScaleFactor
-                                color: "transparent"
-                                labelColor: maincomponent.footerColor
-                                timeLabelColor: maincomponent.footerColor
-                                weekdayLabelColor: maincomponent.footerColor
-                                onSqlDTSChanged: initFromSQLDTS()
-                            }
+                            // A short window (a large scale on a small screen) scrolls the calendar
+                            // and the times instead of hiding their lower rows under the footer.
+                            Flickable {
+                                id: reviewScroll_
+                                objectName: "reviewScroll_"
+                                anchors.fill: parent
+                                contentWidth: width
+                                contentHeight: Math.max(height, taskReviewPicker.height + 28 * maincomponent.pixelScaleFactor)
+                                interactive: contentHeight > height
+                                boundsBehavior: Flickable.StopAtBounds
+                                clip: interactive
+                                ScrollBar.vertical: ScrollBar { policy: reviewScroll_.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
-                            Text {
-                                id: footerLabel
-                                objectName: "footerLabel"
-                                anchors.left: taskReviewPicker.left
-                                anchors.leftMargin: 8 * maincomponent.pixelScaleFactor
-                                anchors.right: removeLabel.left
-                                anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
-                                anchors.top: taskReviewPicker.bottom
-                                anchors.topMargin: 4 * maincomponent.pixelScaleFactor
-                                anchors.bottom: parent.bottom
-                                horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                elide: Text.ElideRight
-                                font: maincomponent.footerFont
-                                color: maincomponent.footerColor
-                                renderType: maincomponent.fontRenderType
-                            }
+                                Item {
+                                    id: reviewContent_
+                                    objectName: "reviewContent_"
+                                    width: reviewScroll_.contentWidth
+                                    height: reviewScroll_.contentHeight
 
-                            Text {
-                                id: removeLabel
-                                objectName: "removeLabel"
-                                anchors.right: taskReviewPicker.right
-                                anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
-                                anchors.top: taskReviewPicker.bottom
-                                anchors.topMargin: 4 * maincomponent.pixelScaleFactor
-                                anchors.bottom: parent.bottom
-                                width: implicitWidth
-                                text: qsTr("Remove")
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                color: maincomponent.linkActiveColor
-                                font: maincomponent.footerFont
-                                renderType: maincomponent.fontRenderType
-                                visible: maincomponent.itemSQLDTS !== ""
+                                    PickerReviewDateInline {
+                                        id: taskReviewPicker
+                                        objectName: "taskReviewPicker"
+                                        anchors.top: parent.top
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        width: 408 * maincomponent.pixelScaleFactor
+                                        height: 204 * maincomponent.pixelScaleFactor
+                                        pixelScaleFactor: maincomponent.pixelScaleFactor
+                                        color: "transparent"
+                                        labelColor: maincomponent.footerColor
+                                        timeLabelColor: maincomponent.footerColor
+                                        weekdayLabelColor: maincomponent.footerColor
+                                        onSqlDTSChanged: initFromSQLDTS()
+                                    }
 
-                                MouseArea {
-                                    objectName: "removeLabelMouseArea"
-                                    anchors.fill: parent
-                                    onClicked: taskReviewPicker.dateDeselected()
+                                    Text {
+                                        id: footerLabel
+                                        objectName: "footerLabel"
+                                        anchors.left: taskReviewPicker.left
+                                        anchors.leftMargin: 8 * maincomponent.pixelScaleFactor
+                                        anchors.right: removeLabel.left
+                                        anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
+                                        anchors.top: taskReviewPicker.bottom
+                                        anchors.topMargin: 4 * maincomponent.pixelScaleFactor
+                                        anchors.bottom: parent.bottom
+                                        horizontalAlignment: Text.AlignLeft
+                                        verticalAlignment: Text.AlignVCenter
+                                        elide: Text.ElideRight
+                                        font: maincomponent.footerFont
+                                        color: maincomponent.footerColor
+                                        renderType: maincomponent.fontRenderType
+                                    }
+
+                                    Text {
+                                        id: removeLabel
+                                        objectName: "removeLabel"
+                                        anchors.right: taskReviewPicker.right
+                                        anchors.rightMargin: 8 * maincomponent.pixelScaleFactor
+                                        anchors.top: taskReviewPicker.bottom
+                                        anchors.topMargin: 4 * maincomponent.pixelScaleFactor
+                                        anchors.bottom: parent.bottom
+                                        width: implicitWidth
+                                        text: qsTr("Remove")
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        color: maincomponent.linkActiveColor
+                                        font: maincomponent.footerFont
+                                        renderType: maincomponent.fontRenderType
+                                        visible: maincomponent.itemSQLDTS !== ""
+
+                                        MouseArea {
+                                            objectName: "removeLabelMouseArea"
+                                            anchors.fill: parent
+                                            onClicked: taskReviewPicker.dateDeselected()
+                                        }
+                                    }
                                 }
                             }
                         }

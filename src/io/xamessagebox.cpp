@@ -40,6 +40,11 @@ XAMessageBox::XAMessageBox(QWidget *parent)
     m_titleLabel->setFont(titleFont);
     m_titleLabel->setMargin(0);
     m_titleLabel->setIndent(0);
+    // A title longer than the line, as some translations are, takes a second one.
+    m_titleLabel->setWordWrap(true);
+    QSizePolicy titlePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    titlePolicy.setHeightForWidth(true);
+    m_titleLabel->setSizePolicy(titlePolicy);
 
     m_informativeLabel = new QLabel(tr("Informative Text"), this);
     m_informativeLabel->setFont(QFont(QStringLiteral("Open Sans"), 9));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -413,12 +414,22 @@ void XAOfficePopupWindow::paintEvent(QPaintEvent *event)
         painter.drawPixmap(4, 4, m_icon.pixmap(72, 72));
     painter.setPen(QColor(QStringLiteral("#222222")));
     // Outside text: drawText shows it as it stands.
-    painter.setFont(face(QStringLiteral("Segoe UI Light"), QStringLiteral("Light"), 9));
-    painter.drawText(QRect(h + 6, 8, w - h - 26, 20), Qt::AlignLeft, m_title);
-    painter.setFont(face(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), 8));
-    painter.drawText(QPoint(h + 6, 40), m_subtitle);
-    painter.setFont(face(QStringLiteral("Segoe UI Light"), QStringLiteral("Light"), 9));
-    painter.drawText(QRect(h + 6, 43, w - h - 11, h - 46), Qt::AlignLeft | Qt::AlignTop, m_content);
+    // A line longer than its room ends in an ellipsis there: cut, it ran under the close box and
+    // past the edge, or lost half a letter.
+    const QFont light = face(QStringLiteral("Segoe UI Light"), QStringLiteral("Light"), 9);
+    const QFont normal = face(QStringLiteral("Segoe UI"), QStringLiteral("Normal"), 8);
+    painter.setFont(light);
+    painter.drawText(QRect(h + 6, 8, w - h - 26, 20), Qt::AlignLeft,
+                     QFontMetrics(light).elidedText(m_title, Qt::ElideRight, w - h - 26));
+    painter.setFont(normal);
+    painter.drawText(QPoint(h + 6, 40), QFontMetrics(normal).elidedText(m_subtitle, Qt::ElideRight, w - h - 26));
+    painter.setFont(light);
+    const QRect contentRect(h + 6, 43, w - h - 11, h - 46);
+    const QFontMetrics metrics(light);
+    QStringList lines;
+    for (const QString &line : m_content.split(QLatin1Char('\n')))
+        lines << metrics.elidedText(line, Qt::ElideRight, contentRect.width());
+    painter.drawText(contentRect, Qt::AlignLeft | Qt::AlignTop, lines.join(QLatin1Char('\n')));
     if (m_closeBox) {
         painter.setFont(face(QStringLiteral("Open Sans"), QStringLiteral("Thin"), 9));
         painter.drawText(QPoint(w - 14, 20), QStringLiteral("X"));

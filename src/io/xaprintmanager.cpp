@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -36,6 +37,29 @@
 namespace {
 XAPrintManager::PrintDialogFunction g_printDialogFunction;
 XAPrintManager::SaveFileFunction g_saveFileFunction;
+
+// Qt's print dialog grows downward by its options and stays where it stood: on a small screen its
+// buttons went past the bottom. Each new size is fitted into the screen again.
+class StayOnScreen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QWidget *>(watched);
+        if (dialog && event->type() == QEvent::Resize && dialog->isVisible()) {
+            const QRect area = dialog->geometry();
+            const QRect available = XAWindowPlacement::availableGeometryAt(dialog->windowHandle(), area.center())
+                                        .marginsRemoved(XAWindowPlacement::visibleFrame());
+            const QRect inside = XAWindowPlacement::fitted(area, available);
+            if (inside.topLeft() != area.topLeft())
+                dialog->move(dialog->pos() + inside.topLeft() - area.topLeft());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QPrinter *newPrinter()
 {
@@ -276,6 +300,7 @@ void XAPrintManager::askToPrint(QWidget *dialogParent)
     dialog->setModal(true);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QDialog::accepted, this, &XAPrintManager::printDialogConfirmed);
+    dialog->installEventFilter(new StayOnScreen(dialog));
     dialog->open();
 }
 

@@ -2,8 +2,10 @@
 #include "testenvironment.h"
 #include "xaexportmanager.h"
 #include "xagoogletasksimportmanager.h"
+#include "xamessagebox.h"
 #include "xaprintmanager.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -72,6 +74,32 @@ private slots:
             QVERIFY2(available.contains(onScreen), qPrintable(button->text()));
             QVERIFY2(window->rect().contains(QRect(button->mapTo(window.get(), QPoint(0, 0)), button->size())),
                      qPrintable(button->text()));
+        }
+    }
+
+    // A message's title and text stand whole in the box: a title longer than its line, as the
+    // German one of a report not saved, and a file's path in the text take further lines, and the
+    // box grows by them.
+    void messageTextsWhole()
+    {
+        XAMessageBox box;
+        box.setText(QStringLiteral("Der Bericht konnte nicht gespeichert werden."));
+        box.setInformativeText(
+            QStringLiteral("„/home/someone/Documents/Plumdeck/Berichte/Aufgabenliste-mit-RACI-2026-12-18.html“ konnte "
+                           "nicht geschrieben werden: Keine Berechtigung. Wählen Sie einen anderen Ordner."),
+            Qt::PlainText);
+        box.setConfirmButtonText(QStringLiteral("Close"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        for (QLabel *label : box.findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QString what = label->text().left(20);
+            QVERIFY2(label->width() >= label->minimumSizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 wide of %3").arg(what).arg(label->width()).arg(label->minimumSizeHint().width())));
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(what));
+            QVERIFY2(box.rect().contains(label->geometry()), qPrintable(what));
         }
     }
 

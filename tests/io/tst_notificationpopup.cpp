@@ -217,6 +217,25 @@ private slots:
         QCOMPARE(image.pixelColor(40, 40), QColor(Qt::white));
         QCOMPARE(image.pixelColor(200, 70), QColor(QStringLiteral("#f1f1f1")));
     }
+
+    // A long project's name under the title ends short of the close box's column and of the edge,
+    // where it ran on under them.
+    void longTextsEndShortOfTheCloseBox()
+    {
+        const QString longer = QStringLiteral("Den Lieferanten wegen der neuen Liefertermine anrufen und festhalten, "
+                                              "was das Team vereinbart hat");
+        XAOfficePopupWindow *popup = XAOfficePopupWindow::showNotificationPopup(
+            QIcon(), longer, QStringLiteral("Umzug in das neue Büro im dritten Stock mit allen Abteilungen"),
+            longer, -1, true);
+        QImage image(popup->size(), QImage::Format_ARGB32);
+        popup->render(&image);
+        const QColor background(QStringLiteral("#f1f1f1"));
+        // The close box's column beside the name's line, below the box itself.
+        for (int x = popup->width() - 18; x < popup->width(); ++x) {
+            for (int y = 24; y < 43; ++y)
+                QVERIFY2(image.pixelColor(x, y) == background, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+        }
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestNotificationPopup)

@@ -11,7 +11,10 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -663,6 +666,44 @@ private slots:
             QVERIFY(old.open(QIODevice::ReadOnly));
             QCOMPARE(old.readAll(), before);
         }
+    }
+
+    // The print dialog opened over the print manager grows by its options below: the taller window
+    // is moved up onto the screen, its Print and Cancel buttons with it.
+    void printDialogOptionsStayOnScreen()
+    {
+        XAPrintManager::setPrintDialogFunction(nullptr);
+        XAPrintManager manager;
+        manager.showPrintPreview();
+        QVERIFY(QTest::qWaitForWindowExposed(&manager));
+        manager.print(true);
+        QPrintDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = manager.findChild<QPrintDialog *>()) && dialog->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QPushButton *options = nullptr;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(dialog) && button->text().contains(QLatin1String("Options")))
+                options = button;
+        }
+        QVERIFY(options);
+        const int before = dialog->height();
+        options->click();
+        QTRY_VERIFY(dialog->height() > before);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_VERIFY2(available.contains(dialog->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
+                                    .arg(dialog->frameGeometry().width())
+                                    .arg(dialog->frameGeometry().height())
+                                    .arg(dialog->x())
+                                    .arg(dialog->y())
+                                    .arg(available.width())
+                                    .arg(available.height())));
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(dialog))
+                QVERIFY2(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
+                         qPrintable(button->text()));
+        }
+        dialog->reject();
     }
 };
 

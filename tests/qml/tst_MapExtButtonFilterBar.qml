@@ -5,6 +5,7 @@ import com.brindlewax.CalendarBarList 1.0
 import com.brindlewax.CalendarBarObject 1.0
 import "qrc:/QMLUI/Map"
 import "."
+import "FitCheck.js" as FitCheck
 
 // The filter bar: its two bucket lists, the two faces and their switch, and the bucket buttons'
 // clicks and drops.
@@ -31,6 +32,8 @@ Item {
         id: barComponent
         MapExtButtonFilterBar { height: 800 }
     }
+    // What the bar's place leaves it on a short window: it fills its parent's height.
+    Item { id: shortPlace; width: 400 }
 
     TestCase {
         name: "MapExtButtonFilterBar"
@@ -215,6 +218,22 @@ Item {
             if (data.enabled)
                 compare(picker.theDay, 9)
             compare(Harness.calls("QtHandler.pickerbarCalendarSelectionChanged"), [])
+        }
+
+        // Expanded beside a short list, as on a 1366 x 768 screen at a scale of 1.5, the month
+        // scrolls: each of its days can be brought into view and picked.
+        function test_shortBarReachesEveryDay_data() {
+            return [ { tag: "s1", scale: 1 }, { tag: "s1.5", scale: 1.5 } ]
+        }
+
+        function test_shortBarReachesEveryDay(data) {
+            shortPlace.height = 150 * data.scale
+            var bar = createTemporaryObject(barComponent, shortPlace, { pixelScaleFactor: data.scale })
+            compare(bar.height, shortPlace.height)
+            bar.initFilterBar(true, "2026-12-10 10:00:00 +0000")
+            tryVerify(function() { return Harness.settled(findChild(bar, "xld57")) })
+            var found = FitCheck.check(bar)
+            verify(found.length === 0, found.join("\n"))
         }
 
         // Drops, as the drag event hands them to the button.

@@ -92,6 +92,10 @@ Item {
             return scales([
                 { tag: "about", url: "qrc:/QMLUI/AIAboutDialog.qml", w: 500, h: 285 },
                 { tag: "quick add", url: "qrc:/QMLUI/AIQuickAddInspector.qml", w: 500, h: 470, scene: "quickAdd" },
+                // On a 1366 x 768 screen at a scale of 1.5 the window keeps 512 of its lines, with the
+                // reminder tab open.
+                { tag: "quick add short reminder", url: "qrc:/QMLUI/AIQuickAddInspector.qml", w: 500, h: 341,
+                  scene: "quickAdd", tab: 1 },
                 { tag: "note", url: "qrc:/QMLUI/AICommentInspector.qml", w: 500, h: 620, scene: "comment" },
                 { tag: "note smallest", url: "qrc:/QMLUI/AICommentInspector.qml", w: 425, h: 180, scene: "comment" },
                 { tag: "my day", url: "qrc:/QMLUI/XAMyDayOverlay.qml", w: 320, h: 460 },
@@ -105,6 +109,8 @@ Item {
             var root = window(data.url, data.s, data.w * data.s, data.h * data.s, data.scene, data.lang)
             if (data.url.indexOf("XAMyDayOverlay") >= 0)
                 root.showAsOverlay("TODAY")
+            if (data.tab !== undefined)
+                findChild(root, "detailsPanel").selectTab(data.tab)
             verifyFits(root)
         }
 
@@ -331,6 +337,49 @@ Item {
             compare(menu.selectedButton, 0)
             mouseClick(last)
             compare(menu.selectedButton, menu.pages.sectionNumber("SECURITY"))
+        }
+
+        // The task inspector with the library and the calendar open on a 1366 x 768 screen at a scale
+        // of 1.5: the room between the docks is narrower than the inspector, and none of the
+        // inspector lies beneath the library, where its left part could be neither seen nor clicked.
+        function test_inspectorBetweenTheDocks_data() {
+            return [ { tag: "120 dpi", w: 1126, h: 568 }, { tag: "Qt's scale 1.5", w: 911, h: 512 } ]
+        }
+
+        function test_inspectorBetweenTheDocks(data) {
+            var w = scene.Window.window
+            w.width = data.w
+            w.height = data.h
+            tryVerify(function() { return w.width === data.w && w.height === data.h })
+            Harness.setContextProperty("qtPixelScaleFactor", 1.5)
+            Harness.setContextProperty("qtProjectDockVisible", true)
+            Harness.setContextProperty("qtCalendarDockVisible", true)
+            var container = createTemporaryObject(containerComponent, scene, { width: data.w, height: data.h })
+            verify(container)
+            container.initSideBarRight(true)
+            container.loadInspector()
+            var bar = findChild(container, "mapSideBarRight")
+            var dock = findChild(container, "projectDock_")
+            verify(dock.visible && findChild(container, "calendarDock_").visible)
+            tryCompare(bar, "width", container.detailsInspectorWidth)
+            verify(bar.x < dock.x + dock.width, "the inspector stands beside the library: nothing to check")
+            // At the inspector's left edge, what shows on top is the inspector: of the items there,
+            // the highest, and of equal ones the later.
+            function topAt(x, y) {
+                var top = null
+                for (var i = 0; i < bar.parent.children.length; ++i) {
+                    var child = bar.parent.children[i]
+                    if (child.visible && child.opacity > 0 && x >= child.x && x < child.x + child.width
+                            && y >= child.y && y < child.y + child.height && (!top || child.z >= top.z))
+                        top = child
+                }
+                return top
+            }
+            for (var y of [bar.height / 4, bar.height / 2]) {
+                var at = bar.mapToItem(bar.parent, 4, y)
+                var top = topAt(at.x, at.y)
+                verify(top === bar, "at " + Math.round(at.x) + "," + Math.round(at.y) + " shows " + FitCheck.label(top))
+            }
         }
 
         // The task pickers beside the inspector, opened from its lowest rows.

@@ -154,15 +154,29 @@ Rectangle {
         anchors.fill: parent
         anchors.topMargin: container.isExpandable ? navigationBar.height : 0
 
-        MapExtBarCalendarPicker {
-            id: filterBarCalendarPicker
-            objectName: "filterBarCalendarPicker"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            pixelScaleFactor: container.pixelScaleFactor
-            filterBarDarkUIStyle: container.filterBarDarkUIStyle
-            _globalFontRenderType: container._globalFontRenderType
+        // Beside a short list (a large scale on a small screen) the month scrolls: its last weeks
+        // lay out of reach below the window.
+        Flickable {
+            id: filterBarCalendarScroll
+            objectName: "filterBarCalendarScroll"
+            anchors.fill: parent
+            contentWidth: width
+            // The month's own height: its top margin and its box.
+            contentHeight: Math.max(height, 290 * container.pixelScaleFactor)
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: interactive
+            ScrollBar.vertical: ScrollBar { policy: filterBarCalendarScroll.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+            MapExtBarCalendarPicker {
+                id: filterBarCalendarPicker
+                objectName: "filterBarCalendarPicker"
+                width: filterBarCalendarScroll.contentWidth
+                height: filterBarCalendarScroll.contentHeight
+                pixelScaleFactor: container.pixelScaleFactor
+                filterBarDarkUIStyle: container.filterBarDarkUIStyle
+                _globalFontRenderType: container._globalFontRenderType
+            }
         }
     }
 

@@ -1901,6 +1901,19 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: (leftNavIsSlideIn && projectDockVisible && !rightNavIsStatic) ? -projectDock_.width
                                      : (calendarDockVisible ? calendarDock_.width : 0)
+                // Between the library and the calendar of a small window there is less room than it
+                // takes: it lies over the library then, not half beneath it.
+                z: settingsOverlayZ_(x)
+
+                // The frozen glass stays beneath the library: there the library's rows would show
+                // through the bar.
+                Rectangle {
+                    objectName: "sbrBackdropOverDock_"
+                    anchors.fill: parent
+                    visible: mapSideBarRight.z > 0
+                    color: Qt.rgba(inspectorExpandedBackgroundColor.r, inspectorExpandedBackgroundColor.g,
+                                   inspectorExpandedBackgroundColor.b, 1)
+                }
 
                 // A selection that arrives while the bar is collapsed is filled in when it is shown:
                 // arrow steps through a long list then cost no inspector fill each.
