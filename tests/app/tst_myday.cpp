@@ -278,7 +278,7 @@ private slots:
     }
 
     // A task typed in is placed in the list on screen where a fresh read puts it, without reading
-    // the list again; with a write elsewhere not yet followed, the list is read again.
+    // the list again, also after a write elsewhere not yet followed that brings a task into it.
     void addedTaskTakesItsPlace_data()
     {
         QTest::addColumn<int>("tab");
@@ -288,8 +288,8 @@ private slots:
         QTest::newRow("today") << 0 << QString() << false;
         QTest::newRow("inbox") << 1 << QString() << false;
         QTest::newRow("overdue") << 2 << QString() << false;
-        QTest::newRow("today, a write touching the list") << 0 << "touching" << true;
-        QTest::newRow("overdue, a write touching the list") << 2 << "touching" << true;
+        QTest::newRow("today, a write touching the list") << 0 << "touching" << false;
+        QTest::newRow("overdue, a write touching the list") << 2 << "touching" << false;
         QTest::newRow("overdue, a write beside the list") << 2 << "beside" << false;
     }
 
@@ -672,9 +672,16 @@ private slots:
         QTest::newRow("undated task completed") << 0 << "undatedCompleted" << "log" << false;
         QTest::newRow("overdue tab, task of a later day") << 2 << "otherDay" << "log" << false;
         QTest::newRow("overdue tab, named by the main window") << 2 << "otherDay" << "notice" << false;
-        QTest::newRow("task dated today") << 0 << "datedToday" << "log" << true;
-        QTest::newRow("overdue tab, task dated yesterday") << 2 << "datedYesterday" << "log" << true;
-        QTest::newRow("overdue tab, task dated yesterday, only named") << 2 << "datedYesterday" << "unlogged" << true;
+        // A task that comes into the list takes its row where a fresh read shows it.
+        QTest::newRow("task dated today") << 0 << "datedToday" << "log" << false;
+        QTest::newRow("overdue tab, task dated yesterday") << 2 << "datedYesterday" << "log" << false;
+        QTest::newRow("overdue tab, task dated yesterday, only named") << 2 << "datedYesterday" << "unlogged" << false;
+        // One that comes back stands before the rows of its time stored after it.
+        QTest::newRow("completed task opened again") << 0 << "reopened" << "log" << false;
+        QTest::newRow("overdue tab, completed task opened again, named by the main window") << 2 << "reopened" << "notice" << false;
+        QTest::newRow("overdue tab, delete undone") << 2 << "restored" << "log" << false;
+        QTest::newRow("delete undone, only named") << 0 << "restored" << "unlogged" << false;
+        QTest::newRow("task with an open subtask opened again") << 0 << "reopenedParent" << "log" << true;
         // A shown task's row follows its write in place: new values, a new place, or out of the list.
         QTest::newRow("shown task renamed") << 0 << "shownRenamed" << "log" << false;
         QTest::newRow("shown task renamed, only named") << 0 << "shownRenamed" << "unlogged" << false;
@@ -804,6 +811,21 @@ private slots:
         } else if (change == "shownRemoved") {
             uid = shownTask;
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where uid=?"), { uid }));
+        } else if (change == "reopened" || change == "restored" || change == "reopenedParent") {
+            uid = shownTask;
+            const QString leave = change == "restored" ? QStringLiteral("update aiitems set deleted_flag=1 where uid=?")
+                                                       : QStringLiteral("update aiitems set completed_dt='2030-03-14 08:00:00 +0000' where uid=?");
+            QVERIFY(XADBHelper::runSQLNoLog(leave, { uid }));
+            // Rows of its time stored after it; the first tab's list shows subtasks on their own.
+            addTask(QStringLiteral("T-TIED"), QStringLiteral("P-1"), tab == 2 ? at(m_today.addDays(-2), 9) : at(m_today, 15));
+            addTask(QStringLiteral("T-TIED-TOO"), QStringLiteral("P-1"), tab == 2 ? at(m_today.addDays(-2), 9) : at(m_today, 15));
+            if (change == "reopenedParent")
+                addTask(QStringLiteral("T-SUB"), QStringLiteral("P-1"), QDateTime(), uid);
+            scene.handler.reloadModelRequested();
+            before = scene.panelList();
+            QVERIFY(XADBHelper::runSQLNoLog(change == "restored" ? QStringLiteral("update aiitems set deleted_flag=0 where uid=?")
+                                                                 : QStringLiteral("update aiitems set completed_dt=null where uid=?"),
+                                            { uid }));
         } else if (change == "shownRepeating") {
             uid = shownTask;
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid=?"), { uid }));
