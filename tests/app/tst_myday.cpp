@@ -408,6 +408,63 @@ private slots:
         QCOMPARE(nameOf(last.last()), rows.last());
     }
 
+    // A row that leaves the list or comes into it further down, followed in place, leaves the
+    // rows in view where they stand: the list does not start again at its top.
+    void followedRowKeepsTheView_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("task completed") << "completed";
+        QTest::newRow("task deleted") << "deleted";
+        QTest::newRow("completed task opened again") << "reopened";
+        QTest::newRow("task dated into the list") << "dated";
+    }
+
+    void followedRowKeepsTheView()
+    {
+        QFETCH(QString, change);
+        QSqlDatabase db = XADBHelper::masterDatabase();
+        QVERIFY(db.transaction());
+        // One task a day back from yesterday: the Overdue tab shows the oldest last.
+        for (int i = 0; i < 60; ++i)
+            addTask(QStringLiteral("T-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("P-1"), at(m_today.addDays(-1 - i), 9));
+        addTask(QStringLiteral("T-LATER"), QStringLiteral("P-1"), at(m_today.addDays(5), 9));
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt='2030-03-14 08:00:00 +0000' where uid='T-058'")));
+        QVERIFY(db.commit());
+        MyDayScene scene;
+        QVERIFY(scene.showingTab(2));
+        QPointer<XAMyDayTaskModel> before = scene.panelList();
+        auto *list = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(scene.view.rootObject(), QStringLiteral("taskListView_")));
+        QVERIFY(list);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 20), Q_ARG(int, 1));
+        const auto rowAtTop = [list]() {
+            int row = -1;
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 1),
+                                      Q_ARG(qreal, list->property("contentY").toReal() + 1));
+            return row;
+        };
+        QTRY_VERIFY(rowAtTop() >= 10);
+        const int shownFirst = rowAtTop();
+        const qreal top = list->property("contentY").toReal();
+
+        QString uid = QStringLiteral("T-059");
+        if (change == "completed")
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt='2030-03-14 08:00:00 +0000' where uid=?"), { uid }));
+        else if (change == "deleted")
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), { uid }));
+        else if (change == "reopened")
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=null where uid=?"), { uid = QStringLiteral("T-058") }));
+        else
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set review_dt=? where uid=?"),
+                                            { utcText(at(m_today.addDays(-90), 9)), uid = QStringLiteral("T-LATER") }));
+        QVERIFY(XADBHelper::writeChangeLogRow(db, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid));
+        scene.handler.reloadModelRequested(uid);
+        scene.handler.followChanges();
+        QCOMPARE(scene.panelList(), before.data());
+        QCoreApplication::processEvents();
+        QCOMPARE(rowAtTop(), shownFirst);
+        QCOMPARE(list->property("contentY").toReal(), top);
+    }
+
     void addTaskNeedsTheWindow()
     {
         XAMyDayHandler handler;
