@@ -29,7 +29,8 @@
 //                               project's library row and undoes the drop; 27, 28, 29 and 30
 //                               complete the task, set its review date to today (its context
 //                               menu), move it to another project (its context menu) and delete
-//                               it once before the run, then undo that step and redo it;
+//                               it once before the run, then undo that step and redo it; 31
+//                               pastes a task (the Edit menu's Paste as Task) and undoes it;
 //                               rows 10 for the project, 100000 for "Everything" (for 18 the
 //                               project of "Everything"'s task: a view only reorders its rows)
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
@@ -83,6 +84,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProcess>
@@ -564,6 +567,14 @@ void BM_Change(benchmark::State &state)
             picker->switchSelectionOnItem(pickerRow);
             map->contextAssignmentChanged(context);
             break;
+        case 31:
+            if (turn == 0) {
+                QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+                globalMainWindowController()->pasteAsTask();
+            } else {
+                globalMainWindowController()->undo();
+            }
+            break;
         case 27:
         case 28:
         case 29:
@@ -622,6 +633,7 @@ void BM_Change(benchmark::State &state)
                 == (turn == 0 ? 1 : 0);
         case 10:
         case 11:
+        case 31:
             return liveTasks() == live + (turn == 0 ? 1 : 0);
         case 12:
             return map->isInspectorExpanded() == (turn == 0);
@@ -993,7 +1005,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
