@@ -26,7 +26,11 @@
 //                               its Overdue tab (tens of thousands of rows at 100 000 tasks), 25
 //                               moves it to another project (its context menu) and undoes the
 //                               move, 26 drops it as a selection (dragged with Ctrl) on another
-//                               project's library row and undoes the drop;
+//                               project's library row and undoes the drop; 27, 28, 29 and 30
+//                               complete the task, set its review date to today (its context
+//                               menu), move it to another project (its context menu) and delete
+//                               it once before the run, then undo that step and redo it; 31
+//                               pastes a task (the Edit menu's Paste as Task) and undoes it;
 //                               rows 10 for the project, 100000 for "Everything" (for 18 the
 //                               project of "Everything"'s task: a view only reorders its rows)
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
@@ -80,6 +84,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProcess>
@@ -428,8 +434,11 @@ void BM_Change(benchmark::State &state)
             return;
         }
     }
-    const auto change = [&](int turn) {
-        switch (action) {
+    // 27 to 30: the step of 0, 2, 25 or 8, undone and redone.
+    const int step = action == 27 ? 0 : action == 28 ? 2 : action == 29 ? 25 : action == 30 ? 8 : -1;
+    const QString reviewBefore = dock()->model()->getReviewDateForUID(uid);
+    const auto changeAs = [&](int kind, int turn) {
+        switch (kind) {
         case 0:
             map->toggleCompletedForIndex(row());
             break;
@@ -558,19 +567,37 @@ void BM_Change(benchmark::State &state)
             picker->switchSelectionOnItem(pickerRow);
             map->contextAssignmentChanged(context);
             break;
+        case 31:
+            if (turn == 0) {
+                QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+                globalMainWindowController()->pasteAsTask();
+            } else {
+                globalMainWindowController()->undo();
+            }
+            break;
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+            if (turn == 0)
+                globalMainWindowController()->undo();
+            else
+                globalMainWindowController()->redo();
+            break;
         default:
             std::abort();
         }
     };
+    const auto change = [&](int turn) { changeAs(action, turn); };
     const auto liveTasks = [&]() {
         return dock()->model()->getValueForSQL(QStringLiteral("select count(*) from aiitems where coalesce(deleted_flag, 0)=0"), {})
             .toInt();
     };
     const int live = liveTasks();
     // What a change wrote, read after it (not timed): a click that changed nothing measures nothing.
-    const auto written = [&](int turn) {
+    const auto writtenAs = [&](int kind, int turn) {
         ActionModel *model = dock()->model();
-        switch (action) {
+        switch (kind) {
         case 0:
             return model->getValueForSQL(QStringLiteral("select completed_dt from aiitems where uid=?"), { uid })
                        .toString()
@@ -606,6 +633,7 @@ void BM_Change(benchmark::State &state)
                 == (turn == 0 ? 1 : 0);
         case 10:
         case 11:
+        case 31:
             return liveTasks() == live + (turn == 0 ? 1 : 0);
         case 12:
             return map->isInspectorExpanded() == (turn == 0);
@@ -648,6 +676,27 @@ void BM_Change(benchmark::State &state)
                 == (turn == 0 ? 1 : 0);
         }
     };
+    // Undone, the task stands as before the step; redone, as after it.
+    const auto written = [&](int turn) {
+        if (step == 2 && turn == 0)
+            return dock()->model()->getReviewDateForUID(uid) == reviewBefore;
+        return step >= 0 ? writtenAs(step, turn == 0 ? 1 : 0) : writtenAs(action, turn);
+    };
+    if (step >= 0) {
+        if (action == 28) {
+            // The context menu's dates act on the selection; the inspector's picker leaves no step.
+            map->changeSelectionByIndex(QString(), row(), 0);
+            runFor(kSettle);
+            dock()->setReviewDateForSelection(XAHelper::localDateTime(today, QTime(15, 0)));
+        } else {
+            changeAs(step, 0);
+        }
+        runFor(kSettle);
+        if (!writtenAs(step, 0)) {
+            state.SkipWithError("the step was not written");
+            return;
+        }
+    }
     double changeSeconds = 0;
     double idleSeconds = 0;
     double turnSeconds[2] = { 0, 0 };
@@ -697,6 +746,11 @@ void BM_Change(benchmark::State &state)
             ++changes;
         }
         state.SetIterationTime(std::max(0.0, iteration / 2));
+    }
+    // The task as it was before the step.
+    if (step >= 0) {
+        globalMainWindowController()->undo();
+        runFor(kSettle);
     }
     double myDayRows = 0;
     if (withMyDay) {
@@ -951,7 +1005,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -10,6 +10,10 @@
 // and following a write to a task it shows, as the main window tells it:
 //   BM_FollowShownWrite/<tasks>/<kind>   kind 0 the task renamed, 1 flagged or unflagged, 2 dated
 //                                        to the library's earliest day (still overdue), 3 deleted
+// and following a task that comes back to it, as the main window tells it (the task left the list
+// untimed before each turn):
+//   BM_FollowReturningTask/<tasks>/<kind>   kind 0 a completed task opened again, 1 a deleted
+//                                           task restored (a delete undone)
 // Each reports follow_ms (CPU of the follow alone), reloaded (1 when the list was read again) and
 // rows (the tab's rows).
 
@@ -37,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -387,6 +392,61 @@ void BM_FollowShownWrite(benchmark::State &state)
     follows.report(state, handler);
 }
 
+// The Overdue tab on screen, following a task of it that comes back: completed or deleted (followed,
+// not timed), then opened again or restored and followed.
+void BM_FollowReturningTask(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    const int kind = int(state.range(1));
+    XAMyDayHandler handler;
+    QQuickView view;
+    if (!showOverdue(state, tasks, handler, view))
+        return;
+    // Open tasks of their own, each with a row of the tab and none above or below it.
+    QStringList shown;
+    const QStringList rows = handler.taskList()->rowUIDs();
+    for (int i = 0; i < rows.size() && shown.size() < 60; i += std::max(1, int(rows.size() / 200))) {
+        const QString &uid = rows.at(i);
+        if (XADBHelper::getValueFromSQL(
+                QStringLiteral("select count(*) from aiitems where (uid=? and (coalesce(super_uid, '')<>''"
+                               " or coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')) or super_uid=?"),
+                { uid, uid }).toInt() == 0)
+            shown << uid;
+    }
+    if (shown.isEmpty()) {
+        state.SkipWithError("no row of its own");
+        return;
+    }
+    static const char *const leave[] = {
+        "update aiitems set completed_dt=strftime('%Y-%m-%d %H:%M:%S +0000', 'now') where uid=?",
+        "update aiitems set deleted_flag=1 where uid=?",
+    };
+    static const char *const back[] = {
+        "update aiitems set completed_dt=null where uid=?",
+        "update aiitems set deleted_flag=0 where uid=?",
+    };
+    Follows follows;
+    int turn = 0;
+    for (auto _ : state) {
+        const QString task = shown.at(turn++ % shown.size());
+        const bool left = XADBHelper::runSQLWithChangeLog(QString::fromLatin1(leave[kind]), QStringLiteral("UPDATE"),
+                                                          QStringLiteral("aiitems"), task, { task });
+        handler.reloadModelRequested(task);
+        handler.followChanges();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!left || !XADBHelper::runSQLWithChangeLog(QString::fromLatin1(back[kind]), QStringLiteral("UPDATE"),
+                                                      QStringLiteral("aiitems"), task, { task })) {
+            state.SkipWithError("the change was not written");
+            return;
+        }
+        follows.time(state, handler, [&handler, &task]() {
+            handler.reloadModelRequested(task);
+            handler.followChanges();
+        });
+    }
+    follows.report(state, handler);
+}
+
 BENCHMARK(BM_PinstripePaint)->ArgName("form")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DayModel)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayList)->ArgName("rows")->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
@@ -403,6 +463,11 @@ BENCHMARK(BM_FollowShownWrite)
     ->ArgsProduct({ { 1000, 100000 }, { 0, 1, 2, 3 } })
     ->UseManualTime()
     ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FollowReturningTask)
+    ->ArgsProduct({ { 1000, 100000 }, { 0, 1 } })
+    ->UseManualTime()
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

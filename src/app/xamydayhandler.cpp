@@ -205,12 +205,13 @@ bool XAMyDayHandler::keepListForChanges(const QStringList &named)
     }
     if (changes.readAll || changes.projects || changes.others || !cursor.isValid())
         return false;
-    // The rows of written tasks it shows follow them in place; the others must leave it alone.
+    // The rows of written tasks it shows follow them in place; the others stay out, or come in
+    // where a fresh read shows them (a task opened again, a delete undone).
     QStringList shown;
     QStringList unshown;
     for (const QString &uid : qAsConst(changes.tasks))
         (m_model->indexForUID(uid).isValid() ? shown : unshown) << uid;
-    if (!m_model->writtenTasksLeaveListAlone(unshown) || !m_model->followWrittenTaskRows(shown))
+    if (!m_model->followWrittenTaskRows(shown) || !m_model->placeWrittenTaskRows(unshown))
         return false;
     kept.logEnd = cursor.position();
     return true;

@@ -35,6 +35,7 @@ XAMyDayTaskModel::XAMyDayTaskModel(ActionModel *source, QObject *parent)
     if (source) {
         source->setParent(this);
         setSourceModel(source);
+        passLayoutChangesButInPlace(source);
         m_openParents = openSubtaskParents(source->database(), rowUIDs());
         // Repeating rows stand for their occurrence of the day: ticked when that one is done.
         const QDateTime dayStart = ActionModel::currentDateTime().date().startOfDay();
@@ -48,6 +49,32 @@ XAMyDayTaskModel::XAMyDayTaskModel(ActionModel *source, QObject *parent)
         }
         m_completedOccurrences = completedOccurrences(source->database(), occurrences);
     }
+}
+
+void XAMyDayTaskModel::passLayoutChangesButInPlace(ActionModel *source)
+{
+    // A row put in, taken out or moved in place comes with a layout change for the main window's
+    // list, the other rows standing as they were: passed on, the view would make its rows again
+    // and start at the top of the list.
+    const bool about = disconnect(
+        source, SIGNAL(layoutAboutToBeChanged(QList<QPersistentModelIndex>,QAbstractItemModel::LayoutChangeHint)), this,
+        SLOT(_q_sourceLayoutAboutToBeChanged(QList<QPersistentModelIndex>,QAbstractItemModel::LayoutChangeHint)));
+    const bool changed = disconnect(
+        source, SIGNAL(layoutChanged(QList<QPersistentModelIndex>,QAbstractItemModel::LayoutChangeHint)), this,
+        SLOT(_q_sourceLayoutChanged(QList<QPersistentModelIndex>,QAbstractItemModel::LayoutChangeHint)));
+    if (!about || !changed) {
+        qCWarning(lcApp) << "My Day: the list's layout changes could not be told apart";
+        return;
+    }
+    const auto pass = [this, source](const char *slot) {
+        return [this, source, slot](const QList<QPersistentModelIndex> &parents, QAbstractItemModel::LayoutChangeHint hint) {
+            if (!source->rowChangingInPlace())
+                QMetaObject::invokeMethod(this, slot, Qt::DirectConnection, Q_ARG(QList<QPersistentModelIndex>, parents),
+                                          Q_ARG(QAbstractItemModel::LayoutChangeHint, hint));
+        };
+    };
+    connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, pass("_q_sourceLayoutAboutToBeChanged"));
+    connect(source, &QAbstractItemModel::layoutChanged, this, pass("_q_sourceLayoutChanged"));
 }
 
 ActionModel *XAMyDayTaskModel::taskModel() const

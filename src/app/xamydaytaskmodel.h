@@ -40,6 +40,9 @@ public:
     static QSet<QString> completedOccurrences(QSqlDatabase db, const QHash<QString, QString> &occurrences);
 
 private:
+    // The source's layout changes reach the view, but for the ones sent with a row changed in place.
+    void passLayoutChangesButInPlace(ActionModel *source);
+
     QSet<QString> m_openParents;
     QSet<QString> m_completedOccurrences;
 };

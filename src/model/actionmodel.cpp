@@ -3057,17 +3057,17 @@ bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
     return XADBHelper::runOnDatabase(m_db, own.sql, own.binds, any) && !found;
 }
 
-int ActionModel::sortedRowOf(const ActionItem *node, const ViewParams &p)
+int ActionModel::sortedRowOf(const QString &uid, const ActionItemValues &values, int skip, const ViewParams &p)
 {
     const QList<ActionItem *> &rows = m_rootItem->children();
-    const int skip = node->row();
-    // The rows other than the node's, by their place among them.
-    const auto other = [&](int i) { return rows.at(i < skip ? i : i + 1); };
-    const int count = rows.size() - 1;
+    // The rows other than the skipped one, by their place among them.
+    const auto other = [&](int i) { return rows.at(skip >= 0 && i >= skip ? i + 1 : i); };
+    const int count = rows.size() - (skip >= 0 ? 1 : 0);
     // Sections (recently completed rows) come last.
-    if (count < 0 || rows.last()->kind() != ActionItem::TaskRow || isSectionKey(rows.last()->text(ColUID)))
+    if (count < 0
+        || (!rows.isEmpty() && (rows.last()->kind() != ActionItem::TaskRow || isSectionKey(rows.last()->text(ColUID)))))
         return -1;
-    const QVector<SortValue> key = sortKeyOf(node->values(), m_sortOrder);
+    const QVector<SortValue> key = sortKeyOf(values, m_sortOrder);
     const auto compareTo = [&](int i) {
         const ActionItem *row = other(i);
         if (row->kind() != ActionItem::TaskRow || isSectionKey(row->text(ColUID)))
@@ -3100,17 +3100,17 @@ int ActionModel::sortedRowOf(const ActionItem *node, const ViewParams &p)
             high = middle;
     }
     if (low < last) {
-        const auto idOf = [this](const ActionItem *row, bool *ok) {
-            return lastTextForSQL(QStringLiteral("select id from aiitems where uid=?"), { row->text(ColUID) }, ok).toLongLong();
+        const auto idOf = [this](const QString &task, bool *ok) {
+            return lastTextForSQL(QStringLiteral("select id from aiitems where uid=?"), { task }, ok).toLongLong();
         };
         bool ok = false;
-        const qlonglong id = idOf(node, &ok);
+        const qlonglong id = idOf(uid, &ok);
         if (!ok)
             return -1;
         high = last;
         while (low < high) {
             const int middle = low + (high - low) / 2;
-            const qlonglong probe = idOf(other(middle), &ok);
+            const qlonglong probe = idOf(other(middle)->text(ColUID), &ok);
             if (!ok)
                 return -1;
             if (probe < id)
@@ -3120,7 +3120,6 @@ int ActionModel::sortedRowOf(const ActionItem *node, const ViewParams &p)
         }
     }
     // The database confirms the place: the rows around it and the task come back in this order.
-    const QString uid = node->text(ColUID);
     QStringList expected;
     if (low > 0)
         expected << other(low - 1)->text(ColUID);
@@ -3129,17 +3128,14 @@ int ActionModel::sortedRowOf(const ActionItem *node, const ViewParams &p)
         expected << other(low)->text(ColUID);
     if (expected.size() > 1 && !listReadsInOrder(p, expected))
         return -1;
-    // Among all rows, the node's own counted.
-    return low >= skip ? low + 1 : low;
+    // Among all rows, the skipped one counted.
+    return skip >= 0 && low >= skip ? low + 1 : low;
 }
 
-bool ActionModel::followWrittenTaskRows(const QStringList &uids)
+bool ActionModel::rowsFollowStatementOrder(const ViewParams &p) const
 {
-    if (uids.isEmpty())
-        return true;
-    if (uids.size() > 100 || m_inPlaceSubfolders != 0 || m_sortOrder < 0 || m_sortOrder > 6 || m_sortOrder == 5)
+    if (m_inPlaceSubfolders != 0 || m_sortOrder < 0 || m_sortOrder > 6 || m_sortOrder == 5)
         return false;
-    ViewParams p = storedViewParams();
     QDateTime from;
     QDateTime till;
     const bool projectList = p.loadflag == LoadByProjectUID || p.loadflag == LoadBySharedProjectUID;
@@ -3148,8 +3144,96 @@ bool ActionModel::followWrittenTaskRows(const QStringList &uids)
         || repeatWindowForView(p, &from, &till))
         return false;
     // A project's own list nests subtasks, and a task completed there joins its recently completed rows.
-    if ((!p.key.startsWith(kInternalPrefix) && ((projectList && p.structure == 0) || m_showRecentlyCompleted))
-        || (p.key == kNextSteps && m_showRecentlyCompleted))
+    return !((!p.key.startsWith(kInternalPrefix) && ((projectList && p.structure == 0) || m_showRecentlyCompleted))
+             || (p.key == kNextSteps && m_showRecentlyCompleted));
+}
+
+bool ActionModel::placeWrittenTaskRows(const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return true;
+    // A few statements for a handful of tasks; a burst (an import) is read again as a whole.
+    if (uids.size() > 100 || m_inPlaceSubfolders != 0)
+        return false;
+    for (const QString &uid : uids) {
+        if (!m_uidIndex.values(uid).isEmpty())
+            return false;
+    }
+    ViewParams p = storedViewParams();
+    if (!p.search.isEmpty() || !p.superUID.isEmpty() || p.options != 0)
+        return false;
+    const QString marks = XADBHelper::placeholders(uids.size());
+    const QVariantList binds(uids.cbegin(), uids.cend());
+    bool found = false;
+    const auto any = [&found](QSqlQuery &query) { found = query.next(); };
+    // Occurrence rows come from repeating tasks and their stored instances.
+    if (!XADBHelper::runOnDatabase(m_db,
+                                   QStringLiteral("select 1 from aiitems where uid in (") + marks
+                                       + QStringLiteral(") and (coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')"),
+                                   binds, any)
+        || found)
+        return false;
+    // A parent's row shows whether it has open subtasks: the rows above a written task count.
+    if (rowAboveTasksShown(uids))
+        return false;
+    // Open or completed where the list has a section of recently completed rows: it reads the same
+    // statement. A list of the day read by its own key has none.
+    if (m_showRecentlyCompleted && (p.key == kNextSteps || !p.key.startsWith(kInternalPrefix)))
+        p.completedflag = 0;
+    p.uids = uids;
+    const SQLStatement own = composeViewSQL(p, false);
+    if (own.sql.isEmpty())
+        return false;
+    const int failures = m_readFailures;
+    QVector<LoadedRow> rows = rowsForSQL(own);
+    // Not read is not "not shown": the list is read again.
+    if (m_readFailures != failures)
+        return false;
+    if (rows.isEmpty())
+        return true;
+    // Rows come in where the list stands in its statement's order alone, open, once each, and
+    // with no subtasks (a row shows whether it has open ones).
+    if (!rowsFollowStatementOrder(p))
+        return false;
+    QStringList coming;
+    for (const LoadedRow &row : qAsConst(rows)) {
+        const QString uid = row.values.at(ColUID).toString();
+        if (coming.contains(uid) || !uids.contains(uid) || !row.values.at(ColRepeat).toString().isEmpty()
+            || !row.values.at(7).toString().isEmpty())
+            return false;
+        coming << uid;
+    }
+    if (!XADBHelper::runOnDatabase(m_db,
+                                   QStringLiteral("select 1 from aiitems where super_uid in (")
+                                       + XADBHelper::placeholders(coming.size()) + QStringLiteral(") and ") + liveCondition(),
+                                   QVariantList(coming.cbegin(), coming.cend()), any)
+        || found)
+        return false;
+    for (LoadedRow &row : rows) {
+        const QString uid = row.values.at(ColUID).toString();
+        const int at = sortedRowOf(uid, row.values, -1, p);
+        if (at < 0)
+            return false;
+        m_droppedRows.remove(uid);
+        m_rowInPlace = true;
+        beginInsertRows(QModelIndex(), at, at);
+        m_rootItem->insertChild(at, new ActionItem(std::move(row.values), m_rootItem));
+        endInsertRows();
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+        m_rowInPlace = false;
+    }
+    return true;
+}
+
+bool ActionModel::followWrittenTaskRows(const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return true;
+    if (uids.size() > 100)
+        return false;
+    ViewParams p = storedViewParams();
+    if (!rowsFollowStatementOrder(p))
         return false;
     QHash<QString, ActionItem *> nodes;
     for (const QString &uid : uids) {
@@ -3192,7 +3276,7 @@ bool ActionModel::followWrittenTaskRows(const QStringList &uids)
             node->setData(column, found->at(column));
         reloadIndex(indexForItem(node));
         const int at = node->row();
-        const int to = sortedRowOf(node, p);
+        const int to = sortedRowOf(uid, node->values(), at, p);
         if (to < 0)
             return false;
         if (to == at || to == at + 1)

@@ -205,6 +205,12 @@ public:
     // an occurrence, or stands below a row of the list. False when unsure (a failed
     // read, many tasks, a search, folders below the list's own).
     bool writtenTasksLeaveListAlone(const QStringList &uids);
+    // Tasks written elsewhere that the list does not show leave it as a fresh read would show it:
+    // those its own statement reads now (opened again, restored, dated into it) take their rows
+    // where that read puts them, ties by the order the tasks were stored. False when the list has
+    // to be read again instead (as above, and a returning task that is completed, has subtasks or
+    // comes into a list that orders its rows otherwise); rows may have come in already then.
+    bool placeWrittenTaskRows(const QStringList &uids);
     // The rows of tasks written elsewhere that the list shows follow what is stored, as a fresh read
     // of the list shows them: the list's own statement reads the tasks again (one for all of them),
     // and each row takes its new values and moves to its place, or leaves the list. False when the
@@ -712,9 +718,14 @@ private:
     SQLStatement composeViewSQL(const ViewParams &p, bool justCount, bool descendants = false) const;
     // Whether the list's own statement, narrowed to these rows, reads them in this order.
     bool listReadsInOrder(ViewParams p, const QStringList &uids);
-    // The row a top-level task row stands at by the list's order after its values changed, counted
-    // among all rows with its own; -1 when unsure (rows of another kind, a place not confirmed).
-    int sortedRowOf(const ActionItem *node, const ViewParams &p);
+    // The row a top-level task row with these values stands at by the list's order, searched among
+    // the rows but the one at `skip` (its own, or -1 for a task the list does not show) and counted
+    // among all of them; -1 when unsure (rows of another kind, a place not confirmed).
+    int sortedRowOf(const QString &uid, const ActionItemValues &values, int skip, const ViewParams &p);
+    // Whether the list's top-level rows stand in its statement's order alone, so that a row can
+    // take its place among them: no folders below it, no nesting, sections or occurrence rows,
+    // no order kept by hand, no search.
+    bool rowsFollowStatementOrder(const ViewParams &p) const;
     // Whether a task above any of these (its parent, theirs, up to the top) has a row here; also
     // when that cannot be read.
     bool rowAboveTasksShown(const QStringList &uids);

@@ -278,7 +278,7 @@ private slots:
     }
 
     // A task typed in is placed in the list on screen where a fresh read puts it, without reading
-    // the list again; with a write elsewhere not yet followed, the list is read again.
+    // the list again, also after a write elsewhere not yet followed that brings a task into it.
     void addedTaskTakesItsPlace_data()
     {
         QTest::addColumn<int>("tab");
@@ -288,8 +288,8 @@ private slots:
         QTest::newRow("today") << 0 << QString() << false;
         QTest::newRow("inbox") << 1 << QString() << false;
         QTest::newRow("overdue") << 2 << QString() << false;
-        QTest::newRow("today, a write touching the list") << 0 << "touching" << true;
-        QTest::newRow("overdue, a write touching the list") << 2 << "touching" << true;
+        QTest::newRow("today, a write touching the list") << 0 << "touching" << false;
+        QTest::newRow("overdue, a write touching the list") << 2 << "touching" << false;
         QTest::newRow("overdue, a write beside the list") << 2 << "beside" << false;
     }
 
@@ -406,6 +406,63 @@ private slots:
         const QMap<int, QQuickItem *> last = made();
         QVERIFY2(last.size() <= inView + 1, qPrintable(QString::number(last.size())));
         QCOMPARE(nameOf(last.last()), rows.last());
+    }
+
+    // A row that leaves the list or comes into it further down, followed in place, leaves the
+    // rows in view where they stand: the list does not start again at its top.
+    void followedRowKeepsTheView_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("task completed") << "completed";
+        QTest::newRow("task deleted") << "deleted";
+        QTest::newRow("completed task opened again") << "reopened";
+        QTest::newRow("task dated into the list") << "dated";
+    }
+
+    void followedRowKeepsTheView()
+    {
+        QFETCH(QString, change);
+        QSqlDatabase db = XADBHelper::masterDatabase();
+        QVERIFY(db.transaction());
+        // One task a day back from yesterday: the Overdue tab shows the oldest last.
+        for (int i = 0; i < 60; ++i)
+            addTask(QStringLiteral("T-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("P-1"), at(m_today.addDays(-1 - i), 9));
+        addTask(QStringLiteral("T-LATER"), QStringLiteral("P-1"), at(m_today.addDays(5), 9));
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt='2030-03-14 08:00:00 +0000' where uid='T-058'")));
+        QVERIFY(db.commit());
+        MyDayScene scene;
+        QVERIFY(scene.showingTab(2));
+        QPointer<XAMyDayTaskModel> before = scene.panelList();
+        auto *list = qobject_cast<QQuickItem *>(XAQMLHelper::findDescendant(scene.view.rootObject(), QStringLiteral("taskListView_")));
+        QVERIFY(list);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 20), Q_ARG(int, 1));
+        const auto rowAtTop = [list]() {
+            int row = -1;
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 1),
+                                      Q_ARG(qreal, list->property("contentY").toReal() + 1));
+            return row;
+        };
+        QTRY_VERIFY(rowAtTop() >= 10);
+        const int shownFirst = rowAtTop();
+        const qreal top = list->property("contentY").toReal();
+
+        QString uid = QStringLiteral("T-059");
+        if (change == "completed")
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt='2030-03-14 08:00:00 +0000' where uid=?"), { uid }));
+        else if (change == "deleted")
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), { uid }));
+        else if (change == "reopened")
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=null where uid=?"), { uid = QStringLiteral("T-058") }));
+        else
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set review_dt=? where uid=?"),
+                                            { utcText(at(m_today.addDays(-90), 9)), uid = QStringLiteral("T-LATER") }));
+        QVERIFY(XADBHelper::writeChangeLogRow(db, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid));
+        scene.handler.reloadModelRequested(uid);
+        scene.handler.followChanges();
+        QCOMPARE(scene.panelList(), before.data());
+        QCoreApplication::processEvents();
+        QCOMPARE(rowAtTop(), shownFirst);
+        QCOMPARE(list->property("contentY").toReal(), top);
     }
 
     void addTaskNeedsTheWindow()
@@ -672,9 +729,16 @@ private slots:
         QTest::newRow("undated task completed") << 0 << "undatedCompleted" << "log" << false;
         QTest::newRow("overdue tab, task of a later day") << 2 << "otherDay" << "log" << false;
         QTest::newRow("overdue tab, named by the main window") << 2 << "otherDay" << "notice" << false;
-        QTest::newRow("task dated today") << 0 << "datedToday" << "log" << true;
-        QTest::newRow("overdue tab, task dated yesterday") << 2 << "datedYesterday" << "log" << true;
-        QTest::newRow("overdue tab, task dated yesterday, only named") << 2 << "datedYesterday" << "unlogged" << true;
+        // A task that comes into the list takes its row where a fresh read shows it.
+        QTest::newRow("task dated today") << 0 << "datedToday" << "log" << false;
+        QTest::newRow("overdue tab, task dated yesterday") << 2 << "datedYesterday" << "log" << false;
+        QTest::newRow("overdue tab, task dated yesterday, only named") << 2 << "datedYesterday" << "unlogged" << false;
+        // One that comes back stands before the rows of its time stored after it.
+        QTest::newRow("completed task opened again") << 0 << "reopened" << "log" << false;
+        QTest::newRow("overdue tab, completed task opened again, named by the main window") << 2 << "reopened" << "notice" << false;
+        QTest::newRow("overdue tab, delete undone") << 2 << "restored" << "log" << false;
+        QTest::newRow("delete undone, only named") << 0 << "restored" << "unlogged" << false;
+        QTest::newRow("task with an open subtask opened again") << 0 << "reopenedParent" << "log" << true;
         // A shown task's row follows its write in place: new values, a new place, or out of the list.
         QTest::newRow("shown task renamed") << 0 << "shownRenamed" << "log" << false;
         QTest::newRow("shown task renamed, only named") << 0 << "shownRenamed" << "unlogged" << false;
@@ -804,6 +868,21 @@ private slots:
         } else if (change == "shownRemoved") {
             uid = shownTask;
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("delete from aiitems where uid=?"), { uid }));
+        } else if (change == "reopened" || change == "restored" || change == "reopenedParent") {
+            uid = shownTask;
+            const QString leave = change == "restored" ? QStringLiteral("update aiitems set deleted_flag=1 where uid=?")
+                                                       : QStringLiteral("update aiitems set completed_dt='2030-03-14 08:00:00 +0000' where uid=?");
+            QVERIFY(XADBHelper::runSQLNoLog(leave, { uid }));
+            // Rows of its time stored after it; the first tab's list shows subtasks on their own.
+            addTask(QStringLiteral("T-TIED"), QStringLiteral("P-1"), tab == 2 ? at(m_today.addDays(-2), 9) : at(m_today, 15));
+            addTask(QStringLiteral("T-TIED-TOO"), QStringLiteral("P-1"), tab == 2 ? at(m_today.addDays(-2), 9) : at(m_today, 15));
+            if (change == "reopenedParent")
+                addTask(QStringLiteral("T-SUB"), QStringLiteral("P-1"), QDateTime(), uid);
+            scene.handler.reloadModelRequested();
+            before = scene.panelList();
+            QVERIFY(XADBHelper::runSQLNoLog(change == "restored" ? QStringLiteral("update aiitems set deleted_flag=0 where uid=?")
+                                                                 : QStringLiteral("update aiitems set completed_dt=null where uid=?"),
+                                            { uid }));
         } else if (change == "shownRepeating") {
             uid = shownTask;
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid=?"), { uid }));
