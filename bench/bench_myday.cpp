@@ -345,6 +345,23 @@ void BM_FollowLinkedWrite(benchmark::State &state)
     follows.report(state, handler);
 }
 
+// Open tasks of their own among rows (each with a row and none above or below it), at most most
+// of them, taken from about spread places through the rows (1: from the start).
+QStringList tasksOfTheirOwn(const QStringList &rows, int most, int spread)
+{
+    QStringList own;
+    const int step = spread > 1 ? std::max(1, int(rows.size() / spread)) : 1;
+    for (int i = 0; i < rows.size() && own.size() < most; i += step) {
+        const QString &uid = rows.at(i);
+        if (XADBHelper::getValueFromSQL(
+                QStringLiteral("select count(*) from aiitems where (uid=? and (coalesce(super_uid, '')<>''"
+                               " or coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')) or super_uid=?"),
+                { uid, uid }).toInt() == 0)
+            own << uid;
+    }
+    return own;
+}
+
 // The Overdue tab on screen, following a write to a task it shows as the main window tells it: the
 // notice naming the task, then the turn of the badge and the reminders.
 void BM_FollowShownWrite(benchmark::State &state)
@@ -355,15 +372,7 @@ void BM_FollowShownWrite(benchmark::State &state)
     QQuickView view;
     if (!showOverdue(state, tasks, handler, view))
         return;
-    // Open tasks of their own, each with a row of the tab and none above or below it.
-    QStringList shown;
-    for (const QString &uid : handler.taskList()->rowUIDs()) {
-        if (shown.size() < 100 && XADBHelper::getValueFromSQL(
-                QStringLiteral("select count(*) from aiitems where (uid=? and (coalesce(super_uid, '')<>''"
-                               " or coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')) or super_uid=?"),
-                { uid, uid }).toInt() == 0)
-            shown << uid;
-    }
+    const QStringList shown = tasksOfTheirOwn(handler.taskList()->rowUIDs(), 100, 1);
     // Each turn writes another one: a removed task is not removed twice.
     if (shown.size() < 60) {
         state.SkipWithError("too few rows of their own");
@@ -402,17 +411,7 @@ void BM_FollowReturningTask(benchmark::State &state)
     QQuickView view;
     if (!showOverdue(state, tasks, handler, view))
         return;
-    // Open tasks of their own, each with a row of the tab and none above or below it.
-    QStringList shown;
-    const QStringList rows = handler.taskList()->rowUIDs();
-    for (int i = 0; i < rows.size() && shown.size() < 60; i += std::max(1, int(rows.size() / 200))) {
-        const QString &uid = rows.at(i);
-        if (XADBHelper::getValueFromSQL(
-                QStringLiteral("select count(*) from aiitems where (uid=? and (coalesce(super_uid, '')<>''"
-                               " or coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')) or super_uid=?"),
-                { uid, uid }).toInt() == 0)
-            shown << uid;
-    }
+    const QStringList shown = tasksOfTheirOwn(handler.taskList()->rowUIDs(), 60, 200);
     if (shown.isEmpty()) {
         state.SkipWithError("no row of its own");
         return;

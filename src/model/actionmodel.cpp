@@ -3016,10 +3016,8 @@ bool ActionModel::rowAboveTasksShown(const QStringList &uids)
     return !read || shown;
 }
 
-bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
+bool ActionModel::statementForUnshownTasks(const QStringList &uids, ViewParams *params, SQLStatement *own)
 {
-    if (uids.isEmpty())
-        return true;
     // A few statements for a handful of tasks; a burst (an import) is read again as a whole.
     if (uids.size() > 100 || m_inPlaceSubfolders != 0)
         return false;
@@ -3030,17 +3028,13 @@ bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
     ViewParams p = storedViewParams();
     if (!p.search.isEmpty() || !p.superUID.isEmpty() || p.options != 0)
         return false;
-    const QString marks = XADBHelper::placeholders(uids.size());
-    QVariantList binds;
-    for (const QString &uid : uids)
-        binds << uid;
     bool found = false;
-    const auto any = [&found](QSqlQuery &query) { found = query.next(); };
     // Occurrence rows come from repeating tasks and their stored instances.
     if (!XADBHelper::runOnDatabase(m_db,
-                                   QStringLiteral("select 1 from aiitems where uid in (") + marks
+                                   QStringLiteral("select 1 from aiitems where uid in (") + XADBHelper::placeholders(uids.size())
                                        + QStringLiteral(") and (coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')"),
-                                   binds, any)
+                                   QVariantList(uids.cbegin(), uids.cend()),
+                                   [&found](QSqlQuery &query) { found = query.next(); })
         || found)
         return false;
     // A parent's row shows whether it has open subtasks: the rows above a written task count.
@@ -3051,10 +3045,22 @@ bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
     if (m_showRecentlyCompleted && (p.key == kNextSteps || !p.key.startsWith(kInternalPrefix)))
         p.completedflag = 0;
     p.uids = uids;
-    const SQLStatement own = composeViewSQL(p, false);
-    if (own.sql.isEmpty())
+    *own = composeViewSQL(p, false);
+    *params = p;
+    return !own->sql.isEmpty();
+}
+
+bool ActionModel::writtenTasksLeaveListAlone(const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return true;
+    ViewParams p;
+    SQLStatement own;
+    if (!statementForUnshownTasks(uids, &p, &own))
         return false;
-    return XADBHelper::runOnDatabase(m_db, own.sql, own.binds, any) && !found;
+    bool found = false;
+    return XADBHelper::runOnDatabase(m_db, own.sql, own.binds, [&found](QSqlQuery &query) { found = query.next(); })
+        && !found;
 }
 
 int ActionModel::sortedRowOf(const QString &uid, const ActionItemValues &values, int skip, const ViewParams &p)
@@ -3152,38 +3158,12 @@ bool ActionModel::placeWrittenTaskRows(const QStringList &uids)
 {
     if (uids.isEmpty())
         return true;
-    // A few statements for a handful of tasks; a burst (an import) is read again as a whole.
-    if (uids.size() > 100 || m_inPlaceSubfolders != 0)
+    ViewParams p;
+    SQLStatement own;
+    if (!statementForUnshownTasks(uids, &p, &own))
         return false;
-    for (const QString &uid : uids) {
-        if (!m_uidIndex.values(uid).isEmpty())
-            return false;
-    }
-    ViewParams p = storedViewParams();
-    if (!p.search.isEmpty() || !p.superUID.isEmpty() || p.options != 0)
-        return false;
-    const QString marks = XADBHelper::placeholders(uids.size());
-    const QVariantList binds(uids.cbegin(), uids.cend());
     bool found = false;
     const auto any = [&found](QSqlQuery &query) { found = query.next(); };
-    // Occurrence rows come from repeating tasks and their stored instances.
-    if (!XADBHelper::runOnDatabase(m_db,
-                                   QStringLiteral("select 1 from aiitems where uid in (") + marks
-                                       + QStringLiteral(") and (coalesce(repeat, '')<>'' or coalesce(repeat_super_uid, '')<>'')"),
-                                   binds, any)
-        || found)
-        return false;
-    // A parent's row shows whether it has open subtasks: the rows above a written task count.
-    if (rowAboveTasksShown(uids))
-        return false;
-    // Open or completed where the list has a section of recently completed rows: it reads the same
-    // statement. A list of the day read by its own key has none.
-    if (m_showRecentlyCompleted && (p.key == kNextSteps || !p.key.startsWith(kInternalPrefix)))
-        p.completedflag = 0;
-    p.uids = uids;
-    const SQLStatement own = composeViewSQL(p, false);
-    if (own.sql.isEmpty())
-        return false;
     const int failures = m_readFailures;
     QVector<LoadedRow> rows = rowsForSQL(own);
     // Not read is not "not shown": the list is read again.

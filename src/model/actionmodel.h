@@ -716,6 +716,10 @@ private:
                                     const QString &scopebarContextUID, int authenticationLevel, int durationMin,
                                     int durationMax);
     SQLStatement composeViewSQL(const ViewParams &p, bool justCount, bool descendants = false) const;
+    // The list's own statement narrowed to a handful of tasks written elsewhere that it does not
+    // show; false where the list is read again instead (a burst, a task it shows, a search, folders
+    // below it, an occurrence, a row above a written task).
+    bool statementForUnshownTasks(const QStringList &uids, ViewParams *params, SQLStatement *own);
     // Whether the list's own statement, narrowed to these rows, reads them in this order.
     bool listReadsInOrder(ViewParams p, const QStringList &uids);
     // The row a top-level task row with these values stands at by the list's order, searched among
