@@ -227,6 +227,8 @@ private:
     static QString newLibrary(const QString &fileName);
     // Opens the library file as the database settings do after the user chose it.
     void openLibrary(const QString &file, int selection = 0);
+    // The note editor inside the window on the item, as loader holds it, with "typed here" typed.
+    void typeInPlaceNote(QObject &loader, QObject &editor, const QString &uid, int type);
 
     MainWindowQMLIntegrated *m_controller = nullptr;
     std::unique_ptr<MainWindowListChecks> m_checks;
@@ -1503,6 +1505,17 @@ void TestMainWindow::inPlaceEditorOnlyShowsOversizedTables()
     QCOMPARE(valueOf("T1", "comment"), note);
 }
 
+void TestMainWindow::typeInPlaceNote(QObject &loader, QObject &editor, const QString &uid, int type)
+{
+    loader.setObjectName("applicationCommentInspector_");
+    loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
+    m_controller->loadAppCommentInspector(uid, type);
+    editor.setProperty("itemUID", uid);
+    editor.setProperty("itemType", type);
+    editor.setProperty("itemComment", "typed here");
+    editor.setProperty("itemEdited", true);
+}
+
 void TestMainWindow::inPlaceNoteOfAnItemRemovedForGoodStaysOnce_data()
 {
     QTest::addColumn<int>("type");
@@ -1531,14 +1544,8 @@ void TestMainWindow::inPlaceNoteOfAnItemRemovedForGoodStaysOnce()
     });
     m_controller->goToProject("P1");
     QObject loader(m_controller->rootObject());
-    loader.setObjectName("applicationCommentInspector_");
     QObject editor;
-    loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
-    m_controller->loadAppCommentInspector(uid, type);
-    editor.setProperty("itemUID", uid);
-    editor.setProperty("itemType", type);
-    editor.setProperty("itemComment", "typed here");
-    editor.setProperty("itemEdited", true);
+    typeInPlaceNote(loader, editor, uid, type);
     QVERIFY(run("delete from " + table + " where uid=?", { uid }));
     const QString ofItem = QStringLiteral("uid='%1'").arg(uid);
     const int logBefore = TestDatabase::count("aisynclog", ofItem);
@@ -1588,14 +1595,8 @@ void TestMainWindow::inPlaceNoteTheDatabaseRefusesStaysOnce()
     });
     m_controller->goToProject("P1");
     QObject loader(m_controller->rootObject());
-    loader.setObjectName("applicationCommentInspector_");
     QObject editor;
-    loader.setProperty("item", QVariant::fromValue<QObject *>(&editor));
-    m_controller->loadAppCommentInspector(uid, type);
-    editor.setProperty("itemUID", uid);
-    editor.setProperty("itemType", type);
-    editor.setProperty("itemComment", "typed here");
-    editor.setProperty("itemEdited", true);
+    typeInPlaceNote(loader, editor, uid, type);
     QVERIFY(run("create trigger refuse before update on " + table + " begin select raise(abort, 'refused'); end"));
     const QString select = "select comment from " + table + " where uid=?";
 
