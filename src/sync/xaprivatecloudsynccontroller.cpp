@@ -774,7 +774,14 @@ void XAPrivateCloudSyncController::dispatchProcessNextPushRequest()
     if (script.isEmpty()) {
         // Nothing on the service takes this change: it would hold the queue for good.
         qCWarning(lcSync) << "no push script for" << action << table << "- change dropped";
-        XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch where id = ?"), { id });
+        if (!XADBHelper::runSQLNoLog(QStringLiteral("delete from aisyncdispatch where id = ?"), { id })) {
+            // Left in the queue, it would be taken again step after step, unseen.
+            queueNotWritten();
+            return;
+        }
+        // Only the queue's own failure is over: one of the service stays shown.
+        if (m_failure == queueNotWrittenText())
+            clearFailure();
         setPushBusy(false);
         schedulePushStep(m_stepDelay);
         return;

@@ -478,13 +478,18 @@ private slots:
     // cloud status says so, and it goes once the queue takes the removal.
     void changeKeptInTheQueueIsShown_data()
     {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("table");
         QTest::addColumn<bool>("recordHere"); // else deleted here: nothing to send for it
-        QTest::newRow("confirmed by the service") << true;
-        QTest::newRow("record gone here") << false;
+        QTest::newRow("confirmed by the service") << "UPDATE" << "aiitems" << true;
+        QTest::newRow("record gone here") << "UPDATE" << "aiitems" << false;
+        QTest::newRow("no script of the service takes it") << "DELETE" << "aicontexts" << false;
     }
 
     void changeKeptInTheQueueIsShown()
     {
+        QFETCH(QString, action);
+        QFETCH(QString, table);
         QFETCH(bool, recordHere);
         const int sends = recordHere ? 1 : 0;
         CloudTest::Fixture fixture;
@@ -494,7 +499,7 @@ private slots:
         controller.disableAutoUpdate();
         if (recordHere)
             QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'Call')"));
-        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', 'T1')"));
+        QVERIFY(run("insert into aisyncdispatch (action, tablename, uid) values (?, ?, 'T1')", { action, table }));
         QVERIFY(run("create trigger keep_queue before delete on aisyncdispatch begin select raise(abort, 'locked'); end"));
         QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
 
