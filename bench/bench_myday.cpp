@@ -345,6 +345,21 @@ void BM_FollowLinkedWrite(benchmark::State &state)
     follows.report(state, handler);
 }
 
+// An update of one task, with its change-log row, as the program writes it.
+bool updateTask(const char *sql, const QString &task)
+{
+    return XADBHelper::runSQLWithChangeLog(QString::fromLatin1(sql), QStringLiteral("UPDATE"), QStringLiteral("aiitems"),
+                                           task, { task });
+}
+
+// What the main window tells My Day after a write to a task: the notice naming it, then the turn
+// of the badge and the reminders.
+void followWrite(XAMyDayHandler &handler, const QString &task)
+{
+    handler.reloadModelRequested(task);
+    handler.followChanges();
+}
+
 // Open tasks of their own among rows (each with a row and none above or below it), at most most
 // of them, taken from about spread places through the rows (1: from the start).
 QStringList tasksOfTheirOwn(const QStringList &rows, int most, int spread)
@@ -388,15 +403,11 @@ void BM_FollowShownWrite(benchmark::State &state)
     int turn = 0;
     for (auto _ : state) {
         const QString task = shown.at(turn++ % shown.size());
-        if (!XADBHelper::runSQLWithChangeLog(QString::fromLatin1(writes[kind]), QStringLiteral("UPDATE"),
-                                             QStringLiteral("aiitems"), task, { task })) {
+        if (!updateTask(writes[kind], task)) {
             state.SkipWithError("the change was not written");
             return;
         }
-        follows.time(state, handler, [&handler, &task]() {
-            handler.reloadModelRequested(task);
-            handler.followChanges();
-        });
+        follows.time(state, handler, [&handler, &task]() { followWrite(handler, task); });
     }
     follows.report(state, handler);
 }
@@ -428,20 +439,14 @@ void BM_FollowReturningTask(benchmark::State &state)
     int turn = 0;
     for (auto _ : state) {
         const QString task = shown.at(turn++ % shown.size());
-        const bool left = XADBHelper::runSQLWithChangeLog(QString::fromLatin1(leave[kind]), QStringLiteral("UPDATE"),
-                                                          QStringLiteral("aiitems"), task, { task });
-        handler.reloadModelRequested(task);
-        handler.followChanges();
+        const bool left = updateTask(leave[kind], task);
+        followWrite(handler, task);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!left || !XADBHelper::runSQLWithChangeLog(QString::fromLatin1(back[kind]), QStringLiteral("UPDATE"),
-                                                      QStringLiteral("aiitems"), task, { task })) {
+        if (!left || !updateTask(back[kind], task)) {
             state.SkipWithError("the change was not written");
             return;
         }
-        follows.time(state, handler, [&handler, &task]() {
-            handler.reloadModelRequested(task);
-            handler.followChanges();
-        });
+        follows.time(state, handler, [&handler, &task]() { followWrite(handler, task); });
     }
     follows.report(state, handler);
 }

@@ -2988,16 +2988,20 @@ bool ActionModel::placeTaskRowInPlace(const QString &uid)
         expected << m_rootItem->child(low)->text(ColUID);
     if (expected.size() > 1 && !listReadsInOrder(p, expected))
         return false;
-    m_droppedRows.remove(uid);
+    insertTopRowInPlace(low, std::move(own.first().values));
+    return true;
+}
+
+void ActionModel::insertTopRowInPlace(int at, ActionItemValues values)
+{
+    m_droppedRows.remove(values.at(ColUID).toString());
     m_rowInPlace = true;
-    beginInsertRows(QModelIndex(), low, low);
-    auto *node = new ActionItem(std::move(own.first().values), m_rootItem);
-    m_rootItem->insertChild(low, node);
+    beginInsertRows(QModelIndex(), at, at);
+    m_rootItem->insertChild(at, new ActionItem(std::move(values), m_rootItem));
     endInsertRows();
     emit layoutAboutToBeChanged();
     emit layoutChanged();
     m_rowInPlace = false;
-    return true;
 }
 
 bool ActionModel::rowAboveTasksShown(const QStringList &uids)
@@ -3194,14 +3198,7 @@ bool ActionModel::placeWrittenTaskRows(const QStringList &uids)
         const int at = sortedRowOf(uid, row.values, -1, p);
         if (at < 0)
             return false;
-        m_droppedRows.remove(uid);
-        m_rowInPlace = true;
-        beginInsertRows(QModelIndex(), at, at);
-        m_rootItem->insertChild(at, new ActionItem(std::move(row.values), m_rootItem));
-        endInsertRows();
-        emit layoutAboutToBeChanged();
-        emit layoutChanged();
-        m_rowInPlace = false;
+        insertTopRowInPlace(at, std::move(row.values));
     }
     return true;
 }

@@ -720,6 +720,9 @@ private:
     // show; false where the list is read again instead (a burst, a task it shows, a search, folders
     // below it, an occurrence, a row above a written task).
     bool statementForUnshownTasks(const QStringList &uids, ViewParams *params, SQLStatement *own);
+    // A top-level row put in at its place with the other rows standing as they were: the layout
+    // change that follows tells the main window's list, and My Day's model passes it over.
+    void insertTopRowInPlace(int at, ActionItemValues values);
     // Whether the list's own statement, narrowed to these rows, reads them in this order.
     bool listReadsInOrder(ViewParams p, const QStringList &uids);
     // The row a top-level task row with these values stands at by the list's order, searched among

@@ -80,6 +80,14 @@ private:
         auto *text = area ? area->property("textDocument").value<QQuickTextDocument *>() : nullptr;
         return text ? text->textDocument() : nullptr;
     }
+    // The window closed by its close button, or by the system (bySystem).
+    static void closeWindow(AICommentInspector &window, bool bySystem)
+    {
+        if (bySystem)
+            window.view()->close();
+        else
+            window.CloseButtonClicked();
+    }
     // The table of notes of the kind (0 task, 1 project, 2 context).
     static const char *noteTable(int type) { return type == 0 ? "aiitems" : type == 1 ? "aiprojects" : "aicontexts"; }
     // Stores the note of the item and opens it in the window.
@@ -430,12 +438,7 @@ void TestCommentWindow::noteOfAnItemRemovedForGoodIsNotTakenForSaved()
     window.cachedCommentChanged("<p>typed</p>");
     QVERIFY(runSQL(QStringLiteral("delete from ") + QLatin1String(noteTable(type)) + " where uid=?", { uid }));
     const int logBefore = TestDatabase::count("aisynclog", QStringLiteral("uid='%1'").arg(uid));
-    const auto close = [&] {
-        if (bySystem)
-            window.view()->close();
-        else
-            window.CloseButtonClicked();
-    };
+    const auto close = [&] { closeWindow(window, bySystem); };
 
     close();
     QCOMPARE(closed.count(), 0);
@@ -491,12 +494,7 @@ void TestCommentWindow::noteTheDatabaseRefusesStaysOnScreen()
     QSignalSpy closed(&window, &AICommentInspector::closeRequested);
     window.cachedCommentChanged("<p>typed</p>");
     QVERIFY(runSQL("create trigger refuse before update on " + table + " begin select raise(abort, 'refused'); end"));
-    const auto close = [&] {
-        if (bySystem)
-            window.view()->close();
-        else
-            window.CloseButtonClicked();
-    };
+    const auto close = [&] { closeWindow(window, bySystem); };
 
     close();
     QCOMPARE(closed.count(), 0);

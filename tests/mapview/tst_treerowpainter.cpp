@@ -28,12 +28,9 @@ private slots:
     void longTitleShowsItsBeginning()
     {
         PictureWindow scene;
-        scene.start(Qt::white);
         QString error;
-        std::unique_ptr<QQuickItem> row = makeTreeTaskRow(scene.engine.get(), scene.map.get(),
-                                                          scene.window->contentItem(), QPointF(0, 0), 1, 0, &error);
+        std::unique_ptr<QQuickItem> row = taskRowIn(scene, &error);
         QVERIFY2(row, qPrintable(error));
-        row->setWidth(680);
         const QString title = QStringLiteral("Renew the passport ").repeated(200000);
         QMetaObject::invokeMethod(row.get(), "setTitle", Q_ARG(QVariant, title));
         QCOMPARE(row->property("itemTitle").toString(), title);
@@ -48,12 +45,9 @@ private slots:
     void longProjectNameShowsItsBeginning()
     {
         PictureWindow scene;
-        scene.start(Qt::white);
         QString error;
-        std::unique_ptr<QQuickItem> row = makeTreeTaskRow(scene.engine.get(), scene.map.get(),
-                                                          scene.window->contentItem(), QPointF(0, 0), 1, 0, &error);
+        std::unique_ptr<QQuickItem> row = taskRowIn(scene, &error);
         QVERIFY2(row, qPrintable(error));
-        row->setWidth(680);
         QVERIFY(row->setProperty("itemReviewDTS", QStringLiteral("3/1/25 9:00 AM")));
         auto *painter = row->findChild<TreeRowPainter *>(QStringLiteral("taskLinePainter"));
         QVERIFY(painter);
@@ -119,6 +113,17 @@ private slots:
     }
 
 private:
+    // A task row 680 wide in a started scene; null, with the error, where it was not made.
+    static std::unique_ptr<QQuickItem> taskRowIn(PictureWindow &scene, QString *error)
+    {
+        scene.start(Qt::white);
+        std::unique_ptr<QQuickItem> row = makeTreeTaskRow(scene.engine.get(), scene.map.get(), scene.window->contentItem(),
+                                                          QPointF(0, 0), 1, 0, error);
+        if (row)
+            row->setWidth(680);
+        return row;
+    }
+
     TreeRowComparison m_rows;
 };
 

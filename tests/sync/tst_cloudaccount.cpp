@@ -92,6 +92,17 @@ class TestCloudAccount : public QObject
         service.enqueue(script, answer);
     }
 
+    // The button of the request pressed: "login", "signup", or the task-by-mail address.
+    static void press(AICloudLoginInspectorHandler &handler, const QString &request)
+    {
+        if (request == QLatin1String("login"))
+            handler.loginButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
+        else if (request == QLatin1String("signup"))
+            handler.signupButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
+        else
+            handler.retrieveTaskByMailAddressButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("token"));
+    }
+
 private slots:
     void initTestCase() { m_dialogs.install(); }
 
@@ -557,12 +568,7 @@ private slots:
         AICloudLoginInspectorHandler handler;
         handler.setServer(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()), false);
         handler.setRequestTimeout(300);
-        if (request == QLatin1String("login"))
-            handler.loginButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
-        else if (request == QLatin1String("signup"))
-            handler.signupButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
-        else
-            handler.retrieveTaskByMailAddressButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("token"));
+        press(handler, request);
         QTRY_COMPARE_WITH_TIMEOUT(handler.baseLoginMessage(), message, 5000);
         QTRY_VERIFY(handler.findChildren<QNetworkReply *>().isEmpty());
     }
@@ -605,12 +611,7 @@ private slots:
         service.enqueue(script, answer);
         AICloudLoginInspectorHandler handler;
         handler.setServer(service.server(), true);
-        if (request == QLatin1String("login"))
-            handler.loginButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
-        else if (request == QLatin1String("signup"))
-            handler.signupButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("secret1"));
-        else
-            handler.retrieveTaskByMailAddressButtonPressed(QStringLiteral("me@example.org"), QStringLiteral("token"));
+        press(handler, request);
         waitForReplies(handler);
         QCOMPARE(service.requests.size(), 1);
         QCOMPARE(handler.baseLoginMessage(), message);
