@@ -88,6 +88,7 @@ private slots:
     void titleTypedWhileTheMapRebuildsIsStored();
     void removeTakesARowOrAFrameAway_data();
     void removeTakesARowOrAFrameAway();
+    void deletedFramesGoQuietly();
     void nothingIsBuiltDuringStartUp();
     void lookupsDoNotGrowWithTheList();
     void treeIndentFollowsTheRealScreen_data();
@@ -1162,6 +1163,27 @@ void TestMapBuild::removeTakesARowOrAFrameAway()
     QVERIFY(QMetaObject::invokeMethod(item, "remove"));
     QVERIFY(!item || !item->isVisible());
     QTRY_VERIFY(!item);
+}
+
+// The program closing takes the item that holds the dashboard's frames away with its window: no
+// binding of the frames' parts reads a parent already taken away (cleanup fails on any warning).
+void TestMapBuild::deletedFramesGoQuietly()
+{
+    makeTree();
+    MapScene scene;
+    useRealComponents(scene, { QStringLiteral("DashboardFrame.qml") });
+    ModelParams dashboard;
+    dashboard.key = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+    dashboard.loadflag = ActionModel::LoadByInternalUID;
+    scene.show(dashboard, Style::XA_MapStyle_Tree);
+    QList<QQuickItem *> frames;
+    for (QQuickItem *item : scene.item(QStringLiteral("mapContainer"))->findChildren<QQuickItem *>()) {
+        if (!item->property("uid").toString().isEmpty())
+            frames << item;
+    }
+    QVERIFY(!frames.isEmpty());
+    delete frames.first()->parentItem();
+    QCoreApplication::processEvents();
 }
 
 void TestMapBuild::nothingIsBuiltDuringStartUp()

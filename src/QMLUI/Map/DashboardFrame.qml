@@ -25,15 +25,17 @@ Rectangle {
         QtHandler.removeDashboardFrame(dashboardFrame_)
     }
 
+    // Anchored by id, not by parent: a frame the controller deletes takes its parts' parents away
+    // first, and a binding on parent would read one that is gone.
     Rectangle {
         id: dashboardHeader_
         objectName: "dashboardHeader_"
 
         property bool displayActions: false
 
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.right: parent.right
+        anchors.left: dashboardFrame_.left
+        anchors.top: dashboardFrame_.top
+        anchors.right: dashboardFrame_.right
         anchors.margins: 1 * dashboardFrame_.pixelScaleFactor
         height: 48 * dashboardFrame_.pixelScaleFactor
         color: "#a0343434"
@@ -68,9 +70,9 @@ Rectangle {
         Text {
             id: dashboardActionRemove_
             objectName: "dashboardActionRemove_"
-            anchors.left: parent.left
+            anchors.left: dashboardHeader_.left
             anchors.leftMargin: 4 * dashboardFrame_.pixelScaleFactor
-            anchors.bottom: parent.bottom
+            anchors.bottom: dashboardHeader_.bottom
             anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
             text: qsTr("Remove")
             font: dashboardFrame_.actionLabelFont
@@ -87,9 +89,9 @@ Rectangle {
         Text {
             id: dashboardActionDown_
             objectName: "dashboardActionDown_"
-            anchors.right: parent.right
+            anchors.right: dashboardHeader_.right
             anchors.rightMargin: 4 * dashboardFrame_.pixelScaleFactor
-            anchors.bottom: parent.bottom
+            anchors.bottom: dashboardHeader_.bottom
             anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
             text: qsTr("Down")
             font: dashboardFrame_.actionLabelFont
@@ -108,7 +110,7 @@ Rectangle {
             objectName: "dashboardActionUp_"
             anchors.right: dashboardActionDown_.left
             anchors.rightMargin: 12 * dashboardFrame_.pixelScaleFactor
-            anchors.bottom: parent.bottom
+            anchors.bottom: dashboardHeader_.bottom
             anchors.bottomMargin: 4 * dashboardFrame_.pixelScaleFactor
             text: qsTr("Up")
             font: dashboardFrame_.actionLabelFont
@@ -127,9 +129,9 @@ Rectangle {
         id: dashboardContent_
         objectName: "dashboardContent_"
         anchors.top: dashboardHeader_.bottom
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.bottom: dashboardFrame_.bottom
+        anchors.left: dashboardFrame_.left
+        anchors.right: dashboardFrame_.right
         anchors.margins: 1 * dashboardFrame_.pixelScaleFactor
     }
 }
