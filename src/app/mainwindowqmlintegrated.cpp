@@ -489,10 +489,15 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
                 self->loadWaitingLibraryList(2);
         });
         // The inspector preloaded 200 ms after the window is compiled on the engine's loader thread
-        // meanwhile: the preload then only makes the inspector's objects.
+        // meanwhile, and the quick add window is built in the turns between: the preload then only
+        // makes the inspector's objects.
         steps.append([self]() {
             if (self)
                 self->compileInspectorAhead();
+        });
+        steps.append([self]() {
+            if (self)
+                self->buildQuickAddAhead();
         });
         steps.append([self]() {
             if (self && self->m_winSupport)
@@ -536,8 +541,9 @@ void MainWindowQMLIntegrated::countLibraryAfterFirstFrame()
 void MainWindowQMLIntegrated::delayedStartupOptions()
 {
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions() ";
-    // Making the inspector takes a good part of a second: done before the main window's first
-    // frame, the window stays black meanwhile. It waits for that frame, or a second where none comes.
+    // Making the quick add window and the inspector takes a good part of a second: done before the
+    // main window's first frame, the window stays black meanwhile. They wait for that frame, or a
+    // second where none comes.
     auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data());
     if (window && window->isVisible() && !m_firstFrameShown && !m_delayedStartupWaited) {
         m_delayedStartupWaited = true;
@@ -558,11 +564,17 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
         // The inspector's loader holds the compiled type from here on.
         delete m_inspectorAhead.data();
     }
-    updateAppBadge();
-    if (m_firstRun && m_actionDockWidget)
-        m_actionDockWidget->showStartHerePicker();
-    showPendingBackupFailure();
-    qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
+    // One step per turn of the event loop: the window answers between them.
+    XAStartup::runInSlices(this, {
+        [this]() { buildQuickAddAhead(); },
+        [this]() {
+            updateAppBadge();
+            if (m_firstRun && m_actionDockWidget)
+                m_actionDockWidget->showStartHerePicker();
+            showPendingBackupFailure();
+            qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptions().";
+        },
+    });
 }
 
 QQmlIncubationController *MainWindowQMLIntegrated::windowIncubationController() const
@@ -591,8 +603,8 @@ void MainWindowQMLIntegrated::buildQuickAddAhead()
             XAStartupCounts::afterReading(this, [this]() { buildQuickAddAhead(); });
         return;
     }
-    // The quick add window is not on screen at the start: it is built with the last preloads, once
-    // the start has gone quiet, a few milliseconds per turn; asked for before, it is made at once.
+    // The quick add window is not on screen at the start: it is built once the main window is
+    // up, a few milliseconds per turn; asked for meanwhile, it is finished at once.
     quickAddWindow(true);
 }
 
@@ -604,7 +616,6 @@ void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()
         qCDebug(lcApp) << function;
         invokeOnMapLayoutItem(function);
     }
-    buildQuickAddAhead();
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::delayedStartupOptionsPhase2().";
 }
 
