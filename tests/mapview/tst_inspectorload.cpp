@@ -128,7 +128,7 @@ void TestInspectorLoad::initTestCase()
     startController();
     if (QTest::currentTestFailed())
         return;
-    // The quick add window the start builds with its last preloads is made now: the live objects
+    // The quick add window the start builds in the background is made now: the live objects
     // counted below are the inspector's alone.
     QVERIFY(m_controller->quickAddWindow());
     XAStartup::registerThemeSingleton();
