@@ -48,7 +48,7 @@ Item {
 
     function updateHeader() {
         var count = invitationModel ? invitationModel.count : 0
-        pageHeaderInvitations.text = count > 0 ? count + " " + qsTr("INVITATIONS") : qsTr("NO INVITATIONS")
+        pageHeaderInvitations.text = count > 0 ? qsTr("%n INVITATIONS", "", count) : qsTr("NO INVITATIONS")
     }
 
     function memberTypePressed(pressedType) {

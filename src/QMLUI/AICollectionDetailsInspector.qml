@@ -123,7 +123,7 @@ Item {
         summary += collectionStatusTrafficLight == "1" ? qsTr("Yellow") : collectionStatusTrafficLight == "2" ? qsTr("Red") : qsTr("Green")
         summary += ", "
         summary += collectionStatusActivity == "1" ? qsTr("On Hold") : collectionStatusActivity == "2" ? qsTr("Cancelled")
-                 : collectionStatusActivity == "3" ? qsTr("Completed") : "Active"
+                 : collectionStatusActivity == "3" ? qsTr("Completed") : qsTr("Active")
         summary += ")"
         framedTextInputFolderType.text = summary
         if (activeInputFieldID == 0)

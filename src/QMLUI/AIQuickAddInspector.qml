@@ -93,7 +93,7 @@ Item {
 
     Component.onCompleted: {
         updatePanelSelection()
-        setProjectTitle("Inbox")
+        setProjectTitle(qsTr("Inbox"))
     }
 
     PopOver4Picker {

@@ -156,7 +156,8 @@ namespace {
 void fillTaskByMail(XASendMessage &message, const QString &address)
 {
     message.setRecipients({ address });
-    message.setSubject(QStringLiteral("Task Title"));
+    // A stand-in the user types over; the service takes the subject as the new task's title.
+    message.setSubject(AICloudLoginInspectorHandler::tr("Task Title"));
 }
 }
 

@@ -54,18 +54,23 @@ Item {
         }
 
         // The header counts the model's rows; a model without a count, or none, has no invitations.
+        // German and French say one invitation in the singular.
         function test_header_data() {
             return [ { tag: "three", rows: 3, header: "3 INVITATIONS" }, { tag: "empty", rows: 0, header: "NO INVITATIONS" },
                      { tag: "no model", rows: -1, header: "NO INVITATIONS" },
-                     { tag: "no count", rows: -2, header: "NO INVITATIONS" } ]
+                     { tag: "no count", rows: -2, header: "NO INVITATIONS" },
+                     { tag: "German one", lang: "de", rows: 1, initial: "EINLADUNGEN", header: "1 EINLADUNG" },
+                     { tag: "German three", lang: "de", rows: 3, initial: "EINLADUNGEN", header: "3 EINLADUNGEN" },
+                     { tag: "French one", lang: "fr", rows: 1, header: "1 INVITATION" } ]
         }
 
         function test_header(data) {
+            Harness.setLanguage(data.lang || "")
             addInvitations(Math.max(0, data.rows))
             var model = data.rows === -1 ? null : data.rows === -2 ? ["a", "b"] : invitations
             var popOver = open({ invitationModel: model })
             var header = findChild(popOver, "pageHeaderInvitations")
-            compare(header.text, "INVITATIONS")
+            compare(header.text, data.initial || "INVITATIONS")
             popOver.updateHeader()
             compare(header.text, data.header)
         }

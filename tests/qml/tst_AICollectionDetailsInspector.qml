@@ -144,11 +144,17 @@ Item {
                   folder: "Project (Green, Active)", defaults: "Normal Priority Action L2" },
                 { tag: "high decision", values: { qtInputDefaultItemPriority: "3", qtInputDefaultItemType: "2",
                                                   qtInputDefaultItemSecurity: "5" },
-                  folder: "Project (Green, Active)", defaults: "High Priority Decision L5" }
+                  folder: "Project (Green, Active)", defaults: "High Priority Decision L5" },
+                // Every word of a summary in the user's language, the default run status too.
+                { tag: "German", lang: "de", values: {}, folder: "Projekt (Grün, Aktiv)",
+                  defaults: "Niedrige Priorität Aktion L", red: "(Rot, " },
+                { tag: "French folder", lang: "fr", values: { qtInputFolderType: "1" }, folder: "Dossier (Vert, Actif)",
+                  defaults: "Basse priorité Action L", red: "(Rouge, " }
             ]
         }
 
         function test_projectSummaries(data) {
+            Harness.setLanguage(data.lang || "")
             var values = { qtItemType: "P", qtInputDTSStart: "07.03.2016", qtInputDefaultContext: "Office",
                            qtInputRACIResponsible: "Ann", qtInputRACIInformed: "Ben" }
             for (var name in data.values)
@@ -162,7 +168,7 @@ Item {
             compare(child(inspector, "framedTextInputDefaultRACI_I").text, "Ben")
             // A later value of the host rebuilds the summary; filling writes nothing.
             Harness.setContextProperty("qtInputTrafficLight", "2")
-            verify(child(inspector, "framedTextInputFolderType").text.indexOf("(Red, ") >= 0)
+            verify(child(inspector, "framedTextInputFolderType").text.indexOf(data.red || "(Red, ") >= 0)
             compare(writes(), [])
         }
 

@@ -190,6 +190,17 @@ Item {
             compare(Harness.calls("QtHandler.closeAllPickers").length >= 1, true)
         }
 
+        // The tag before the window names the project is in the user's language too.
+        function test_projectTagLanguage_data() {
+            return [ { tag: "German", lang: "de", text: "Hinzufügen zu: Eingang" },
+                     { tag: "French", lang: "fr", text: "Ajouter à\u00a0: Boîte de réception" } ]
+        }
+
+        function test_projectTagLanguage(data) {
+            Harness.setLanguage(data.lang)
+            compare(findChild(make({}), "projectTagText").text, data.text)
+        }
+
         function test_projectTagAndStyles_data() {
             return [
                 { tag: "window s1", popover: false, scale: 1 },

@@ -15,6 +15,7 @@
 #include <QQmlContext>
 #include <QScopeGuard>
 #include <QTcpServer>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -629,6 +630,26 @@ private slots:
         QCOMPARE(url.path(), QStringLiteral("in-7@mail.example.org?cc=x@evil.example&body=hi"));
         QCOMPARE(QUrlQuery(url).queryItems(QUrl::FullyDecoded),
                  (QList<QPair<QString, QString>> { { "subject", "Task Title" } }));
+    }
+
+    // The subject the user types over is in the user's language.
+    void taskByMailSubjectLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("German") << "de" << QStringLiteral("Aufgabentitel");
+        QTest::newRow("French") << "fr" << QStringLiteral("Titre de la tâche");
+    }
+    void taskByMailSubjectLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/i18n/plumdeck_") + language));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        AICloudLoginInspectorHandler handler;
+        const QUrl url(handler.taskByMailComposeUrl("in-7@mail.example.org"));
+        QTEST(QUrlQuery(url).queryItemValue("subject", QUrl::FullyDecoded), "subject");
     }
 };
 

@@ -1246,6 +1246,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The recent activity could not be read.</source>
         <translation>Die letzten Aktivitäten konnten nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Task Title</source>
+        <translation>Aufgabentitel</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>

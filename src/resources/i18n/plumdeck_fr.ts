@@ -1246,6 +1246,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The recent activity could not be read.</source>
         <translation>L&apos;activité récente n&apos;a pas pu être lue.</translation>
     </message>
+    <message>
+        <source>Task Title</source>
+        <translation>Titre de la tâche</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>

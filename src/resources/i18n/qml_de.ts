@@ -177,6 +177,13 @@
         <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;Please log in first.</source>
         <translation>&lt;b&gt;NICHT ANGEMELDET&lt;/b&gt;&lt;br/&gt;Bitte melden Sie sich zuerst an.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n INVITATIONS</source>
+        <translation>
+            <numerusform>%n EINLADUNG</numerusform>
+            <numerusform>%n EINLADUNGEN</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AICloudActivityMemberBrowserDelegate</name>
@@ -387,6 +394,10 @@
         <source>Internal Object</source>
         <translation>Internes Objekt</translation>
     </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
@@ -557,6 +568,10 @@
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,13 @@
         <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;Please log in first.</source>
         <translation>&lt;b&gt;NON CONNECTÉ&lt;/b&gt;&lt;br/&gt;Veuillez d&apos;abord vous connecter.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n INVITATIONS</source>
+        <translation>
+            <numerusform>%n INVITATION</numerusform>
+            <numerusform>%n INVITATIONS</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AICloudActivityMemberBrowserDelegate</name>
@@ -387,6 +394,10 @@
         <source>Internal Object</source>
         <translation>Objet interne</translation>
     </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
@@ -557,6 +568,10 @@
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
     </message>
 </context>
 <context>
