@@ -204,6 +204,11 @@ int XAStartup::run(int argc, char **argv)
 
 int XAStartup::prepare()
 {
+    // Reading the installed fonts takes fontconfig some 20 ms: it runs beside the translations, the
+    // types and the engine's imports, and the font mapping waits for it before the first window.
+    std::unique_ptr<QThread> fonts(QThread::create(&XATheme::readInstalledFonts));
+    fonts->start();
+
     // Library paths, version, attributes and the names that select the settings store.
     const QString appDir = QCoreApplication::applicationDirPath();
     QCoreApplication::addLibraryPath(appDir);
@@ -229,7 +234,6 @@ int XAStartup::prepare()
     qCDebug(lcApp) << "+ Using default Font: " << QGuiApplication::font().toString();
 
     loadTranslators();
-    XATheme::installFontMapping();
     // A mail is handed to the desktop only when it names a program for it; else the user is told.
     XASendMessage::setMailProgramCheck(&XAPlatform::hasMailProgram);
     // So is a web address without a browser, and a file or folder without a program for it.
@@ -254,6 +258,9 @@ int XAStartup::prepare()
     // database and My Day are made here; the window's load then finds them ready.
     qCDebug(lcApp) << "LOADING QML ENGINE";
     createEngine();
+    // The engine's controls take the application font as they are made, not as they are imported.
+    fonts->wait();
+    XATheme::installFontMapping();
 
     createSplash();
     s_mainController->setSplashView(m_splash.data());
@@ -479,7 +486,7 @@ void XAStartup::createSplash()
     const QString productLabel = XAProduct::productNameString() + QLatin1Char(' ') + XAProduct::majorVersionString();
     QFontDatabase fonts;
     // Without Segoe UI its installed stand-in is used; its light face stands for the thin one.
-    const bool segoe = fonts.hasFamily(QStringLiteral("Segoe UI"));
+    const bool segoe = XATheme::hasInstalledFamily(QStringLiteral("Segoe UI"));
     const auto splashFont = [&fonts](const QString &family, const QString &style, int pixelSize) {
         const QPair<QString, QString> face = XATheme::installedFace(family, style);
         QFont font = fonts.font(face.first, face.second, 11);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFontDatabase>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -52,5 +51,4 @@ public:
 
 private:
     QPointer<QQuickItem> m_rootItem;
-    QFontDatabase m_fontDatabase;
 };

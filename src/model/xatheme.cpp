@@ -6,6 +6,7 @@
 #include "xaplatform.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
@@ -48,12 +49,31 @@ void XATheme::setPlatformOS(const QString &os)
     emit platformOSChanged();
 }
 
+// Asking the font database for a family goes through the system's font matching each time, and
+// the interface asks for every size of its faces while it is made. The program adds no fonts
+// while it runs: each family is asked once.
+bool XATheme::hasInstalledFamily(const QString &family)
+{
+    static QMutex mutex;
+    static QHash<QString, bool> installed;
+    QMutexLocker locker(&mutex);
+    auto it = installed.constFind(family);
+    if (it == installed.constEnd())
+        it = installed.insert(family, QFontDatabase().hasFamily(family));
+    return *it;
+}
+
+void XATheme::readInstalledFonts()
+{
+    for (const FaceMapping &face : kFaces)
+        hasInstalledFamily(QLatin1String(face.windowsFamily));
+}
+
 void XATheme::installFontMapping()
 {
-    const QFontDatabase database;
     for (const FaceMapping &face : kFaces) {
         const QString windowsFamily = QLatin1String(face.windowsFamily);
-        if (!database.hasFamily(windowsFamily))
+        if (!hasInstalledFamily(windowsFamily))
             QFont::insertSubstitution(windowsFamily, QLatin1String(face.substitute));
     }
     // Text that names no family gets the interface font, as on the Windows desktop.
@@ -64,20 +84,7 @@ void XATheme::installFontMapping()
 
 QPair<QString, QString> XATheme::installedFace(const QString &family, const QString &style)
 {
-    // Asking the font database for a family goes through the system's font matching each time,
-    // and the interface asks for every size of its faces while it is made. The program adds no
-    // fonts while it runs: each family is asked once.
-    static QMutex mutex;
-    static QHash<QString, bool> installed;
-    bool known = false;
-    {
-        QMutexLocker locker(&mutex);
-        auto it = installed.constFind(family);
-        if (it == installed.constEnd())
-            it = installed.insert(family, QFontDatabase().hasFamily(family));
-        known = *it;
-    }
-    if (!known) {
+    if (!hasInstalledFamily(family)) {
         for (const FaceMapping &face : kFaces) {
             if (family.compare(QLatin1String(face.windowsFamily), Qt::CaseInsensitive) == 0)
                 return { QLatin1String(face.family), QLatin1String(face.style) };
@@ -95,7 +102,7 @@ QFont XATheme::fontFor(const QString &family, const QString &style, int pixelSiz
     if (cached != m_fontCache.constEnd())
         return cached.value();
     const QPair<QString, QString> face = installedFace(family, style);
-    QFont font = m_fontDatabase.font(face.first, face.second, 11);
+    QFont font = QFontDatabase().font(face.first, face.second, 11);
     font.setPixelSize(qMax(6, pixelSize));
     m_fontCache.insert(key, font);
     return font;

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontDatabase>
 #include <QHash>
 #include <QObject>
 #include <QPair>
@@ -32,6 +31,11 @@ public:
     // lookups by family name (font substitutions) and for the theme's own fonts; the application
     // font takes the interface family. Call once at start, after the application object.
     static void installFontMapping();
+    // Reads the installed fonts (some 20 ms of fontconfig) and which of the Windows families are
+    // among them. Safe on any thread; the start runs it on one of its own beside the engine's set-up.
+    static void readInstalledFonts();
+    // Whether the family is installed, asked of the font database once per family.
+    static bool hasInstalledFamily(const QString &family);
     // The installed family and style that stand for a Windows family and style.
     static QPair<QString, QString> installedFace(const QString &family, const QString &style);
 
@@ -59,7 +63,6 @@ signals:
 private:
     QFont fontFor(const QString &family, const QString &style, int pixelSize);
 
-    QFontDatabase m_fontDatabase;
     QHash<QString, QFont> m_fontCache;
     QString m_platformOS;
 };

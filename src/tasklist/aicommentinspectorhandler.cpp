@@ -136,7 +136,6 @@ AICommentInspectorHandler::AICommentInspectorHandler(QObject *parent)
         m_fontSizes << QString::number(size);
     for (int size : { 28, 30, 32, 38, 42, 48, 52 })
         m_fontSizes << QString::number(size);
-    loadFontList();
     connect(this, &AICommentInspectorHandler::formatChanged, this, &AICommentInspectorHandler::updateEditorRibbon);
 }
 
@@ -162,6 +161,7 @@ void AICommentInspectorHandler::loadComment(QString comment, QString itemUID, in
 void AICommentInspectorHandler::loadFontList()
 {
     m_fontFamilies = QFontDatabase().families();
+    m_fontFamiliesRead = true;
 }
 
 void AICommentInspectorHandler::updateEditorRibbon()
@@ -573,6 +573,10 @@ int AICommentInspectorHandler::formatAlignment(QQuickTextDocument *qqtext, int s
 
 QStringList AICommentInspectorHandler::getFontFamilyList()
 {
+    // Read when first asked for: the handler is made early in the start, while the font database
+    // is still read on a thread of its own.
+    if (!m_fontFamiliesRead)
+        loadFontList();
     return m_fontFamilies;
 }
 

@@ -104,5 +104,6 @@ private:
     QPointer<QObject> m_editorItem;
     ActionModel *m_model = nullptr;
     QStringList m_fontFamilies;
+    bool m_fontFamiliesRead = false;
     QStringList m_fontSizes;
 };
