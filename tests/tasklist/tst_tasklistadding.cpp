@@ -94,6 +94,8 @@ private slots:
     void osServiceAdds_data();
     void osServiceAdds();
     void osServiceRefusesReadOnlySharedProject();
+    void refusedNoteOfANewTaskIsTold_data();
+    void refusedNoteOfANewTaskIsTold();
     void quickList_data();
     void quickList();
     void quickListIsOneBatch_data();
@@ -277,6 +279,38 @@ void TestTaskListAdding::osServiceRefusesReadOnlySharedProject()
     dock()->addItemByOSService("Not allowed", "note", "SHR", 0, false);
     QCOMPARE(TestDatabase::count("aiitems"), 0);
     QCOMPARE(m_dialogs, 1);
+}
+
+void TestTaskListAdding::refusedNoteOfANewTaskIsTold_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("targetShown");
+    QTest::newRow("add link, inbox shown") << "url" << true;
+    QTest::newRow("add link, another list shown") << "url" << false;
+    QTest::newRow("desktop service, target shown") << "service" << true;
+    QTest::newRow("desktop service, another list shown") << "service" << false;
+}
+
+// A task handed over with a note whose note the database refuses: the task is kept, without the
+// note, and the user is told so once, whichever list is shown.
+void TestTaskListAdding::refusedNoteOfANewTaskIsTold()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, targetShown);
+    const bool url = how == "url";
+    if (targetShown == url)
+        m_controller->goToInbox();
+    else
+        showProject("PROJECT-ONE");
+    QVERIFY(run("create trigger refuse before update of comment on aiitems begin select raise(abort, 'refused'); end"));
+    if (url)
+        dock()->addNewItem(QUrl("plumdeck:///add?name=Handed%20over&note=two%20bottles&type=TEXT"), QString());
+    else
+        dock()->addItemByOSService("Handed over", "a plain note", "PROJECT-ONE", 0, false);
+
+    QCOMPARE(TestDatabase::count("aiitems", "name='Handed over'"), 1);
+    QCOMPARE(field("coalesce(comment, '')", "Handed over"), QString());
+    QTRY_COMPARE(m_titles, QStringList { "The change could not be saved." });
 }
 
 void TestTaskListAdding::quickList_data()
