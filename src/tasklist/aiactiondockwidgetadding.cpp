@@ -328,8 +328,12 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
             window->setProperty(ContextModel::quickAddRefusedProperty(), true);
         return QString();
     }
-    // The contexts picked while typing wait under the sending window's placeholder.
-    m_actionModel->transferInheritedContextsToItemUID(ContextModel::placeholderUIDForSender(sender()), uid);
+    // The contexts picked while typing wait under the sending window's placeholder. The task stays
+    // when they are not stored; the user hears that it lacks them.
+    if (!m_actionModel->transferInheritedContextsToItemUID(ContextModel::placeholderUIDForSender(sender()), uid)) {
+        qCWarning(lcApp) << "the contexts picked for a quick task were not stored";
+        ActionModel::tellWriteFailed();
+    }
     if (!duration.isEmpty())
         m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
     announceAdded(uid);
