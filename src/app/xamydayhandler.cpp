@@ -464,6 +464,10 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
                 task = query.value(0).toString();
                 written = m_model->uncompleteItem(task);
             }
+        } else {
+            // Unread, the occurrence stays ticked: the user hears that the tick was not taken back.
+            qCWarning(lcApp) << "the stored occurrence to reopen could not be read";
+            ActionModel::tellWriteFailed();
         }
     } else {
         written = completed ? m_model->completeItem(uid, QString()) : m_model->uncompleteItem(uid);

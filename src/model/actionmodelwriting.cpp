@@ -1306,8 +1306,13 @@ QString ActionModel::newDropItem(const QModelIndex &index, int dropInSegment, co
                 const int position = dropInSegment == DroppedOnNodeSegmentAbove ? InjectBefore
                     : dropInSegment == DroppedOnNodeSegmentOnTop                ? InjectAfter
                                                                                 : InjectFirst;
-                writeRenumberedSortOrder(manualSortScopeForView(project), getSuperUIDForUID(uid), { uid }, targetUID,
-                                         position);
+                // The task stays where the list puts it; the user hears that its place was not kept.
+                if (!writeRenumberedSortOrder(manualSortScopeForView(project), getSuperUIDForUID(uid), { uid }, targetUID,
+                                              position)
+                    && DBTransaction::depth(m_db) == 0) {
+                    qCWarning(lcModel) << "drop: the new task's place in the list was not stored";
+                    tellWriteFailed();
+                }
             }
         }
     }

@@ -264,9 +264,10 @@ public:
     static QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db = QSqlDatabase(), bool *ok = nullptr);
     QStringList getUndeletedTasksForProjectUID(const QString &uid, bool *ok = nullptr) const;
     QStringList getInactiveProjectUIDList() const;
-    QStringList itemsOverdue() const;
-    QStringList itemsCompleted() const;
-    QStringList itemsInTrash() const;
+    // The tasks a bulk command changes; ok (when given) is false when they could not be read.
+    QStringList itemsOverdue(bool *ok = nullptr) const;
+    QStringList itemsCompleted(bool *ok = nullptr) const;
+    QStringList itemsInTrash(bool *ok = nullptr) const;
     QString nameForUID(const QString &uid) const;
     // ok (when given) is false when the statement failed: an invalid value alone may mean no row.
     QVariant valueForQuery(const QString &statement, const QVariantList &binds = QVariantList(), bool *ok = nullptr) const;

@@ -665,10 +665,12 @@ bool ProjectListModel::emptyTrash()
     {
         const bool outermost = DBTransaction::depth(m_db) == 0;
         DBTransaction transaction(m_db);
-        const QStringList uids = itemsInTrash();
+        // Tasks that could not be read are no empty trash: nothing is purged, and the user hears it.
+        bool read = false;
+        const QStringList uids = itemsInTrash(&read);
         qCDebug(lcModel) << "DELETE V4 for aiitems:" << uids.size();
         QSqlQuery query(m_db);
-        if (!updateRowsWithLog(QStringLiteral("update aiitems set deleted_flag=2 where uid=?"), uids, {}, kItems, changes)
+        if (!read || !updateRowsWithLog(QStringLiteral("update aiitems set deleted_flag=2 where uid=?"), uids, {}, kItems, changes)
             || !exec(query, QStringLiteral("delete from aiattachments where itemuid is not null and not exists "
                                            "(select 1 from aiitems ai where ai.uid = aiattachments.itemuid)"))
             || !writeChanges(changes) || !transaction.commit())
@@ -691,9 +693,10 @@ bool ProjectListModel::moveAllCompletedToTrash()
     QVector<Change> changes;
     const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
-    const QStringList uids = itemsCompleted();
+    bool read = false;
+    const QStringList uids = itemsCompleted(&read);
     qCDebug(lcModel) << "Moving Node to Trash:" << uids.size();
-    if (!updateRowsWithLog(QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), uids, {}, kItems, changes)
+    if (!read || !updateRowsWithLog(QStringLiteral("update aiitems set deleted_flag=1 where uid=?"), uids, {}, kItems, changes)
         || !writeChanges(changes) || !transaction.commit())
         return refused(outermost);
     m_loadedStale = true;
@@ -707,10 +710,11 @@ bool ProjectListModel::moveAllOverdueToToday()
     QVector<Change> changes;
     const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
-    const QStringList uids = itemsOverdue();
+    bool read = false;
+    const QStringList uids = itemsOverdue(&read);
     const QString now = XAHelper::currentStoredDateTimeText();
     qCDebug(lcModel) << "Moving Node to Today:" << uids.size();
-    if (!updateRowsWithLog(QStringLiteral("update aiitems set review_dt=? where uid=?"), uids, { now }, kItems, changes)
+    if (!read || !updateRowsWithLog(QStringLiteral("update aiitems set review_dt=? where uid=?"), uids, { now }, kItems, changes)
         || !writeChanges(changes) || !transaction.commit())
         return refused(outermost);
     m_loadedStale = true;

@@ -768,28 +768,29 @@ QStringList ProjectListModel::getInactiveProjectUIDList() const
                                      "(deleted_flag=0 or deleted_flag is null) order by id"));
 }
 
-QStringList ProjectListModel::itemsOverdue() const
+QStringList ProjectListModel::itemsOverdue(bool *ok) const
 {
     // The day's first moment: where the clocks go forward at midnight, 00:00 does not exist.
     const QDateTime midnight = QDate::currentDate().startOfDay();
     return stringList(QStringLiteral("select uid from aiitems where review_dt < ? and completed_dt is null and "
                                      "(deleted_flag=0 or deleted_flag is null) order by id"),
-                      { XAHelper::toStoredDateTimeText(midnight) });
+                      { XAHelper::toStoredDateTimeText(midnight) }, ok);
 }
 
-QStringList ProjectListModel::itemsCompleted() const
+QStringList ProjectListModel::itemsCompleted(bool *ok) const
 {
     return stringList(QStringLiteral("select uid from aiitems where completed_dt is not null and "
-                                     "(deleted_flag=0 or deleted_flag is null) order by id"));
+                                     "(deleted_flag=0 or deleted_flag is null) order by id"),
+                      {}, ok);
 }
 
-QStringList ProjectListModel::itemsInTrash() const
+QStringList ProjectListModel::itemsInTrash(bool *ok) const
 {
     QStringList list = stringList(QStringLiteral("select uid from aiitems where (super_uid='GLOBAL DELETED' or "
                                                  "deleted_flag=1 or aiprojects_uid='GLOBAL DELETED') and "
                                                  "(deleted_flag is null or deleted_flag <> 2) and ")
                                       + protectionFilter(QString()) + QStringLiteral(" order by id"),
-                                  { m_authenticationLevel });
+                                  { m_authenticationLevel }, ok);
     list.removeDuplicates();
     return list;
 }

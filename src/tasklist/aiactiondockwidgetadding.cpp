@@ -64,18 +64,27 @@ QString uidOf(const QModelIndex &index)
     return index.isValid() ? index.sibling(index.row(), 2).data(Qt::DisplayRole).toString() : QString();
 }
 
-// The note of a task outside the list shown, without reloading the list: one logged write.
+// The note of a task outside the list shown, without reloading the list: one logged write. The
+// task stays when its note is refused; the user hears that the note is not there.
 bool writeNote(ActionModel *model, const QString &uid, const QString &note, bool html)
 {
     if (uid.isEmpty() || note.isEmpty())
         return false;
-    DBTransaction transaction(model->database());
-    bool ok = transaction.isActive()
-        && model->runCommand(QStringLiteral("update aiitems set comment=? where uid=?"), { note, uid });
-    if (ok && html)
-        ok = model->runCommand(QStringLiteral("update aiitems set delegatedto=1 where uid=?"), { uid });
-    ok = ok && model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
-    return ok && transaction.commit();
+    bool ok;
+    {
+        DBTransaction transaction(model->database());
+        ok = transaction.isActive()
+            && model->runCommand(QStringLiteral("update aiitems set comment=? where uid=?"), { note, uid });
+        if (ok && html)
+            ok = model->runCommand(QStringLiteral("update aiitems set delegatedto=1 where uid=?"), { uid });
+        ok = ok && model->addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
+        ok = ok && transaction.commit();
+    }
+    if (!ok && DBTransaction::depth(model->database()) == 0) {
+        qCWarning(lcApp) << "the note of a new task was not stored";
+        ActionModel::tellWriteFailed();
+    }
+    return ok;
 }
 
 // The note of a new task: through its row when the list shows it, else by uid.
@@ -319,8 +328,12 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
             window->setProperty(ContextModel::quickAddRefusedProperty(), true);
         return QString();
     }
-    // The contexts picked while typing wait under the sending window's placeholder.
-    m_actionModel->transferInheritedContextsToItemUID(ContextModel::placeholderUIDForSender(sender()), uid);
+    // The contexts picked while typing wait under the sending window's placeholder. The task stays
+    // when they are not stored; the user hears that it lacks them.
+    if (!m_actionModel->transferInheritedContextsToItemUID(ContextModel::placeholderUIDForSender(sender()), uid)) {
+        qCWarning(lcApp) << "the contexts picked for a quick task were not stored";
+        ActionModel::tellWriteFailed();
+    }
     if (!duration.isEmpty())
         m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
     announceAdded(uid);

@@ -3,6 +3,7 @@
 #include "actionmodel.h"
 #include "fakedialogroot.h"
 #include "httpsonlynetworkfactory.h"
+#include "refusedread.h"
 #include "testdatabase.h"
 #include "timezoneguard.h"
 #include "uiscalefactor.h"
@@ -1014,6 +1015,29 @@ private slots:
         QCOMPARE(dialogs.shown.first().title, told);
         if (command == "add")
             QCOMPARE(tasks.count(), 0);
+    }
+
+    // The tick of a repeating task's occurrence taken back while the stored occurrence cannot be
+    // read: it stays ticked and completed, and the user is told.
+    void unreadOccurrenceToReopenIsTold()
+    {
+        addTask(QStringLiteral("T-REPEAT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 9));
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid='T-REPEAT'")));
+        FakeDialogRoot dialogs;
+        dialogs.install();
+        MyDayScene scene;
+        scene.selectTab(0);
+        scene.handler.updateModelForMyDay();
+        QCOMPARE(scene.handler.setCompletedStateForUID(true, QStringLiteral("T-REPEAT")), true);
+        const QString done = QStringLiteral("repeat_super_uid='T-REPEAT' and completed_dt is not null");
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiitems"), done), 1);
+        {
+            const RefusedRead refused("aiitems", "repeat_dt");
+            QCOMPARE(scene.handler.setCompletedStateForUID(false, QStringLiteral("T-REPEAT")), true);
+        }
+        QCOMPARE(TestDatabase::count(QStringLiteral("aiitems"), done), 1);
+        QTRY_COMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first().title, QStringLiteral("The change could not be saved."));
     }
 
     // A repeating task's row stands for its first occurrence from the start of today on: a tick

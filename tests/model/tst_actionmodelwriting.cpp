@@ -901,6 +901,41 @@ private slots:
         }
     }
 
+    void textDropWhosePlaceIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("segment");
+        QTest::newRow("below a task") << "t2" << 2;
+        QTest::newRow("on top of a task") << "t1" << 0;
+        QTest::newRow("above a task") << "t3" << 1;
+    }
+
+    // A text dropped at a place of a hand-sorted list whose place the database refuses: the task
+    // is kept, the list's stored order stays as it was, and the user is told once.
+    void textDropWhosePlaceIsRefused()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, segment);
+        ModelParams s = view("P", 0, 5);
+        s.inPlace = 1;
+        auto model = makeModel(s);
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        QTest::qWait(1);
+        NoticeRecorder::s_notices.clear();
+        const int places = TestDatabase::count("aiitemsorting");
+        QVERIFY(runSQL("create trigger refuse before insert on aiitemsorting begin select raise(abort, 'refused'); end"));
+        QMimeData mime;
+        mime.setText("Dropped");
+        QDropEvent event(QPointF(1, 1), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        const QModelIndex made =
+            model->processTextDropOnIndex(&event, rowOf(*model, target), segment, "P", 0, QDateTime(), QString());
+        QVERIFY(made.isValid());
+        QCOMPARE(TestDatabase::count("aiitems", "name='Dropped'"), 1);
+        QCOMPARE(TestDatabase::count("aiitemsorting"), places);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
+    }
+
     void urlDrops()
     {
         QTemporaryDir dir;

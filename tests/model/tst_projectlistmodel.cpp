@@ -1598,6 +1598,33 @@ private slots:
         QCOMPARE(logRows(), changed.size());
     }
 
+    void bulkChangeWithUnreadTasksIsTold_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : { "move all completed to trash", "move all overdue to today", "empty trash" })
+            QTest::newRow(command) << QString(command);
+    }
+
+    // The tasks a bulk command changes that cannot be read are no "none": the command changes
+    // nothing, says it failed, and the user is told instead of seeing the tasks stay unexplained.
+    void bulkChangeWithUnreadTasksIsTold()
+    {
+        QFETCH(QString, command);
+        build();
+        task("tOver", "pC", null(), 0, null(), XAHelper::toStoredDateTimeText(QDate::currentDate().startOfDay().addDays(-2)));
+        QScopedPointer<ProjectListModel> model(projects());
+        NoticeRecorder::s_notices.clear();
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        const QStringList stored = libraryTables();
+        {
+            const RefusedRead refused("aiitems", "deleted_flag");
+            QVERIFY(!runLibraryCommand(*model, command));
+        }
+        QCOMPARE(libraryTables(), stored);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The change could not be saved." });
+    }
+
     // A change the sync queue does not take is not kept: stored but never queued, no other
     // device would ever hear of it.
     void refusedHandOverKeepsTheLibrary_data()

@@ -3,6 +3,7 @@
 #include "testenvironment.h"
 
 #include "actionmodel.h"
+#include "contextmodel.h"
 #include "aiactiondockwidget.h"
 #include "aiquickaddinspector.h"
 #include "aiactionmapwidget.h"
@@ -94,11 +95,15 @@ private slots:
     void osServiceAdds_data();
     void osServiceAdds();
     void osServiceRefusesReadOnlySharedProject();
+    void refusedNoteOfANewTaskIsTold_data();
+    void refusedNoteOfANewTaskIsTold();
     void quickList_data();
     void quickList();
     void quickListIsOneBatch_data();
     void quickListIsOneBatch();
     void quickTaskTargets_data();
+    void quickTaskWithRefusedContextsIsTold_data();
+    void quickTaskWithRefusedContextsIsTold();
     void quickTaskTargets();
     void quickTaskIsFollowedByTheCounts_data();
     void quickTaskIsFollowedByTheCounts();
@@ -279,6 +284,38 @@ void TestTaskListAdding::osServiceRefusesReadOnlySharedProject()
     QCOMPARE(m_dialogs, 1);
 }
 
+void TestTaskListAdding::refusedNoteOfANewTaskIsTold_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("targetShown");
+    QTest::newRow("add link, inbox shown") << "url" << true;
+    QTest::newRow("add link, another list shown") << "url" << false;
+    QTest::newRow("desktop service, target shown") << "service" << true;
+    QTest::newRow("desktop service, another list shown") << "service" << false;
+}
+
+// A task handed over with a note whose note the database refuses: the task is kept, without the
+// note, and the user is told so once, whichever list is shown.
+void TestTaskListAdding::refusedNoteOfANewTaskIsTold()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, targetShown);
+    const bool url = how == "url";
+    if (targetShown == url)
+        m_controller->goToInbox();
+    else
+        showProject("PROJECT-ONE");
+    QVERIFY(run("create trigger refuse before update of comment on aiitems begin select raise(abort, 'refused'); end"));
+    if (url)
+        dock()->addNewItem(QUrl("plumdeck:///add?name=Handed%20over&note=two%20bottles&type=TEXT"), QString());
+    else
+        dock()->addItemByOSService("Handed over", "a plain note", "PROJECT-ONE", 0, false);
+
+    QCOMPARE(TestDatabase::count("aiitems", "name='Handed over'"), 1);
+    QCOMPARE(field("coalesce(comment, '')", "Handed over"), QString());
+    QTRY_COMPARE(m_titles, QStringList { "The change could not be saved." });
+}
+
 void TestTaskListAdding::quickList_data()
 {
     QTest::addColumn<QString>("target");
@@ -359,6 +396,33 @@ void TestTaskListAdding::quickTaskTargets()
     QCOMPARE(field("aiprojects_uid", "Quick"), project);
     QCOMPARE(field("review_dt", "Quick"), QString("2030-01-02 08:00:00 +0000"));
     QCOMPARE(field("end_dt", "Quick"), QString("2030-01-03 08:00:00 +0000"));
+}
+
+void TestTaskListAdding::quickTaskWithRefusedContextsIsTold_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("assignment refused") << "before insert on aiitemcontext when new.itemuid <> 'QUICK ADD TEMP'";
+    QTest::newRow("its change-log row refused") << "before insert on aisynclog when new.tablename = 'aiitemcontext'";
+}
+
+// The contexts picked in the quick-add window that the database refuses on the new task: the task
+// is kept without them, and the user is told once.
+void TestTaskListAdding::quickTaskWithRefusedContextsIsTold()
+{
+    QFETCH(QString, refusal);
+    QVERIFY(run("delete from aiitemcontext"));
+    QVERIFY(run("insert or ignore into aicontexts (uid, subject) values ('K1', 'Phone')"));
+    QVERIFY(run("insert into aiitemcontext (uid, itemuid, contextuid, type) values ('PICK', ?, 'K1', '')",
+                { QString::fromLatin1(ContextModel::quickAddPlaceholderUID()) }));
+    showProject("PROJECT-ONE");
+    QVERIFY(run("create trigger refuse " + refusal + " begin select raise(abort, 'refused'); end"));
+    const QString uid = dock()->addNewQuickTask("PROJECT-ONE", "Quick", QString(), QString(), QString(), QString());
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(TestDatabase::count("aiitems", "uid=?", { uid }), 1);
+    QCOMPARE(TestDatabase::count("aiitemcontext", "itemuid=?", { uid }), 0);
+    QTRY_COMPARE(m_titles, QStringList { "The change could not be saved." });
+    QTest::qWait(20);
+    QCOMPARE(m_titles.size(), 1);
 }
 
 void TestTaskListAdding::quickTaskIsFollowedByTheCounts_data()
