@@ -2132,7 +2132,7 @@
     </message>
     <message>
         <source>Network Options</source>
-        <translation>Netzwerk Optionen</translation>
+        <translation>Netzwerkoptionen</translation>
     </message>
     <message>
         <source>LOG IN</source>
