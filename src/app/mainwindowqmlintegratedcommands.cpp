@@ -1559,6 +1559,9 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         m_actionDockWidget->reloadWithFilterApplied(true, true);
     if (record->action() == 5 || record->action() == 8 || record->action() == 9)
         recountAfterReplay(touched, projectsBefore, record->action() == 5);
+    else if (record->action() == 7)
+        // As the date command itself does: the badge, the reminders and My Day follow the date.
+        updateAppBadge();
     return true;
 }
 

@@ -157,6 +157,8 @@ private slots:
     void daybreakTimerFollowsTheClock();
     void badgeBurstIsCoalesced();
     void badgeFollowsEachChange();
+    void badgeFollowsAnUndoneDate_data();
+    void badgeFollowsAnUndoneDate();
     void moveKeepsTheRowWhereTheListIsNotByProject();
     void openAttachment_data();
     void openAttachment();
@@ -1012,6 +1014,40 @@ void TestMainWindow::badgeFollowsEachChange()
         QVERIFY2(taskBar->badge() == wholeCount(), step.name);
     }
     QSettings().remove("appIconBadge");
+}
+
+void TestMainWindow::badgeFollowsAnUndoneDate_data()
+{
+    QTest::addColumn<int>("fromDay");   // days from today before the date command
+    QTest::addColumn<int>("toDay");
+    QTest::newRow("set to today") << 1 << 0;
+    QTest::newRow("moved off today") << 0 << 1;
+}
+
+// The undo and the redo of a date move the badge as the date command does, with nothing else to
+// count it again (the reminders and My Day follow on the same path).
+void TestMainWindow::badgeFollowsAnUndoneDate()
+{
+    QFETCH(int, fromDay);
+    QFETCH(int, toDay);
+    QSettings().setValue("appIconBadge", 1);
+    const auto guard = qScopeGuard([] { QSettings().remove("appIconBadge"); });
+    const QDate today = QDate::currentDate();
+    QVERIFY(XADBHelper::runSQLWithChangeLog(
+        "insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, 'P1', ?)", "INSERT", "aiitems",
+        "DATED", { "DATED", "DATED", XAHelper::toStoredDateTimeText(QDateTime(today.addDays(fromDay), QTime(10, 0))) }));
+    m_controller->reloadAfterSync();
+    m_controller->goToProject("P1");
+    QTRY_VERIFY(dock()->model()->indexForUID("DATED").isValid());
+    WindowsTaskBar *taskBar = m_controller->taskBar();
+    QTRY_COMPARE(taskBar->badge(), fromDay == 0 ? 1 : 0);
+    select("DATED");
+    dock()->setReviewDateForSelection(QDateTime(today.addDays(toDay), QTime(15, 0)));
+    QTRY_COMPARE(taskBar->badge(), toDay == 0 ? 1 : 0);
+    m_controller->undo();
+    QTRY_COMPARE_WITH_TIMEOUT(taskBar->badge(), fromDay == 0 ? 1 : 0, 2000);
+    m_controller->redo();
+    QTRY_COMPARE_WITH_TIMEOUT(taskBar->badge(), toDay == 0 ? 1 : 0, 2000);
 }
 
 // Everything shows the moved task where it was, with its new project, without reading the list
