@@ -1246,6 +1246,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>The recent activity could not be read.</source>
         <translation>Die letzten Aktivitäten konnten nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Whether the member is invited already could not be read, so no invitation was sent.</source>
+        <translation>Ob das Mitglied schon eingeladen ist, konnte nicht gelesen werden, daher wurde keine Einladung gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>

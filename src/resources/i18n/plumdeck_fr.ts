@@ -1246,6 +1246,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>The recent activity could not be read.</source>
         <translation>L&apos;activité récente n&apos;a pas pu être lue.</translation>
     </message>
+    <message>
+        <source>Whether the member is invited already could not be read, so no invitation was sent.</source>
+        <translation>Impossible de lire si le membre est déjà invité : aucune invitation n&apos;a été envoyée.</translation>
+    </message>
 </context>
 <context>
     <name>AICommentInspector</name>
