@@ -2983,6 +2983,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The new sync partner &quot;%1&quot; was refused: the question was not answered in time.</source>
         <translation>Der neue Sync-Partner „%1“ wurde abgewiesen: Die Frage wurde nicht rechtzeitig beantwortet.</translation>
     </message>
+    <message>
+        <source>Earlier notices left out: %1.</source>
+        <translation>Frühere Hinweise ausgelassen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>

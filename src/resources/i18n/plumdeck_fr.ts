@@ -2983,6 +2983,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The new sync partner &quot;%1&quot; was refused: the question was not answered in time.</source>
         <translation>Le nouveau partenaire de synchronisation « %1 » a été refusé : la question n&apos;a pas reçu de réponse à temps.</translation>
     </message>
+    <message>
+        <source>Earlier notices left out: %1.</source>
+        <translation>Avis précédents omis : %1.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
