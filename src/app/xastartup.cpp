@@ -307,6 +307,12 @@ int XAStartup::prepare()
 
 void XAStartup::releaseEngines()
 {
+    releaseEngines(m_engine);
+    m_engine = nullptr;
+}
+
+void XAStartup::releaseEngines(QQmlApplicationEngine *engine)
+{
     // Each window of its own has its own engine and loader thread. Deleted here, while Qt's own
     // globals still stand, those threads stop; otherwise a quit during the start's loads let them
     // go on loading while the process's exit took those globals down.
@@ -315,8 +321,7 @@ void XAStartup::releaseEngines()
         if (qobject_cast<QQuickView *>(window))
             delete window;
     }
-    delete m_engine;
-    m_engine = nullptr;
+    delete engine;
 }
 
 void XAStartup::loadTranslators()

@@ -56,6 +56,8 @@ public:
     int prepare();
     // After the event loop: the windows with an engine of their own, then the main window's engine.
     void releaseEngines();
+    // The same for a main window's engine made elsewhere (tests that start the controller).
+    static void releaseEngines(QQmlApplicationEngine *engine);
 
     QQuickView *splashView() const { return m_splash.data(); }
     QQmlApplicationEngine *engine() const { return m_engine; }

@@ -1606,7 +1606,10 @@ void AIActionMapWidget::storeReviewDateOfCurrentTask(const QString &stored)
     const QString uid = editableCurrentUID();
     if (uid.isEmpty())
         return;
-    m_model->setReviewDateForUID(stored, uid);
+    const QString old = m_model->getReviewDateForUID(uid);
+    // An undo step as the list's menu records for the same date.
+    if (m_model->setReviewDateForUID(stored, uid))
+        emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old, stored, this));
     dateChanged(QStringLiteral("review_dt"), stored, false);
     emit itemDateChanged();
 }

@@ -500,6 +500,14 @@ void AICloudLoginInspectorHandler::inviteButtonPressed(QString name, QString ema
                     << memberType;
     if (!m_memberModel || m_selectedUID.isEmpty())
         return;
+    // The pop-over asked before it sent the invitation, and a read that failed answered "not
+    // invited": a second invitation to the same member is not sent on that answer.
+    bool read = false;
+    m_memberModel->isProjectSharedForMember(m_selectedUID, email, &read);
+    if (!read) {
+        showFailure(tr("Whether the member is invited already could not be read, so no invitation was sent."));
+        return;
+    }
     const bool invited = !m_memberModel->appendRowAsSibling(QModelIndex(), m_selectedUID, name, email, false, memberType)
                               .isEmpty();
     setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);

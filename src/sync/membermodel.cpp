@@ -130,16 +130,24 @@ bool MemberModel::removeRow(const QString &uid)
     return writeMemberChange(QStringLiteral("update aisyncmembers set deleted_flag=1 where uid=?"), { uid }, uid);
 }
 
-bool MemberModel::isProjectSharedForMember(const QString &accessUID, const QString &email)
+bool MemberModel::isProjectSharedForMember(const QString &accessUID, const QString &email, bool *read)
 {
     QString found;
-    XADBHelper::runOnDatabase(m_db,
-                              QStringLiteral("select uid from aisyncmembers where accessuid=? and lower(?) = lower(email) "
-                                             "and (deleted_flag=0 or deleted_flag is null) and accesstype like 'PROJECT%'"),
-                              { accessUID, email }, [&found](QSqlQuery &query) {
-                                  if (query.next())
-                                      found = query.value(0).toString();
-                              });
+    bool stepped = true;
+    const bool ok = XADBHelper::runOnDatabase(
+        m_db,
+        QStringLiteral("select uid from aisyncmembers where accessuid=? and lower(?) = lower(email) "
+                       "and (deleted_flag=0 or deleted_flag is null) and accesstype like 'PROJECT%'"),
+        { accessUID, email }, [&found, &stepped](QSqlQuery &query) {
+            if (query.next())
+                found = query.value(0).toString();
+            else
+                stepped = !query.lastError().isValid();
+        });
+    if (read)
+        *read = ok && stepped;
+    if (!ok || !stepped)
+        qCWarning(lcSync) << "whether a project is shared with a member could not be read";
     return !found.isEmpty();
 }
 

@@ -38,8 +38,9 @@ public:
     // Marks the member deleted in the database only; the caller builds a new model.
     bool removeRow(const QString &uid);
     // Whether the project is shared with that address already (letter case ignored; deleted
-    // members and context shares do not count).
-    bool isProjectSharedForMember(const QString &accessUID, const QString &email);
+    // members and context shares do not count). False also when it could not be read; *read (when
+    // given) tells that apart.
+    bool isProjectSharedForMember(const QString &accessUID, const QString &email, bool *read = nullptr);
     // One change-log row, handed to the cloud push; false when it could not be written or queued.
     bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid);
 

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace {
 const QByteArray kPushNext = QByteArrayLiteral("-PUSHNEXT ATTACHMENT");
 const QByteArray kPushAttachments = QByteArrayLiteral("-PUSH ATTACHMENTS");
@@ -42,14 +44,10 @@ SyncServer::SyncServer(QObject *parent)
         const QString partner = m_pendingPartner;
         pairingAnswered(false);
         // The question just goes away: without a word the user would not know the phone was sent off.
-        QString message = tr("The new sync partner \"%1\" was refused: the question was not answered in time.")
-                              .arg(shownPartnerName(partner));
         // The notice the question had covered stays in sight after it.
-        if (m_notice.contains(message))
-            message = m_notice;
-        else if (!m_notice.isEmpty())
-            message += QLatin1Char(' ') + m_notice;
-        tell(message);
+        tell({ tr("The new sync partner \"%1\" was refused: the question was not answered in time.")
+                   .arg(shownPartnerName(partner)) },
+             true);
     });
 }
 
@@ -311,7 +309,7 @@ void SyncServer::serveGetSync(const QString &partner)
     // stays: a phone syncing again on its own would take it away before the user read it.
     if (m_codeShown) {
         m_codeShown = false;
-        if (!m_notice.isEmpty())
+        if (!m_notices.isEmpty())
             showNotice();
         else if (m_alertViewer)
             m_alertViewer->hide();
@@ -343,8 +341,8 @@ void SyncServer::serveGetSync(const QString &partner)
 void SyncServer::failExchange(const QString &partner)
 {
     qCWarning(lcSync) << "the library's changes could not be read: the exchange ends";
-    tell(tr("The sync with \"%1\" failed: the changes of this library could not be read.")
-             .arg(shownPartnerName(partner)));
+    tell({ tr("The sync with \"%1\" failed: the changes of this library could not be read.")
+               .arg(shownPartnerName(partner)) });
     endClient(false);
 }
 
@@ -390,7 +388,7 @@ void SyncServer::pushDocument(const QByteArray &document)
                            .arg(partner));
     }
     if (!told.isEmpty())
-        tell(told.join(QLatin1Char(' ')));
+        tell(told);
 }
 
 bool SyncServer::appendToPushBuffer(const QByteArray &line)
@@ -411,39 +409,66 @@ void SyncServer::refuseOversized()
     // The phone only sees the connection end; the user hears here that its changes were not taken.
     // A connection that was not served its partner's changes has sent nothing of a partner's.
     if (m_getSyncServed)
-        tell(tr("The changes sent by \"%1\" were not saved: they are larger than a sync takes.")
-                 .arg(shownPartnerName(m_syncPartner)));
+        tell({ tr("The changes sent by \"%1\" were not saved: they are larger than a sync takes.")
+                   .arg(shownPartnerName(m_syncPartner)) });
     endClient(false);
 }
 
-void SyncServer::tell(const QString &message)
+void SyncServer::tell(const QStringList &texts, bool first)
 {
     // A notice not yet closed stays beside the new one: a phone's next exchange would otherwise
     // replace the only word that its changes were lost.
-    if (m_notice.isEmpty() || message.contains(m_notice))
-        m_notice = message;
-    else if (!m_notice.contains(message))
-        m_notice += QLatin1Char(' ') + message;
+    int at = 0;
+    for (const QString &text : texts) {
+        const bool known = std::any_of(m_notices.cbegin(), m_notices.cend(),
+                                       [&text](const Notice &notice) { return notice.text == text; });
+        if (known)
+            continue;
+        const Notice notice { text, ++m_noticesTold };
+        if (first)
+            m_notices.insert(at++, notice);
+        else
+            m_notices.append(notice);
+    }
+    // A phone failing again and again with other texts would make the window ever longer: the
+    // oldest texts give way, and the window says how many did.
+    while (m_notices.size() > maxNotices) {
+        const auto oldest = std::min_element(m_notices.begin(), m_notices.end(),
+                                             [](const Notice &a, const Notice &b) { return a.order < b.order; });
+        m_notices.erase(oldest);
+        ++m_noticesLeftOut;
+    }
     showNotice();
 }
 
 void SyncServer::showNotice()
 {
     m_codeShown = false;
-    alertViewer()->showAlertWithMessage(tr("WiFi Sync"), m_notice);
+    QStringList shown;
+    if (m_noticesLeftOut > 0)
+        shown << tr("Earlier notices left out: %1.").arg(m_noticesLeftOut);
+    for (const Notice &notice : qAsConst(m_notices))
+        shown << notice.text;
+    alertViewer()->showAlertWithMessage(tr("WiFi Sync"), shown.join(QLatin1Char(' ')));
     m_noticeShown = true;
+}
+
+void SyncServer::clearNotices()
+{
+    m_notices.clear();
+    m_noticesLeftOut = 0;
 }
 
 void SyncServer::noticeBack()
 {
     m_codeShown = false;
-    if (m_notice.isEmpty())
+    if (m_notices.isEmpty())
         return;
     // Not at once: the window may be hiding right now, and shown in the middle of that it would
     // stay hidden.
     QTimer::singleShot(0, this, [this]() {
         // A code or question that came meanwhile keeps the window.
-        if (m_notice.isEmpty() || m_noticeShown || m_codeShown || (m_alertViewer && m_alertViewer->isAsking()))
+        if (m_notices.isEmpty() || m_noticeShown || m_codeShown || (m_alertViewer && m_alertViewer->isAsking()))
             return;
         showNotice();
     });
@@ -456,7 +481,7 @@ void SyncServer::alertVisibilityChanged(bool visible)
     if (m_noticeShown) {
         // Closed by the user: read.
         m_noticeShown = false;
-        m_notice.clear();
+        clearNotices();
     } else if (m_codeShown) {
         noticeBack();
     }
@@ -529,7 +554,7 @@ void SyncServer::shutDown()
     close();
     endClient(false);
     // Off takes the window away with all it would show again.
-    m_notice.clear();
+    clearNotices();
     m_codeShown = false;
     m_noticeShown = false;
     if (m_alertViewer)

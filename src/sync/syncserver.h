@@ -36,6 +36,8 @@ public:
     static constexpr int defaultMaxDrainingConnections = 4;
     // The longest partner name (the column of aisync).
     static constexpr int maxPartnerNameLength = 200;
+    // The most texts a notice keeps.
+    static constexpr int maxNotices = 5;
 
     explicit SyncServer(QObject *parent = nullptr);
     ~SyncServer() override;
@@ -92,10 +94,11 @@ private:
     // Ends the connection for a line or document larger than m_maxDocumentSize, and tells the user.
     void refuseOversized();
     // Shows a notice about an exchange in the alert window; it stays until the user closes it, and
-    // a later notice joins it. A code or question shown meanwhile gives the window back to it when
-    // it goes.
-    void tell(const QString &message);
+    // later texts join it (after it, or before it when first), a text already there not again.
+    // A code or question shown meanwhile gives the window back to it when it goes.
+    void tell(const QStringList &texts, bool first = false);
     void showNotice();
+    void clearNotices();
     // The code or question has gone: the notice it covered comes back.
     void noticeBack();
     void alertVisibilityChanged(bool visible);
@@ -121,8 +124,14 @@ private:
     qint64 m_exchangeLogMark = -1; // the newest change-log row that document covered
     int m_confirmationCode = -1; // drawn by this connection's "+FIRST SYNC"; -1: none
     bool m_codeShown = false;     // the alert window shows a confirmation code, no notice
-    bool m_noticeShown = false;   // the alert window shows m_notice
-    QString m_notice;             // the last notice, until the user closes it
+    bool m_noticeShown = false;   // the alert window shows the notices
+    struct Notice {
+        QString text;
+        quint64 order;            // when it was told
+    };
+    QList<Notice> m_notices;      // the texts of the notice, in the order shown, until the user closes it
+    quint64 m_noticesTold = 0;
+    int m_noticesLeftOut = 0;     // older texts that gave way to newer ones
     QStringList m_serverSideAttachmentList;
     qint64 m_maxDocumentSize = defaultMaxDocumentSize;
     QTimer m_pairingTimer;

@@ -195,6 +195,18 @@ void TestUndoHistory::runOnT(const QString &command)
         map()->undeleteItem("T");
     } else if (command == "review date") {
         dock()->updateReviewDate(rowOf("T"), QDateTime(QDate(2026, 6, 3), QTime(8, 15), Qt::UTC), true);
+    } else if (command.startsWith("inspector")) {
+        // The inspector edits the one selected task.
+        QItemSelectionModel *selection = map()->selectionModel();
+        selection->clear();
+        selection->select(rowOf("T"), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->setCurrentIndex(rowOf("T"), QItemSelectionModel::NoUpdate);
+        if (command == "inspector review date")
+            map()->reviewDatePickerSetDate(2026, 6, 3, 8, 15);
+        else if (command == "inspector review tumbler")
+            map()->reviewDatePickerTumblerSetDate(map()->dayPickerMaxDelta() + 2, 8, 15);
+        else
+            map()->reviewDatePickerClearDate();
     } else if (command == "move to project") {
         map()->moveAIItemToAIProject("T", "P2", "P1");
     } else {
@@ -240,6 +252,10 @@ void TestUndoHistory::undoAndRedoOfEachCommand_data()
     QTest::newRow("restore from the trash") << "restore" << false << "deleted_flag" << false;
     QTest::newRow("restore from the trash, undone elsewhere") << "restore" << false << "deleted_flag" << true;
     QTest::newRow("review date of a row") << "review date" << false << "review_dt" << false;
+    QTest::newRow("review date in the inspector") << "inspector review date" << false << "review_dt" << false;
+    QTest::newRow("review date in the inspector's tumbler") << "inspector review tumbler" << false << "review_dt"
+                                                            << false;
+    QTest::newRow("review date cleared in the inspector") << "inspector review clear" << false << "review_dt" << false;
     QTest::newRow("drop on a date bucket") << "date bucket" << false << "review_dt" << false;
     QTest::newRow("drop on the someday bucket") << "someday bucket" << false << "review_dt" << false;
     QTest::newRow("drop on a duration bucket") << "duration bucket" << false << "duration" << false;

@@ -327,6 +327,91 @@ Item {
             compare(Harness.calls("QtHandler.setTextFieldForContext"), data.writes)
         }
 
+        function test_filledValueIsNoEdit_data() {
+            return [
+                { tag: "another context next", end: "commit" },
+                { tag: "Return without typing", end: "return" },
+                { tag: "focus elsewhere without typing", end: "focus" }
+            ]
+        }
+
+        // A value the controller fills in again (a sync changed it) is not written back as an edit
+        // of the user's, whatever ends the field's edit.
+        function test_filledValueIsNoEdit(data) {
+            make()
+            fill({ contextUID: "C1", contextType: 2, context_adr_city: "Oslo" })
+            fill({ contextUID: "C1", contextType: 2, context_adr_city: "Bergen" })
+            var input = child("extInspectorAddressCityInput")
+            if (data.end === "commit") {
+                panel.commitOpenEdits()
+            } else {
+                clickAt(input)
+                tryVerify(function() { return input.isEditing })
+                if (data.end === "return")
+                    keyClick(Qt.Key_Return)
+                else
+                    clickAt(child("extInspectorCreated"), 5, 5)
+            }
+            verify(!input.isEditing)
+            compare(Harness.calls("QtHandler.setTextFieldForContext"), [])
+            compare(panel.context_adr_city, "Bergen")
+        }
+
+        function longValue(length) {
+            var piece = "Brindle and Sons, trading in garden tools "
+            return new Array(Math.ceil(length / piece.length) + 1).join(piece).substr(0, length)
+        }
+
+        function test_longValue_data() {
+            return [
+                { tag: "typed, Return", typed: true, end: Qt.Key_Return },
+                { tag: "typed, Escape", typed: true, end: Qt.Key_Escape },
+                { tag: "untyped, Return", typed: false, end: Qt.Key_Return },
+                { tag: "untyped, focus elsewhere", typed: false, end: "focus" }
+            ]
+        }
+
+        // A synced value of megabytes shows by its start, so the field lays out no more than that;
+        // an edit works on all of it, and only an edit that typed writes, all of it.
+        function test_longValue(data) {
+            make()
+            var value = longValue(1500000)
+            fill({ contextUID: "C1", contextType: 1, context_adr_company: "Brindle" })
+            fill({ contextUID: "C1", contextType: 1, context_adr_company: value })
+            var input = child("extInspectorAddressCompanyInput")
+            var field = findChild(input, "textField")
+            function showsTheStart(whole) {
+                var shown = field.text
+                verify(shown.length <= 2001, "shown " + shown.length)
+                compare(shown[shown.length - 1], "\u2026")
+                verify(whole.indexOf(shown.substr(0, shown.length - 1)) === 0)
+            }
+            showsTheStart(value)
+
+            clickAt(child("extInspectorAddressCompanyLabel"))
+            tryVerify(function() { return input.isEditing })
+            verify(field.text === value, "edited " + field.text.length)
+            if (data.typed) {
+                keyClick(Qt.Key_End)
+                keyClick(Qt.Key_X)
+            }
+            if (data.end === "focus")
+                clickAt(child("extInspectorCreated"), 5, 5)
+            else
+                keyClick(data.end)
+            var stored = data.typed && data.end === Qt.Key_Return ? value + "x" : value
+            var writes = Harness.calls("QtHandler.setTextFieldForContext")
+            compare(writes.length, stored === value ? 0 : 1)
+            if (writes.length)
+                verify(writes[0][2] === stored, "written " + writes[0][2].length)
+            verify(panel.context_adr_company === stored)
+            verify(!input.isEditing)
+            showsTheStart(stored)
+            // Leaving the context stores nothing more.
+            panel.commitOpenEdits()
+            compare(Harness.calls("QtHandler.setTextFieldForContext").length, writes.length)
+        }
+
         function test_longitudeActivatesOnPress() {
             make()
             fill({ contextUID: "C1", contextType: 2 })

@@ -161,6 +161,50 @@ Item {
             compare(updated.signalArguments[0][0], "Loaded")
         }
 
+        function test_longText_data() {
+            return [
+                { tag: "host write, idle commit", load: false, edit: false, end: "commit", reported: true },
+                { tag: "host write, edit, Return", load: false, edit: true, end: Qt.Key_Return, reported: true },
+                { tag: "loaded, edit, Return", load: true, edit: true, end: Qt.Key_Return, reported: false },
+                { tag: "loaded, typed, Escape", load: true, edit: true, typed: true, end: Qt.Key_Escape, reported: false }
+            ]
+        }
+
+        // A text of megabytes is held by its start outside an edit; an edit, and a report of a
+        // host's write, have all of it.
+        function test_longText(data) {
+            var piece = "Brindle and Sons, trading in garden tools "
+            var value = new Array(Math.ceil(500000 / piece.length) + 1).join(piece)
+            function showsTheStart() {
+                var shown = field().text
+                verify(shown.length <= 2001, "shown " + shown.length)
+                compare(shown[shown.length - 1], "\u2026")
+                verify(value.indexOf(shown.substr(0, shown.length - 1)) === 0)
+            }
+            if (data.load)
+                load(value)
+            else
+                input.text = value
+            showsTheStart()
+            if (data.edit) {
+                input.startEdit()
+                verify(field().text === value, "edited " + field().text.length)
+                compare(field().wrapMode, TextInput.NoWrap)
+                if (data.typed) {
+                    keyClick(Qt.Key_End)
+                    keyClick("x")
+                }
+                keyClick(data.end)
+            } else {
+                input.endEdit(true)
+            }
+            compare(updated.count, data.reported ? 1 : 0)
+            if (data.reported)
+                verify(updated.signalArguments[0][0] === value, "reported " + updated.signalArguments[0][0].length)
+            verify(!input.isModified)
+            showsTheStart()
+        }
+
         function test_textFunctionsReachTheEditor() {
             load("Plan the launch")
             input.startEdit()

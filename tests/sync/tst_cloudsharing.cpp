@@ -198,6 +198,27 @@ private slots:
         QVERIFY(CloudTest::queue().isEmpty());
     }
 
+    // A failed read of the members is no answer that the address is not invited yet: no second
+    // invitation goes on it, and the pop-over says why none went.
+    void inviteStopsOnUnreadSharing()
+    {
+        CloudTest::Fixture fixture;
+        fixture.controller.setStepDelay(600000);
+        AICloudLoginInspectorHandler handler;
+        handler.setModel(inboxModel(&fixture.controller, &handler));
+        handler.refreshMemberModelIfChanged("P-OWN", 0);
+        {
+            const RefusedRead refused("aisyncmembers", "accesstype");
+            QVERIFY(!handler.isCurrentProjectSharedForMember("ann@example.org"));
+            handler.inviteButtonPressed("Ann", "ann@example.org", 0);
+        }
+        QCOMPARE(handler.baseLoginMessage(),
+                 QStringLiteral("Whether the member is invited already could not be read, so no invitation was sent."));
+        QCOMPARE(TestDatabase::count("aisyncmembers", "email='ann@example.org'"), 1);
+        QVERIFY(CloudTest::queue().isEmpty());
+        QCOMPARE(memberNames(handler.memberModel()), QStringList { "Ann" });
+    }
+
     // Members that could not be read are no short list passed off as everyone the project is shared
     // with: the pop-over says so, and a list read again in full shows them all.
     void unreadMembersAreShown()

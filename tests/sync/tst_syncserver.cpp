@@ -140,6 +140,8 @@ private slots:
     void noticeComesBackWhenTheWindowIsFree();
     void unreadNoticeStaysBesideTheNext_data();
     void unreadNoticeStaysBesideTheNext();
+    void manyFailuresKeepTheNoticeShort_data();
+    void manyFailuresKeepTheNoticeShort();
     void unreadableLibraryEndsTheExchange_data();
     void unreadableLibraryEndsTheExchange();
     void attachmentsTravelBothWays();
@@ -572,6 +574,47 @@ void TestSyncServer::unreadNoticeStaysBesideTheNext()
     QVERIFY(phone->closedByDesktop());
     QTRY_COMPARE(alertMessage(alert), shown);
     QVERIFY(alert->isVisible());
+}
+
+void TestSyncServer::manyFailuresKeepTheNoticeShort_data()
+{
+    QTest::addColumn<QStringList>("partners"); // each pushes changes that cannot be saved, in turn
+    QTest::addColumn<QString>("shown");
+    const auto notSaved = [](const QStringList &partners) {
+        QStringList texts;
+        for (const QString &partner : partners)
+            texts << QStringLiteral("The changes sent by \"%1\" could not be saved.").arg(partner);
+        return texts.join(QLatin1Char(' '));
+    };
+    const QStringList five { "p1", "p2", "p3", "p4", "p5" };
+    const QStringList eight = five + QStringList { "p6", "p7", "p8" };
+    QTest::newRow("five") << five << notSaved(five);
+    QTest::newRow("eight") << eight << "Earlier notices left out: 3. " + notSaved(eight.mid(3));
+    QTest::newRow("two, again and again") << QStringList { "p1", "p2", "p1", "p2", "p1", "p2", "p1", "p2" }
+                                          << notSaved({ "p1", "p2" });
+}
+
+// Failures in a row that the user has not read yet make no ever longer notice: the last few
+// texts stay, and the notice says how many earlier ones it left out.
+void TestSyncServer::manyFailuresKeepTheNoticeShort()
+{
+    QFETCH(QStringList, partners);
+    QFETCH(QString, shown);
+    for (const QString &partner : partners) {
+        recordSync(partner, kLongAgo);
+        std::unique_ptr<Phone> phone = syncingPhone(partner);
+        phone->send("+PUSH SYNC\n<SYNC>\n-PUSH SYNC\n");
+        QCOMPARE(phone->takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+    }
+    AIAlertViewer *alert = m_server->alertViewer();
+    QVERIFY(alert->isVisible());
+    QCOMPARE(alertMessage(alert), shown);
+    // Closed, it is read: the next failure stands alone.
+    alert->hide();
+    std::unique_ptr<Phone> phone = syncingPhone(partners.first());
+    phone->send("+PUSH SYNC\n<SYNC>\n-PUSH SYNC\n");
+    QCOMPARE(phone->takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+    QTRY_COMPARE(alertMessage(alert), "The changes sent by \"" + partners.first() + "\" could not be saved.");
 }
 
 void TestSyncServer::unreadableLibraryEndsTheExchange_data()

@@ -43,7 +43,9 @@ Item {
             console.debug("MapExtContextSettingsInspector inTitleUpdated " + title)
         QtHandler.endEdit(true)
         QtHandler.closeAllPickers()
-        if (inspector.itemIsLoading)
+        // The input counts a value the controller filled in as a change: the stored value is
+        // not written back as the user's.
+        if (inspector.itemIsLoading || title === value)
             return
         // Shown before the write: a text the database refuses is replaced by the refill that follows.
         inspector[valueProperty] = title

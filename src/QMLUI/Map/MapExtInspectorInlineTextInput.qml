@@ -1,6 +1,7 @@
 import QtQuick 2.8
 import com.brindlewax.XATheme 1.0
 import "../Map"
+import "ShownTextJS.js" as ShownText
 
 // One editable value of an inspector or settings row: an edit starts on a click or on request
 // and reports the new value once, through titleUpdated, when it ends with a change.
@@ -26,17 +27,47 @@ Item {
 
     signal titleUpdated(string title)
 
-    onTextChanged: itemTitleInput.text = text
+    // A value from outside can be megabytes long: until an edit starts, the field holds only the
+    // start it shows, and _wholeText the value that start stands for.
+    property bool _cut: false
+    property string _wholeText: ""
+
+    onTextChanged: {
+        _put(text)
+        // Another long value with the same start changes the field's text all the same.
+        if (_cut)
+            isModified = true
+    }
+
+    function _put(value) {
+        var cut = !isEditing && value.length > ShownText.shownChars
+        itemTitleInput.text = cut ? ShownText.shown(value, 1000000) : value
+        _cut = cut
+        _wholeText = cut ? value : ""
+    }
+
+    // Putting the whole value back is no change of it.
+    function _takeWholeText() {
+        if (!_cut)
+            return
+        var modified = isModified
+        itemTitleInput.text = _wholeText
+        isModified = modified
+    }
+
+    function _fieldText() {
+        return _cut ? _wholeText : itemTitleInput.text
+    }
 
     function hasSelectedText() { return itemTitleInput.hasSelectedText() }
     function selectedText() { return itemTitleInput.selectedText() }
     function isUndoAvailable() { return itemTitleInput.isUndoAvailable() }
     function isRedoAvailable() { return itemTitleInput.isRedoAvailable() }
-    function deleteSelectedText() { itemTitleInput.deleteSelectedText() }
+    function deleteSelectedText() { _takeWholeText(); itemTitleInput.deleteSelectedText() }
     function undo() { itemTitleInput.undo() }
     function redo() { itemTitleInput.redo() }
-    function selectAll() { itemTitleInput.selectAll() }
-    function pasteText(text) { itemTitleInput.pasteText(text) }
+    function selectAll() { _takeWholeText(); itemTitleInput.selectAll() }
+    function pasteText(text) { _takeWholeText(); itemTitleInput.pasteText(text) }
 
     function edit() {
         startEdit()
@@ -46,6 +77,7 @@ Item {
         console.debug("MapExtInspectorInlineTextInput startEdit()")
         if (!isEditable)
             return
+        _takeWholeText()
         itemTitleInput.activateControl(true)
         isSelected = true
         isEditing = true
@@ -66,12 +98,15 @@ Item {
         isSelected = false
         if (success) {
             if (isModified && !_cancelling)
-                titleUpdated(itemTitleInput.text)
-            if (!_cancelling)
+                titleUpdated(_fieldText())
+            if (!_cancelling) {
+                // A long text typed or pasted is held by its start again.
+                _put(_fieldText())
                 isModified = false
+            }
         } else {
             console.debug("RELOAD DEFAULT TEXT")
-            itemTitleInput.text = itemTitleInput.defaultText
+            _put(itemTitleInput.defaultText)
             isModified = false
             _cancelling = false
         }
@@ -83,6 +118,8 @@ Item {
 
     function activateControl(cursorVisible) {
         console.debug("MapExtInspectorInlineTextInput activateControl()")
+        if (isEditable)
+            _takeWholeText()
         itemTitleInput.activateControl(cursorVisible)
     }
 
@@ -109,7 +146,14 @@ Item {
         deactivatedBorderColor: !maincomponent.isEditable ? "#42444444"
             : (XATheme.platformOS === "windows" || XATheme.platformOS === "android") ? "#444444" : "transparent"
 
-        onInputTextChanged: maincomponent.isModified = true
+        // Past this length the value is edited on one line, as a wrapped one is laid out whole.
+        wrapLimit: 10000
+
+        onInputTextChanged: {
+            maincomponent.isModified = true
+            maincomponent._cut = false
+            maincomponent._wholeText = ""
+        }
         onReturnPressed: maincomponent.endEdit(true)
         onEscapePressed: maincomponent.endEdit(false)
         onFocusLost: {

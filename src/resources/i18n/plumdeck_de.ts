@@ -1247,6 +1247,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <translation>Die letzten Aktivitäten konnten nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>Whether the member is invited already could not be read, so no invitation was sent.</source>
+        <translation>Ob das Mitglied schon eingeladen ist, konnte nicht gelesen werden, daher wurde keine Einladung gesendet.</translation>
+    </message>
+    <message>
         <source>Task Title</source>
         <translation>Aufgabentitel</translation>
     </message>
@@ -2982,6 +2986,10 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
     <message>
         <source>The new sync partner &quot;%1&quot; was refused: the question was not answered in time.</source>
         <translation>Der neue Sync-Partner „%1“ wurde abgewiesen: Die Frage wurde nicht rechtzeitig beantwortet.</translation>
+    </message>
+    <message>
+        <source>Earlier notices left out: %1.</source>
+        <translation>Frühere Hinweise ausgelassen: %1.</translation>
     </message>
 </context>
 <context>

@@ -1247,6 +1247,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <translation>L&apos;activité récente n&apos;a pas pu être lue.</translation>
     </message>
     <message>
+        <source>Whether the member is invited already could not be read, so no invitation was sent.</source>
+        <translation>Impossible de lire si le membre est déjà invité : aucune invitation n&apos;a été envoyée.</translation>
+    </message>
+    <message>
         <source>Task Title</source>
         <translation>Titre de la tâche</translation>
     </message>
@@ -2982,6 +2986,10 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
     <message>
         <source>The new sync partner &quot;%1&quot; was refused: the question was not answered in time.</source>
         <translation>Le nouveau partenaire de synchronisation « %1 » a été refusé : la question n&apos;a pas reçu de réponse à temps.</translation>
+    </message>
+    <message>
+        <source>Earlier notices left out: %1.</source>
+        <translation>Avis précédents omis : %1.</translation>
     </message>
 </context>
 <context>
