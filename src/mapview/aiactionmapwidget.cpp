@@ -18,6 +18,7 @@
 #include "xaimporthelper.h"
 #include "xaplatform.h"
 #include "xaprivatecloudsynccontroller.h"
+#include "xaqmlutil.h"
 #include "xasettingdefaults.h"
 
 #include <QItemSelectionModel>
@@ -71,6 +72,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
             &AIActionMapWidget::cloudPickerResetLoginWithEmail);
     connect(cloud, &AICloudLoginInspectorHandler::sharePickerShowPage, this,
             &AIActionMapWidget::cloudSharePickerShowPage);
+    connect(cloud, &AICloudLoginInspectorHandler::pickersCloseRequested, this, []() { XAQmlUtil::hideAllPicker(); });
     // A renamed or removed project or context leaves the scope bar's names stale.
     connect(this, &AIActionMapWidget::projectInvalidated, this, [this]() { m_scopeNameLists.invalidate(true, false); });
     connect(this, &AIActionMapWidget::contextInvalidated, this, [this]() { m_scopeNameLists.invalidate(false, true); });

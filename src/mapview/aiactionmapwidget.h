@@ -415,6 +415,8 @@ public slots:
     void reloadRootNode();
     // The task panel's pill rows, when it shows this task.
     void reloadInspectorPills(const QString &itemUID);
+    // The task panel's context and role pill rows, with their counts, for the task it shows.
+    void fillInspectorPillRows(QQuickItem *inspector, const QString &itemUID);
     int reloadContextsForNode(QQuickItem *node, QString uid, QString rowObjectName, QString roleFilter, bool forTask,
                               bool editable);
     // Puts one pill per entry (uid, type, name) into the row; a row showing these pills stays.

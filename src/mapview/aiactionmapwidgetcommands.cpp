@@ -568,22 +568,27 @@ void AIActionMapWidget::reloadInspectorPills(const QString &itemUID)
 {
     QQuickItem *inspector = m_bridge.findItem(kInspector);
     if (inspector && !itemUID.isEmpty() && m_bridge.read(inspector, "itemUID").toString() == itemUID) {
-        const struct
-        {
-            const char *row, *role, *count;
-        } rows[] = {
-            { "extInspectorContextPillRect", "", "contextPillCount" },
-            { "extInspectorRACI_R_PillRect", "R", "raci_R_PillCount" },
-            { "extInspectorRACI_A_PillRect", "A", "raci_A_PillCount" },
-            { "extInspectorRACI_C_PillRect", "C", "raci_C_PillCount" },
-            { "extInspectorRACI_I_PillRect", "I", "raci_I_PillCount" },
-        };
-        for (const auto &pills : rows) {
-            const int count = reloadContextsForNode(inspector, itemUID, QLatin1String(pills.row),
-                                                    QLatin1String(pills.role), true, true);
-            m_bridge.write(inspector, pills.count, count);
-        }
+        fillInspectorPillRows(inspector, itemUID);
         m_bridge.call(inspector, "initUIFromValues");
+    }
+}
+
+void AIActionMapWidget::fillInspectorPillRows(QQuickItem *inspector, const QString &itemUID)
+{
+    const struct
+    {
+        const char *row, *role, *count;
+    } rows[] = {
+        { "extInspectorContextPillRect", "", "contextPillCount" },
+        { "extInspectorRACI_R_PillRect", "R", "raci_R_PillCount" },
+        { "extInspectorRACI_A_PillRect", "A", "raci_A_PillCount" },
+        { "extInspectorRACI_C_PillRect", "C", "raci_C_PillCount" },
+        { "extInspectorRACI_I_PillRect", "I", "raci_I_PillCount" },
+    };
+    for (const auto &pills : rows) {
+        const int count = reloadContextsForNode(inspector, itemUID, QLatin1String(pills.row), QLatin1String(pills.role),
+                                                true, true);
+        m_bridge.write(inspector, pills.count, count);
     }
 }
 

@@ -1238,21 +1238,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
             b.write(node, "protectionLevel", level);
             b.write(node, "protectionLevelHR",
                     QStringLiteral("L%1: %2").arg(level).arg(XAHelper::displayNameForProtectionLevel(level)));
-            const struct
-            {
-                const char *row, *role, *count;
-            } pillRows[] = {
-                { "extInspectorContextPillRect", "", "contextPillCount" },
-                { "extInspectorRACI_R_PillRect", "R", "raci_R_PillCount" },
-                { "extInspectorRACI_A_PillRect", "A", "raci_A_PillCount" },
-                { "extInspectorRACI_C_PillRect", "C", "raci_C_PillCount" },
-                { "extInspectorRACI_I_PillRect", "I", "raci_I_PillCount" },
-            };
-            for (const auto &pills : pillRows) {
-                const int count = reloadContextsForNode(node, uid, QLatin1String(pills.row), QLatin1String(pills.role),
-                                                        true, true);
-                b.write(node, pills.count, count);
-            }
+            fillInspectorPillRows(node, uid);
             // One log per shown task: kept while the task stays, re-read, and freed when another comes.
             if (m_inspectorProgressModel && m_inspectorProgressModel->selectedItemUID() == uid) {
                 m_inspectorProgressModel->reload();

@@ -437,6 +437,11 @@ private:
     static bool refused(bool outermost);
     // Hands the changes to the sync controller, if one is set; false when it could not queue them.
     bool queueChanges(const QVector<Change> &changes);
+    // Runs sql, an update of the row uid of table, and logs it, in one transaction: false when no row
+    // changed, or when the write was refused (told when no caller's transaction held it).
+    bool updateRowLogged(const QString &sql, const QVariantList &binds, const QString &table, const QString &uid);
+    // Soft-deletes a project or context row; the tree is read again unless a caller's batch holds it.
+    bool removeLibraryRow(const QString &table, const QString &uid);
     // Runs sql (its last "?" the uid) once per uid inside the caller's transaction; one change per row.
     bool updateRowsWithLog(const QString &sql, const QStringList &uids, const QVariantList &leadingBinds,
                            const QString &table, QVector<Change> &changes);

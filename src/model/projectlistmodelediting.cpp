@@ -204,6 +204,19 @@ bool ProjectListModel::updateRowsWithLog(const QString &sql, const QStringList &
     return true;
 }
 
+bool ProjectListModel::updateRowLogged(const QString &sql, const QVariantList &binds, const QString &table,
+                                       const QString &uid)
+{
+    const QVector<Change> changes { { kUpdate, table, uid } };
+    const bool outermost = DBTransaction::depth(m_db) == 0;
+    DBTransaction transaction(m_db);
+    QSqlQuery query(m_db);
+    if (!exec(query, sql, binds)
+        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
+        return refused(outermost);
+    return query.numRowsAffected() > 0;
+}
+
 // ---------------------------------------------------------------- adding
 
 QString ProjectListModel::insertRow(const QString &table, const QString &name, const QString &superUID, int category,
@@ -380,15 +393,9 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
         && joinedAsTeamMember(uid))
         return false;
 
-    const QVector<Change> changes { { kUpdate, table, uid } };
-    const bool outermost = DBTransaction::depth(m_db) == 0;
-    DBTransaction transaction(m_db);
-    QSqlQuery query(m_db);
-    if (!exec(query, QStringLiteral("update ") + table + QStringLiteral(" set ") + field + QStringLiteral("=? where uid=?"),
-              { valueText, uid })
-        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
-        return refused(outermost);
-    if (query.numRowsAffected() <= 0)
+    if (!updateRowLogged(QStringLiteral("update ") + table + QStringLiteral(" set ") + field
+                             + QStringLiteral("=? where uid=?"),
+                         { valueText, uid }, table, uid))
         return false;
 
     item->setData(index.column(), value);
@@ -434,14 +441,8 @@ bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
     qCDebug(lcModel) << "TreeModel::removeRows (" << type << "): delete uid " << uid << "from parent " << parent.row()
                      << parent.column();
 
-    const QVector<Change> changes { { kUpdate, table, uid } };
-    const bool outermost = DBTransaction::depth(m_db) == 0;
-    DBTransaction transaction(m_db);
-    QSqlQuery query(m_db);
-    if (!exec(query, QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"), { uid })
-        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
-        return refused(outermost);
-    if (query.numRowsAffected() <= 0)
+    if (!updateRowLogged(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"), { uid },
+                         table, uid))
         return false;
     beginRemoveRows(parent.sibling(parent.row(), 0), row, row);
     parentNode->removeChild(item);
@@ -454,34 +455,20 @@ bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
 bool ProjectListModel::removeProject(const QString &uid)
 {
     qCDebug(lcModel) << "bool ProjectListModel::removeProject(QString uid)" << uid;
-    const QVector<Change> changes { { kUpdate, kProjects, uid } };
-    const bool outermost = DBTransaction::depth(m_db) == 0;
-    DBTransaction transaction(m_db);
-    QSqlQuery query(m_db);
-    if (!exec(query, QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"), { uid })
-        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
-        return refused(outermost);
-    if (query.numRowsAffected() <= 0)
-        return false;
-    // Only the row goes (tasks deleted here beforehand have the counts read again).
-    keepCountsThroughTurn();
-    // Within a caller's batch (a tree deleted row by row) the caller shows the tree once at its end.
-    if (outermost)
-        fullReloadFromDB();
-    return true;
+    return removeLibraryRow(kProjects, uid);
 }
 
 bool ProjectListModel::removeContext(const QString &uid)
 {
     qCDebug(lcModel) << "bool ProjectListModel::removeContext(QString uid)" << uid;
-    const QVector<Change> changes { { kUpdate, kContexts, uid } };
+    return removeLibraryRow(kContexts, uid);
+}
+
+bool ProjectListModel::removeLibraryRow(const QString &table, const QString &uid)
+{
     const bool outermost = DBTransaction::depth(m_db) == 0;
-    DBTransaction transaction(m_db);
-    QSqlQuery query(m_db);
-    if (!exec(query, QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), { uid })
-        || (query.numRowsAffected() > 0 && (!writeChanges(changes) || !transaction.commit())))
-        return refused(outermost);
-    if (query.numRowsAffected() <= 0)
+    if (!updateRowLogged(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"), { uid },
+                         table, uid))
         return false;
     // Only the row goes (tasks deleted here beforehand have the counts read again).
     keepCountsThroughTurn();

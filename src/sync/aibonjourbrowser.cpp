@@ -2,23 +2,13 @@
 
 #include "logcategories.h"
 
-#include <QSocketNotifier>
-
 using namespace XADnsSdLibrary;
 
 AIBonjourBrowser::AIBonjourBrowser(QObject *parent)
-    : QObject(parent)
+    : AIBonjourService(parent)
 {
     qRegisterMetaType<AIBonjourRecord>("AIBonjourRecord");
     qRegisterMetaType<QList<AIBonjourRecord>>("QList<AIBonjourRecord>");
-}
-
-AIBonjourBrowser::~AIBonjourBrowser()
-{
-    // The notifier goes before the reference closes its socket.
-    delete m_bonjourSocket;
-    if (m_dnssref)
-        DNSServiceRefDeallocate(m_dnssref);
 }
 
 void AIBonjourBrowser::browseServiceType(const QString &serviceType)
@@ -32,32 +22,9 @@ void AIBonjourBrowser::browseServiceType(const QString &serviceType)
     DNSServiceRef reference = nullptr;
     const DNSServiceErrorType result = DNSServiceBrowse(&reference, 0, 0, serviceType.toUtf8().constData(), nullptr,
                                                         &AIBonjourBrowser::bonjourBrowseReply, this);
-    if (result != kNoError) {
-        if (isLibraryLoaded())
-            qCWarning(lcSync) << "DNS-SD browsing failed, error" << result;
-        else
-            qCWarning(lcSync) << "No DNS-SD library: no services are browsed";
-        emit error(result);
-        return;
-    }
-    m_dnssref = reference;
-    const int socket = DNSServiceRefSockFD(m_dnssref);
-    if (socket == -1) {
-        qCWarning(lcSync) << "DNS-SD browsing has no socket";
-        emit error(kErrBadParam);
-        return;
-    }
-    m_bonjourSocket = new QSocketNotifier(socket, QSocketNotifier::Read, this);
-    connect(m_bonjourSocket, &QSocketNotifier::activated, this, &AIBonjourBrowser::bonjourSocketReadyRead);
-}
-
-void AIBonjourBrowser::bonjourSocketReadyRead()
-{
-    if (!m_dnssref)
-        return;
-    const DNSServiceErrorType result = DNSServiceProcessResult(m_dnssref);
-    if (result != kNoError)
-        emit error(result);
+    watchReference(result, reference,
+                   { "DNS-SD browsing failed, error", "No DNS-SD library: no services are browsed",
+                     "DNS-SD browsing has no socket" });
 }
 
 void AIBonjourBrowser::bonjourBrowseReply(DNSServiceRef, DNSServiceFlags flags, quint32, DNSServiceErrorType errorCode,

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "aibonjourrecord.h"
-#include "xadnssdlibrary.h"
+#include "aibonjourservice.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
-
-class QSocketNotifier;
 
 // Follows the DNS-SD announcements of one service type and reports the services seen, its own
 // process's announcements included. Browsing lasts until the browser is destroyed.
-class AIBonjourBrowser : public QObject
+class AIBonjourBrowser : public AIBonjourService
 {
     Q_OBJECT
 public:
     explicit AIBonjourBrowser(QObject *parent = nullptr);
-    ~AIBonjourBrowser() override;
 
     void browseServiceType(const QString &serviceType);
     QList<AIBonjourRecord> currentRecords() const { return m_bonjourRecords; }
@@ -31,14 +27,8 @@ public:
 signals:
     // The whole current list, once per batch of replies.
     void currentBonjourRecordsChanged(const QList<AIBonjourRecord> &list);
-    void error(int error);
-
-private slots:
-    void bonjourSocketReadyRead();
 
 private:
-    XADnsSdLibrary::DNSServiceRef m_dnssref = nullptr;
-    QSocketNotifier *m_bonjourSocket = nullptr;
     QList<AIBonjourRecord> m_bonjourRecords;
     QString m_browsingType;
 };

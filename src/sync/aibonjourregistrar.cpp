@@ -2,18 +2,15 @@
 
 #include "logcategories.h"
 
-#include <QSocketNotifier>
 #include <QtEndian>
 
 using namespace XADnsSdLibrary;
 
 AIBonjourRegistrar::AIBonjourRegistrar(QObject *parent)
-    : QObject(parent)
+    : AIBonjourService(parent)
 {
     qRegisterMetaType<AIBonjourRecord>("AIBonjourRecord");
 }
-
-AIBonjourRegistrar::~AIBonjourRegistrar() { releaseReference(); }
 
 void AIBonjourRegistrar::registerService(const AIBonjourRecord &record, quint16 servicePort)
 {
@@ -30,24 +27,9 @@ void AIBonjourRegistrar::registerService(const AIBonjourRecord &record, quint16 
     const DNSServiceErrorType result =
         DNSServiceRegister(&reference, 0, 0, name.constData(), type.constData(), domainOrNone, nullptr,
                            qToBigEndian(servicePort), 0, nullptr, &AIBonjourRegistrar::bonjourRegisterService, this);
-    if (result != kNoError) {
-        if (isLibraryLoaded())
-            qCWarning(lcSync) << "DNS-SD announcement failed, error" << result;
-        else
-            qCWarning(lcSync) << "No DNS-SD library: the service is not announced";
-        emit error(result);
-        return;
-    }
-    // From here the reference is ours, even if it yields no socket.
-    m_dnssref = reference;
-    const int socket = DNSServiceRefSockFD(m_dnssref);
-    if (socket == -1) {
-        qCWarning(lcSync) << "DNS-SD announcement has no socket";
-        emit error(kErrBadParam);
-        return;
-    }
-    m_bonjourSocket = new QSocketNotifier(socket, QSocketNotifier::Read, this);
-    connect(m_bonjourSocket, &QSocketNotifier::activated, this, &AIBonjourRegistrar::bonjourSocketReadyRead);
+    watchReference(result, reference,
+                   { "DNS-SD announcement failed, error", "No DNS-SD library: the service is not announced",
+                     "DNS-SD announcement has no socket" });
 }
 
 void AIBonjourRegistrar::unregisterService()
@@ -57,27 +39,6 @@ void AIBonjourRegistrar::unregisterService()
         return;
     }
     releaseReference();
-}
-
-void AIBonjourRegistrar::releaseReference()
-{
-    // The notifier goes first: its socket closes with the reference, and the number may be
-    // reused by another socket at once.
-    delete m_bonjourSocket;
-    m_bonjourSocket = nullptr;
-    if (m_dnssref) {
-        DNSServiceRefDeallocate(m_dnssref);
-        m_dnssref = nullptr;
-    }
-}
-
-void AIBonjourRegistrar::bonjourSocketReadyRead()
-{
-    if (!m_dnssref)
-        return;
-    const DNSServiceErrorType result = DNSServiceProcessResult(m_dnssref);
-    if (result != kNoError)
-        emit error(result);
 }
 
 void AIBonjourRegistrar::bonjourRegisterService(DNSServiceRef, DNSServiceFlags, DNSServiceErrorType errorCode,

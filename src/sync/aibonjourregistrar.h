@@ -1,20 +1,15 @@
 #pragma once
 
 #include "aibonjourrecord.h"
-#include "xadnssdlibrary.h"
-
-#include <QObject>
-
-class QSocketNotifier;
+#include "aibonjourservice.h"
 
 // Announces one service over DNS-SD and keeps the announcement until it is withdrawn. The
 // library's confirmation arrives later, on the GUI thread, when its socket becomes readable.
-class AIBonjourRegistrar : public QObject
+class AIBonjourRegistrar : public AIBonjourService
 {
     Q_OBJECT
 public:
     explicit AIBonjourRegistrar(QObject *parent = nullptr);
-    ~AIBonjourRegistrar() override;
 
     // An empty domain of the record announces in the default domains.
     void registerService(const AIBonjourRecord &record, quint16 servicePort);
@@ -28,16 +23,8 @@ public:
                                        const char *regtype, const char *domain, void *context);
 
 signals:
-    void error(int error);
     void serviceRegistered(const AIBonjourRecord &record);
 
-private slots:
-    void bonjourSocketReadyRead();
-
 private:
-    void releaseReference();
-
-    XADnsSdLibrary::DNSServiceRef m_dnssref = nullptr;
-    QSocketNotifier *m_bonjourSocket = nullptr;
     AIBonjourRecord m_finalRecord;
 };

@@ -10,7 +10,6 @@
 #include "xadbhelper.h"
 #include "xahelper.h"
 #include "xaprivatecloudsynccontroller.h"
-#include "xaqmlutil.h"
 #include "xasendmessage.h"
 
 #include <QJsonDocument>
@@ -283,7 +282,7 @@ void AICloudLoginInspectorHandler::replyPrivateLoginRequestFinished(QNetworkRepl
         return;
     }
 
-    XAQmlUtil::hideAllPicker();
+    emit pickersCloseRequested();
     const std::unique_ptr<UserPrompt> dialog = UserPrompt::create();
     const int choice = dialog->execDialogForApplication(tr("Cloud Login Successful"), tr("Cloud Login Successful"),
                                                        tr("What do you want to do with your local data?"), QString(),
@@ -402,7 +401,7 @@ void AICloudLoginInspectorHandler::logoutButtonPressed()
     setBaseEmail(m_signupEmail);
     setTaskByMailAddress(QString());
     emit pickerResetLoginWithEmail(m_signupEmail, false);
-    XAQmlUtil::hideAllPicker();
+    emit pickersCloseRequested();
     setMemberModelNeedsRefreshWithType(m_selectedUID, m_memberOptions);
 }
 

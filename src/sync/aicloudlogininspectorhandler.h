@@ -105,6 +105,8 @@ signals:
     void reloadPrivateSyncConnectionRequested(int mergeType);
     void showPrivateSyncSettingsRequested();
     void sharePickerShowPage(QString page);
+    // The map's pop-overs are to close (a login went through, an account was made): the map knows them.
+    void pickersCloseRequested();
     void memberModelChanged();
 
 private:

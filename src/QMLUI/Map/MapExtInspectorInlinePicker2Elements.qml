@@ -4,6 +4,7 @@ import "../Map"
 
 // A row of 2 equal segments, one shown as chosen; a click reports the segment's index and the
 // host assigns segmentSelected. Tool tips are the host's: the picker only reports the pointer.
+// The rows of more segments are this one with a larger tabCount and a title and tool tip each.
 Item {
     id: maincomponent
 
@@ -41,7 +42,7 @@ Item {
     property font pickerButtonFont: XATheme.lightFont(pickerButtonFontSize)
 
     Repeater {
-        model: 2
+        model: maincomponent.tabCount
 
         // A segment's mouse area covers the picker's whole height; the pointer is reported in the
         // coordinates of the picker's parent for x, of the picker for y.

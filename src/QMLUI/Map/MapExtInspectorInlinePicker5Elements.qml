@@ -1,73 +1,16 @@
 import QtQuick 2.8
-import com.brindlewax.XATheme 1.0
-import "../Map"
 
 // A row of 5 equal segments, one shown as chosen; a click reports the segment's index and the
 // host assigns segmentSelected. Tool tips are the host's: the picker only reports the pointer.
-Item {
-    id: maincomponent
-
-    property real pixelScaleFactor: 1.0
-    property string hidpi: pixelScaleFactor < 2 ? "" : "@2x"
-    property int segmentSelected: 0
-    property bool isEditable: false
-    property bool isEditing: false
-    property bool isModified: false
-    property bool isSelected: false
-    property string segment0Title: "0"
-    property string segment1Title: "1"
+MapExtInspectorInlinePicker2Elements {
+    pixelScaleFactor: 1.0
+    segment0ToolTip: ""
+    segment1ToolTip: ""
     property string segment2Title: "2"
     property string segment3Title: "3"
     property string segment4Title: "4"
-    property string segment0ToolTip: ""
-    property string segment1ToolTip: ""
     property string segment2ToolTip: ""
     property string segment3ToolTip: ""
     property string segment4ToolTip: ""
-    property int tabCount: 5
-    property int tabWidths: width / tabCount - 2
-    property int tabInsetLR: (width - (tabWidths + 2 * pixelScaleFactor) * tabCount) / 2
-
-    signal triggered(int newSegment)
-    signal tooltipTextChanged(string tooltip)
-    signal tooltipMousePositionChanged(int x, int y)
-    signal tooltipMouseExited()
-
-    property color tabPanelMarkerColor: "#639fff"
-    property Gradient tabPanelBackgroundGradient: Gradient {
-        GradientStop { position: 0.0; color: "white" }
-        GradientStop { position: 0.5; color: "#dddddd" }
-        GradientStop { position: 1.0; color: "white" }
-    }
-    property bool runsOnDesktop: true
-    property int layoutFontBaseSize: 9 * pixelScaleFactor
-    property int pickerButtonSize: runsOnDesktop ? 20 * pixelScaleFactor : 24 * pixelScaleFactor
-    property int pickerButtonRadius: QtHandler.pickerButtonRadius()
-    property int pickerButtonFontSize: layoutFontBaseSize + 2 * pixelScaleFactor
-    property font pickerButtonFont: XATheme.lightFont(pickerButtonFontSize)
-
-    Repeater {
-        model: 5
-
-        // A segment's mouse area covers the picker's whole height; the pointer is reported in the
-        // coordinates of the picker's parent for x, of the picker for y.
-        MapExtInspectorSegmentButton {
-            id: segment
-            x: maincomponent.tabInsetLR + 1 + index * (maincomponent.tabWidths + 2 * maincomponent.pixelScaleFactor)
-            width: maincomponent.tabWidths
-            height: maincomponent.height
-            faceTop: (maincomponent.height - maincomponent.pickerButtonSize) / 2
-            faceHeight: maincomponent.pickerButtonSize
-            index: model.index
-            title: maincomponent["segment" + index + "Title"]
-            toolTip: maincomponent["segment" + index + "ToolTip"]
-            selected: maincomponent.segmentSelected === index
-            radius: maincomponent.pickerButtonRadius
-            font: maincomponent.pickerButtonFont
-            onClicked: maincomponent.triggered(index)
-            onHovered: maincomponent.tooltipTextChanged(toolTip)
-            onMoved: maincomponent.tooltipMousePositionChanged(x + maincomponent.x + segment.x, y + segment.faceTop)
-            onExited: maincomponent.tooltipMouseExited()
-        }
-    }
+    tabCount: 5
 }

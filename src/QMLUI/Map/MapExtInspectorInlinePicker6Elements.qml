@@ -3,7 +3,8 @@ import com.brindlewax.XATheme 1.0
 import "../Map"
 
 // 6 segments in two rows of 3, one shown as chosen; a click reports the segment's index and the
-// host assigns segmentSelected. The picker is two line heights tall.
+// host assigns segmentSelected. The picker is two line heights tall. The picker of two rows of 4
+// is this one with tabCount 4 and the two more titles and tool tips.
 Item {
     id: maincomponent
 
@@ -58,13 +59,13 @@ Item {
 
         Item {
             id: row
-            readonly property int firstIndex: model.index * 3
+            readonly property int firstIndex: model.index * maincomponent.tabCount
             width: maincomponent.width
             height: maincomponent.lineHeight
             y: model.index === 0 ? 0 : maincomponent.height - maincomponent.lineHeight
 
             Repeater {
-                model: 3
+                model: maincomponent.tabCount
 
                 MapExtInspectorSegmentButton {
                     id: segment
