@@ -585,7 +585,7 @@ public:
     QString getAttachmentLinkForUID(const QString &uid);
     // The task an attachment belongs to; empty when there is no such attachment.
     QString getItemUIDForAttachmentUID(const QString &uid);
-    QStringList getAttachmentListForUID(const QString &uid, bool filesOnly);
+    QStringList getAttachmentListForUID(const QString &uid, bool filesOnly, bool *ok = nullptr);
     // Parentless objects: the receiver owns them.
     QList<class DataObject *> getAttachmentNameListForUID(const QString &uid);
     void removeAttachment(const QString &uid);

@@ -2740,6 +2740,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The selected tasks have no attachments, so nothing was saved in %1.</source>
         <translation>Die ausgewählten Aufgaben haben keine Anhänge, daher wurde nichts in %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>The attachments could not be read.</source>
+        <translation>Die Anhänge konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The database did not give the attachments of all the selected tasks, so those were not saved. Check that the database file can be read, then try again.</source>
+        <translation>Die Datenbank hat die Anhänge nicht aller ausgewählten Aufgaben geliefert, daher wurden diese nicht gespeichert. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>

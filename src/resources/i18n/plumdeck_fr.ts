@@ -2740,6 +2740,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The selected tasks have no attachments, so nothing was saved in %1.</source>
         <translation>Les tâches sélectionnées n&apos;ont pas de pièces jointes : rien n&apos;a été enregistré dans %1.</translation>
     </message>
+    <message>
+        <source>The attachments could not be read.</source>
+        <translation>Les pièces jointes n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The database did not give the attachments of all the selected tasks, so those were not saved. Check that the database file can be read, then try again.</source>
+        <translation>La base de données n&apos;a pas fourni les pièces jointes de toutes les tâches sélectionnées, elles n&apos;ont donc pas été enregistrées. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
