@@ -320,7 +320,7 @@ public:
     // Subtasks (deleted and completed ones count unless the name says otherwise) and ancestors.
     bool hasSubtasks(const QString &uid);
     bool hasUndeletedSubtasks(const QString &uid, bool *ok = nullptr);
-    bool hasOpenSubtasks(const QString &uid);
+    bool hasOpenSubtasks(const QString &uid, bool *ok = nullptr);
     QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid, bool *ok = nullptr);
     // True when dropUID is dropTargetUID or one of its parents; also when a parent could not be read (told).
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);

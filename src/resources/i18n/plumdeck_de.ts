@@ -3724,6 +3724,21 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>XAMyDayHandler</name>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>Die Aufgabe wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ihre Unteraufgaben konnten nicht aus der Datenbank gelesen werden, daher bleibt sie, wie sie war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>XAPrintManager</name>
     <message>
         <source>Plumdeck Print Manager</source>

@@ -3724,6 +3724,21 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     </message>
 </context>
 <context>
+    <name>XAMyDayHandler</name>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>La tâche n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ses sous-tâches n&apos;ont pas pu être lues dans la base de données, elle reste donc telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>XAPrintManager</name>
     <message>
         <source>Plumdeck Print Manager</source>
