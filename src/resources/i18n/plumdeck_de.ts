@@ -1108,6 +1108,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurrences?</source>
         <translation>Dies ist eine Wiederholungsvorlage. Möchten Sie die Wiederholung vom %1 erledigen oder die Vorlage und damit alle Wiederholungen?</translation>
     </message>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>Die Aufgabe wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ihre Unteraufgaben konnten nicht aus der Datenbank gelesen werden, daher bleibt sie, wie sie war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>

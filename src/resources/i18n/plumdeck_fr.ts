@@ -1108,6 +1108,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurrences?</source>
         <translation>Ceci est un modèle de répétition. Terminer son occurrence du %1, ou le modèle et avec lui toutes ses occurrences&#xa0;?</translation>
     </message>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>La tâche n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ses sous-tâches n&apos;ont pas pu être lues dans la base de données, elle reste donc telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
