@@ -494,7 +494,8 @@ private:
     QQmlIncubationController *windowIncubationController() const;
     void buildQuickAddAhead();
     void openLocalFileWithSystem(const QString &path);
-    QStringList attachmentUIDsOfSelection();
+    // ok (when given) is false when the attachments of a selected task could not be read.
+    QStringList attachmentUIDsOfSelection(bool *ok = nullptr);
     // How many of the attachments uids were written into dir.
     int saveAttachmentsTo(const QStringList &uids, const QString &dir);
     void addNewItemOfType(int type, int addAtLevel);

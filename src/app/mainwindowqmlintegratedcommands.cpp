@@ -2642,17 +2642,22 @@ void MainWindowQMLIntegrated::_addAttachmentWithPathToItem(QString filename, QSt
         map->reloadNode(index);
 }
 
-QStringList MainWindowQMLIntegrated::attachmentUIDsOfSelection()
+QStringList MainWindowQMLIntegrated::attachmentUIDsOfSelection(bool *ok)
 {
     QStringList uids;
+    bool read = true;
     ActionModel *model = currentModel();
-    if (!model || !m_actionDockWidget)
-        return uids;
-    for (const QModelIndex &row : m_actionDockWidget->selectedRows()) {
-        const QString task = row.sibling(row.row(), 2).data().toString();
-        uids += model->getAttachmentListForUID(task, false);
-        uids.removeDuplicates();
+    if (model && m_actionDockWidget) {
+        for (const QModelIndex &row : m_actionDockWidget->selectedRows()) {
+            const QString task = row.sibling(row.row(), 2).data().toString();
+            bool step = false;
+            uids += model->getAttachmentListForUID(task, false, &step);
+            read = read && step;
+            uids.removeDuplicates();
+        }
     }
+    if (ok)
+        *ok = read;
     return uids;
 }
 
@@ -2689,12 +2694,27 @@ int tellAttachmentsNotSaved(const QString &dir, int saved, int total)
     return dialog.execDialogForApplication(MainWindowQMLIntegrated::tr("Save attachments"), text, why, QString(),
                                            QString(), MainWindowQMLIntegrated::tr("Close"), QString());
 }
+
+// An unread list of attachments is no empty one: what was read is saved, the rest is told.
+void tellAttachmentsUnread()
+{
+    qCWarning(lcApp) << "the attachments of the selection could not be read";
+    XAQMLHelper dialog;
+    dialog.execDialogForApplication(
+        MainWindowQMLIntegrated::tr("Save attachments"), MainWindowQMLIntegrated::tr("The attachments could not be read."),
+        MainWindowQMLIntegrated::tr("The database did not give the attachments of all the selected tasks, so those "
+                                    "were not saved. Check that the database file can be read, then try again."),
+        QString(), QString(), MainWindowQMLIntegrated::tr("Close"), QString());
+}
 }
 
 void MainWindowQMLIntegrated::saveAttachmentsForSelection()
 {
-    if (!attachmentUIDsOfSelection().isEmpty())
+    bool read = true;
+    if (!attachmentUIDsOfSelection(&read).isEmpty())
         QTimer::singleShot(1, this, &MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop);
+    else if (!read)
+        tellAttachmentsUnread();
 }
 
 void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop()
@@ -2706,7 +2726,8 @@ void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop()
     if (dir.isEmpty())
         return;
     qCDebug(lcApp) << "SAVING ALL ATTACHMENTS TO " << dir;
-    const QStringList uids = attachmentUIDsOfSelection();
+    bool read = true;
+    const QStringList uids = attachmentUIDsOfSelection(&read);
     const int saved = saveAttachmentsTo(uids, dir);
     if (saved > 0)
         openLocalFileWithSystem(dir);
@@ -2714,6 +2735,8 @@ void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnDesktop()
         const int result = tellAttachmentsNotSaved(dir, saved, uids.size());
         qCDebug(lcApp) << "result = " << result;
     }
+    if (!read)
+        tellAttachmentsUnread();
 }
 
 void MainWindowQMLIntegrated::_saveAttachmentsForSelectionOnMobile()
@@ -2726,7 +2749,12 @@ void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir)
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir)" << dir;
     if (dir.isEmpty())
         return;
-    const QStringList uids = attachmentUIDsOfSelection();
+    bool read = true;
+    const QStringList uids = attachmentUIDsOfSelection(&read);
+    if (uids.isEmpty() && !read) {
+        tellAttachmentsUnread();
+        return;
+    }
     // The selection may have changed while the folder was being picked.
     if (uids.isEmpty()) {
         XAQMLHelper dialog;
@@ -2737,9 +2765,11 @@ void MainWindowQMLIntegrated::_saveAttachmentsForSelectionWithPath(QString dir)
         return;
     }
     const int saved = saveAttachmentsTo(uids, dir);
-    if (saved < uids.size()) {
+    if (saved < uids.size())
         tellAttachmentsNotSaved(dir, saved, uids.size());
-    } else {
+    if (!read) {
+        tellAttachmentsUnread();
+    } else if (saved == uids.size()) {
         XAQMLHelper dialog;
         dialog.execDialogForApplication(tr("Save attachments"), tr("Attachments saved"),
                                         tr("Your attachments have been saved successfully at ") + dir, QString(),

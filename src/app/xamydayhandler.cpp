@@ -9,6 +9,7 @@
 #include "mainwindowqmlintegrated.h"
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
+#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xahelper.h"
@@ -431,8 +432,18 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
     const QModelIndex row = m_model->indexForUID(uid);
     const bool repeating = row.isValid() && !row.siblingAtColumn(repeatColumn).data(Qt::EditRole).toString().isEmpty();
     // A repeating task's stored occurrences are its subtasks: they hold back none of its rows.
-    if (!repeating && m_model->hasOpenSubtasks(uid))
+    bool read = true;
+    if (!repeating && m_model->hasOpenSubtasks(uid, &read))
         return false;
+    // Unread subtasks are no missing ones: the task stays as it is and the user hears why.
+    if (!read) {
+        qCWarning(lcApp) << "tick not taken: the task's open subtasks could not be read";
+        UserPrompt::tellOnce(tr("The task was not changed."),
+                             tr("Its subtasks could not be read from the database, so it stays as it was. Check that "
+                                "the database file can be read, then try again."),
+                             tr("OK"));
+        return !completed;
+    }
     const QString occurrence =
         XAMyDayTaskModel::dayOccurrenceOfRow(row, ActionModel::currentDateTime().date().startOfDay());
 

@@ -906,7 +906,19 @@ void AIActionMapWidget::_toggleCompletedForIndex()
         m_pendingCompletionIndex = row;
         QTimer::singleShot(1, this, [this]() { reloadNode(QModelIndex(m_pendingCompletionIndex)); });
     };
-    if (open && !repeating && m_model->hasOpenSubtasks(uid)) {
+    bool read = true;
+    const bool withOpenSubtasks = open && !repeating && m_model->hasOpenSubtasks(uid, &read);
+    // Unread subtasks are no missing ones: the task is not completed past the question.
+    if (!read) {
+        qCWarning(lcMap) << "task not completed: its open subtasks could not be read";
+        UserPrompt::tellOnce(tr("The task was not changed."),
+                             tr("Its subtasks could not be read from the database, so it stays as it was. Check that "
+                                "the database file can be read, then try again."),
+                             tr("OK"));
+        reloadNodeSoon(index);
+        return;
+    }
+    if (withOpenSubtasks) {
         const int answer = execDialogKeepingIndex(
             index, tr("Open subtasks found"),
             tr("There are still open subtasks for the task you want to complete.\n\nClick 'Auto-Complete' to "

@@ -320,7 +320,7 @@ public:
     // Subtasks (deleted and completed ones count unless the name says otherwise) and ancestors.
     bool hasSubtasks(const QString &uid);
     bool hasUndeletedSubtasks(const QString &uid, bool *ok = nullptr);
-    bool hasOpenSubtasks(const QString &uid);
+    bool hasOpenSubtasks(const QString &uid, bool *ok = nullptr);
     QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid, bool *ok = nullptr);
     // True when dropUID is dropTargetUID or one of its parents; also when a parent could not be read (told).
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID);
@@ -585,7 +585,7 @@ public:
     QString getAttachmentLinkForUID(const QString &uid);
     // The task an attachment belongs to; empty when there is no such attachment.
     QString getItemUIDForAttachmentUID(const QString &uid);
-    QStringList getAttachmentListForUID(const QString &uid, bool filesOnly);
+    QStringList getAttachmentListForUID(const QString &uid, bool filesOnly, bool *ok = nullptr);
     // Parentless objects: the receiver owns them.
     QList<class DataObject *> getAttachmentNameListForUID(const QString &uid);
     void removeAttachment(const QString &uid);

@@ -399,11 +399,11 @@ bool ActionModel::hasUndeletedSubtasks(const QString &uid, bool *ok)
     return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
 }
 
-bool ActionModel::hasOpenSubtasks(const QString &uid)
+bool ActionModel::hasOpenSubtasks(const QString &uid, bool *ok)
 {
     const QStringList uids = textListForSQL(QStringLiteral("select uid from aiitems where completed_dt is null and "
                                                            "(deleted_flag=0 or deleted_flag is null) and super_uid=?"),
-                                            { uid });
+                                            { uid }, ok);
     return std::any_of(uids.cbegin(), uids.cend(), [](const QString &u) { return !u.isEmpty(); });
 }
 

@@ -767,12 +767,12 @@ QString ActionModel::getItemUIDForAttachmentUID(const QString &uid)
     return lastTextForSQL(QStringLiteral("select itemuid from aiattachments where uid=?"), { uid });
 }
 
-QStringList ActionModel::getAttachmentListForUID(const QString &uid, bool filesOnly)
+QStringList ActionModel::getAttachmentListForUID(const QString &uid, bool filesOnly, bool *ok)
 {
     QString sql = QStringLiteral("select uid from aiattachments where itemuid=?");
     if (filesOnly)
         sql += QStringLiteral(" and att_type <> 'URL'");
-    return textListForSQL(sql, { uid });
+    return textListForSQL(sql, { uid }, ok);
 }
 
 QList<DataObject *> ActionModel::getAttachmentNameListForUID(const QString &uid)

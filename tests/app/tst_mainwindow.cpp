@@ -14,6 +14,7 @@
 #include "mainwindowqmlintegrated.h"
 #include "logcapture.h"
 #include "readonlyfile.h"
+#include "refusedread.h"
 #include "testdatabase.h"
 #include "timezoneguard.h"
 #include <QFile>
@@ -166,6 +167,8 @@ private slots:
     void saveAttachmentsOfSelectionOnAFullDisk();
     void saveAttachmentsOfSelectionTellsWhatWasSaved_data();
     void saveAttachmentsOfSelectionTellsWhatWasSaved();
+    void saveAttachmentsOfSelectionUnread_data();
+    void saveAttachmentsOfSelectionUnread();
     void openAttachmentThatCannotBeWritten_data();
     void openAttachmentThatCannotBeWritten();
     void openAttachmentThatIsGone_data();
@@ -1263,6 +1266,36 @@ void TestMainWindow::saveAttachmentsOfSelectionTellsWhatWasSaved()
     }
     // Nothing lands beside the folder.
     QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "out" });
+}
+
+void TestMainWindow::saveAttachmentsOfSelectionUnread_data()
+{
+    QTest::addColumn<bool>("picked"); // the folder comes with the command (the in-program picker)
+    QTest::newRow("from the menu") << false;
+    QTest::newRow("in the folder picked") << true;
+}
+
+// The selected tasks' attachments cannot be read: the command says so instead of doing nothing or
+// telling that there are none.
+void TestMainWindow::saveAttachmentsOfSelectionUnread()
+{
+    QFETCH(bool, picked);
+    task("T1", "P1");
+    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', 'notes.txt', 'FILE', ?)",
+                { QString::fromLatin1(QByteArray("payload").toBase64()) }));
+    m_controller->goToProject("P1");
+    select("T1");
+    QTemporaryDir dir;
+    {
+        const RefusedRead refused("aiattachments", "itemuid");
+        if (picked)
+            m_controller->_saveAttachmentsForSelectionWithPath(dir.path());
+        else
+            m_controller->saveAttachmentsForSelection();
+    }
+    QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().text, QString("The attachments could not be read."));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestMainWindow::openAttachmentThatCannotBeWritten_data()

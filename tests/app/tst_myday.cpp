@@ -958,6 +958,40 @@ private slots:
         QCOMPARE(scene.panelList(), before.data());
     }
 
+    // A task whose open subtasks cannot be read is not taken for one without: the tick leaves it
+    // as it was and the user is told.
+    void unreadSubtasksLeaveTheTask_data()
+    {
+        QTest::addColumn<bool>("completed"); // stored before the tick
+        QTest::newRow("open task ticked") << false;
+        QTest::newRow("completed task unticked") << true;
+    }
+
+    void unreadSubtasksLeaveTheTask()
+    {
+        QFETCH(bool, completed);
+        addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
+        if (completed)
+            QVERIFY(XADBHelper::runSQLNoLog(
+                QStringLiteral("update aiitems set completed_dt='2030-03-13 10:00:00 +0000' where uid='T-TODAY'")));
+        FakeDialogRoot dialogs;
+        dialogs.install();
+        MyDayScene scene;
+        scene.selectTab(0);
+        scene.handler.updateModelForMyDay();
+        const QString stored = QStringLiteral("select coalesce(completed_dt, '') from aiitems where uid='T-TODAY'");
+        const QString before = TestDatabase::value(stored).toString();
+        QSignalSpy tasks(&scene.handler, &XAMyDayHandler::invalidateTask);
+        {
+            const RefusedRead refused("aiitems", "super_uid");
+            QCOMPARE(scene.handler.setCompletedStateForUID(!completed, QStringLiteral("T-TODAY")), completed);
+        }
+        QCOMPARE(TestDatabase::value(stored).toString(), before);
+        QCOMPARE(tasks.count(), 0);
+        QTRY_COMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first().title, QStringLiteral("The task was not changed."));
+    }
+
     // A task of a project shared without write access stays open, and the row says so.
     void completionRefusedForReadOnlyTask()
     {

@@ -104,6 +104,7 @@ private slots:
     void questionThatReloadsTheListKeepsItsTask();
     void toggling_data();
     void toggling();
+    void toggleWithUnreadSubtasksIsRefused();
     void toggleFindsItsTaskInTheListReadAgain_data();
     void toggleFindsItsTaskInTheListReadAgain();
     void deleting_data();
@@ -411,6 +412,25 @@ void TestMapTaskCommands::toggling()
         QCOMPARE(records(undo).first().oldValue, completedText);
     // The row on the map shows what was stored.
     QCOMPARE(row("T").sibling(row("T").row(), 7).data().toString(), stored);
+}
+
+// Open subtasks that cannot be read are not taken for none: the task is not completed past the
+// question, and the user is told.
+void TestMapTaskCommands::toggleWithUnreadSubtasksIsRefused()
+{
+    task("T", "P1");
+    QVERIFY(show("P1"));
+    QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
+    {
+        const RefusedRead refused("aiitems", "super_uid");
+        map()->toggleCompletedForIndex(row("T"));
+        // Within the refused read: the toggle runs a turn later.
+        QTRY_COMPARE(m_asked.size(), 1);
+    }
+    QCOMPARE(field("T", "coalesce(completed_dt, '')"), QString());
+    QCOMPARE(undo.size(), 0);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The task was not changed."));
+    QCOMPARE(row("T").sibling(row("T").row(), 7).data().toString(), QString());
 }
 
 // The toggle runs a moment after the click; a reload asked for earlier (after a delete, an undo, a

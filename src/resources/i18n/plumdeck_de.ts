@@ -1108,6 +1108,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurrences?</source>
         <translation>Dies ist eine Wiederholungsvorlage. Möchten Sie die Wiederholung vom %1 erledigen oder die Vorlage und damit alle Wiederholungen?</translation>
     </message>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>Die Aufgabe wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ihre Unteraufgaben konnten nicht aus der Datenbank gelesen werden, daher bleibt sie, wie sie war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2744,6 +2752,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The selected tasks have no attachments, so nothing was saved in %1.</source>
         <translation>Die ausgewählten Aufgaben haben keine Anhänge, daher wurde nichts in %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>The attachments could not be read.</source>
+        <translation>Die Anhänge konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The database did not give the attachments of all the selected tasks, so those were not saved. Check that the database file can be read, then try again.</source>
+        <translation>Die Datenbank hat die Anhänge nicht aller ausgewählten Aufgaben geliefert, daher wurden diese nicht gespeichert. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -3721,6 +3737,21 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>Informative Text</source>
         <translation>Hinweistext</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayHandler</name>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>Die Aufgabe wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ihre Unteraufgaben konnten nicht aus der Datenbank gelesen werden, daher bleibt sie, wie sie war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

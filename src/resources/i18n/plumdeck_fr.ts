@@ -1108,6 +1108,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurrences?</source>
         <translation>Ceci est un modèle de répétition. Terminer son occurrence du %1, ou le modèle et avec lui toutes ses occurrences&#xa0;?</translation>
     </message>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>La tâche n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ses sous-tâches n&apos;ont pas pu être lues dans la base de données, elle reste donc telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -2744,6 +2752,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The selected tasks have no attachments, so nothing was saved in %1.</source>
         <translation>Les tâches sélectionnées n&apos;ont pas de pièces jointes : rien n&apos;a été enregistré dans %1.</translation>
     </message>
+    <message>
+        <source>The attachments could not be read.</source>
+        <translation>Les pièces jointes n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The database did not give the attachments of all the selected tasks, so those were not saved. Check that the database file can be read, then try again.</source>
+        <translation>La base de données n&apos;a pas fourni les pièces jointes de toutes les tâches sélectionnées, elles n&apos;ont donc pas été enregistrées. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>ModernSettingsDialog</name>
@@ -3721,6 +3737,21 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>Informative Text</source>
         <translation>Texte d&apos;information</translation>
+    </message>
+</context>
+<context>
+    <name>XAMyDayHandler</name>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>La tâche n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ses sous-tâches n&apos;ont pas pu être lues dans la base de données, elle reste donc telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
