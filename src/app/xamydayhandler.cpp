@@ -432,8 +432,9 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
     const QModelIndex row = m_model->indexForUID(uid);
     const bool repeating = row.isValid() && !row.siblingAtColumn(repeatColumn).data(Qt::EditRole).toString().isEmpty();
     // A repeating task's stored occurrences are its subtasks: they hold back none of its rows.
+    // Open subtasks hold back completing only; a reopen goes through, as in the main list.
     bool read = true;
-    if (!repeating && m_model->hasOpenSubtasks(uid, &read))
+    if (completed && !repeating && m_model->hasOpenSubtasks(uid, &read))
         return false;
     // Unread subtasks are no missing ones: the task stays as it is and the user hears why.
     if (!read) {

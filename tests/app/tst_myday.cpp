@@ -478,7 +478,7 @@ private slots:
         QVERIFY(!handler.hasOpenSubtasks(QStringLiteral("T-ANY")));
     }
 
-    // A task with an open subtask stays open; one without completes and reopens.
+    // A task with an open subtask stays open; one without completes, and any task reopens.
     void completion()
     {
         addTask(QStringLiteral("T-PARENT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
@@ -500,6 +500,12 @@ private slots:
 
         QCOMPARE(scene.handler.setCompletedStateForUID(false, QStringLiteral("T-CHILD")), false);
         QVERIFY(TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-CHILD'")).toString().isEmpty());
+
+        // The parent, completed, now has an open subtask again: unticking it reopens it, and the
+        // row's state is the stored one.
+        QVERIFY(scene.handler.hasOpenSubtasks(QStringLiteral("T-PARENT")));
+        QCOMPARE(scene.handler.setCompletedStateForUID(false, QStringLiteral("T-PARENT")), false);
+        QVERIFY(TestDatabase::value(QStringLiteral("select completed_dt from aiitems where uid='T-PARENT'")).toString().isEmpty());
     }
 
     // The list carries each row's open-subtask state, read for all rows at once.
@@ -959,7 +965,7 @@ private slots:
     }
 
     // A task whose open subtasks cannot be read is not taken for one without: the tick leaves it
-    // as it was and the user is told.
+    // as it was and the user is told. Unticking asks nothing of the subtasks: the task reopens.
     void unreadSubtasksLeaveTheTask_data()
     {
         QTest::addColumn<bool>("completed"); // stored before the tick
@@ -984,7 +990,15 @@ private slots:
         QSignalSpy tasks(&scene.handler, &XAMyDayHandler::invalidateTask);
         {
             const RefusedRead refused("aiitems", "super_uid");
-            QCOMPARE(scene.handler.setCompletedStateForUID(!completed, QStringLiteral("T-TODAY")), completed);
+            // Either way the row shows the task open.
+            QCOMPARE(scene.handler.setCompletedStateForUID(!completed, QStringLiteral("T-TODAY")), false);
+        }
+        if (completed) {
+            QCOMPARE(TestDatabase::value(stored).toString(), QString());
+            QCOMPARE(tasks.count(), 1);
+            QCoreApplication::processEvents();
+            QVERIFY(dialogs.shown.isEmpty());
+            return;
         }
         QCOMPARE(TestDatabase::value(stored).toString(), before);
         QCOMPARE(tasks.count(), 0);
