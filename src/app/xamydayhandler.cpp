@@ -9,7 +9,6 @@
 #include "mainwindowqmlintegrated.h"
 #include "projectlistmodel.h"
 #include "uiscalefactor.h"
-#include "userprompt.h"
 #include "xadbhelper.h"
 #include "xaglobalshandler.h"
 #include "xahelper.h"
@@ -439,10 +438,7 @@ bool XAMyDayHandler::setCompletedStateForUID(bool completed, QString uid)
     // Unread subtasks are no missing ones: the task stays as it is and the user hears why.
     if (!read) {
         qCWarning(lcApp) << "tick not taken: the task's open subtasks could not be read";
-        UserPrompt::tellOnce(tr("The task was not changed."),
-                             tr("Its subtasks could not be read from the database, so it stays as it was. Check that "
-                                "the database file can be read, then try again."),
-                             tr("OK"));
+        ActionModel::tellSubtasksNotRead();
         return !completed;
     }
     const QString occurrence =

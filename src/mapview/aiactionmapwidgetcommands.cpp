@@ -911,10 +911,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     // Unread subtasks are no missing ones: the task is not completed past the question.
     if (!read) {
         qCWarning(lcMap) << "task not completed: its open subtasks could not be read";
-        UserPrompt::tellOnce(tr("The task was not changed."),
-                             tr("Its subtasks could not be read from the database, so it stays as it was. Check that "
-                                "the database file can be read, then try again."),
-                             tr("OK"));
+        ActionModel::tellSubtasksNotRead();
         reloadNodeSoon(index);
         return;
     }

@@ -501,6 +501,8 @@ public:
     // Tells the user that a change was not saved (a dialog, soon after; once for the failures of
     // one turn of the event loop).
     static void tellWriteFailed();
+    // The same for a tick held back because the task's open subtasks could not be read.
+    static void tellSubtasksNotRead();
     // The same for a new task the database did not take.
     static void tellTaskNotAdded();
     // The same for a new task whose parent went to the Trash or was removed meanwhile.

@@ -1872,6 +1872,14 @@ void ActionModel::tellWriteFailed()
                          tr("OK"));
 }
 
+void ActionModel::tellSubtasksNotRead()
+{
+    UserPrompt::tellOnce(tr("The task was not changed."),
+                         tr("Its subtasks could not be read from the database, so it stays as it was. Check that the "
+                            "database file can be read, then try again."),
+                         tr("OK"));
+}
+
 void ActionModel::tellNoteNotSaved(NoteOwner owner)
 {
     QString text;

@@ -1108,14 +1108,6 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurrences?</source>
         <translation>Dies ist eine Wiederholungsvorlage. Möchten Sie die Wiederholung vom %1 erledigen oder die Vorlage und damit alle Wiederholungen?</translation>
     </message>
-    <message>
-        <source>The task was not changed.</source>
-        <translation>Die Aufgabe wurde nicht geändert.</translation>
-    </message>
-    <message>
-        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
-        <translation>Ihre Unteraufgaben konnten nicht aus der Datenbank gelesen werden, daher bleibt sie, wie sie war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
-    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1679,6 +1671,14 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     <message>
         <source>The task it would be added below was moved to the Trash or removed for good meanwhile, in another window or on another device.</source>
         <translation>Die Aufgabe, unter der sie hinzugefügt würde, wurde inzwischen in den Papierkorb verschoben oder endgültig entfernt, in einem anderen Fenster oder auf einem anderen Gerät.</translation>
+    </message>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>Die Aufgabe wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ihre Unteraufgaben konnten nicht aus der Datenbank gelesen werden, daher bleibt sie, wie sie war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3737,21 +3737,6 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>Informative Text</source>
         <translation>Hinweistext</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayHandler</name>
-    <message>
-        <source>The task was not changed.</source>
-        <translation>Die Aufgabe wurde nicht geändert.</translation>
-    </message>
-    <message>
-        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
-        <translation>Ihre Unteraufgaben konnten nicht aus der Datenbank gelesen werden, daher bleibt sie, wie sie war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1108,14 +1108,6 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>This is a repeat template. Complete its occurrence of %1, or the template and with it all occurrences?</source>
         <translation>Ceci est un modèle de répétition. Terminer son occurrence du %1, ou le modèle et avec lui toutes ses occurrences&#xa0;?</translation>
     </message>
-    <message>
-        <source>The task was not changed.</source>
-        <translation>La tâche n&apos;a pas été modifiée.</translation>
-    </message>
-    <message>
-        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
-        <translation>Ses sous-tâches n&apos;ont pas pu être lues dans la base de données, elle reste donc telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
-    </message>
 </context>
 <context>
     <name>AIAlertViewer</name>
@@ -1679,6 +1671,14 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <message>
         <source>The task it would be added below was moved to the Trash or removed for good meanwhile, in another window or on another device.</source>
         <translation>La tâche sous laquelle elle serait ajoutée a été entre-temps mise à la corbeille ou supprimée définitivement, dans une autre fenêtre ou sur un autre appareil.</translation>
+    </message>
+    <message>
+        <source>The task was not changed.</source>
+        <translation>La tâche n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
+        <translation>Ses sous-tâches n&apos;ont pas pu être lues dans la base de données, elle reste donc telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -3737,21 +3737,6 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>Informative Text</source>
         <translation>Texte d&apos;information</translation>
-    </message>
-</context>
-<context>
-    <name>XAMyDayHandler</name>
-    <message>
-        <source>The task was not changed.</source>
-        <translation>La tâche n&apos;a pas été modifiée.</translation>
-    </message>
-    <message>
-        <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
-        <translation>Ses sous-tâches n&apos;ont pas pu être lues dans la base de données, elle reste donc telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
