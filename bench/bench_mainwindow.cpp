@@ -30,7 +30,9 @@
 //                               complete the task, set its review date to today (its context
 //                               menu), move it to another project (its context menu) and delete
 //                               it once before the run, then undo that step and redo it; 31
-//                               pastes a task (the Edit menu's Paste as Task) and undoes it;
+//                               pastes a task (the Edit menu's Paste as Task) and undoes it; 32
+//                               sets its review date from its context menu, today at 11 PM and
+//                               then tomorrow at 11 PM;
 //                               rows 10 for the project, 100000 for "Everything" (for 18 the
 //                               project of "Everything"'s task: a view only reorders its rows)
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
@@ -398,7 +400,7 @@ void BM_Change(benchmark::State &state)
         globalMyDayHandler()->reloadModelRequested();
         runFor(kSettle);
     }
-    if (action == 23) {
+    if (action == 23 || action == 32) {
         map->changeSelectionByIndex(QString(), row(), 0);
         runFor(kSettle);
     }
@@ -567,6 +569,20 @@ void BM_Change(benchmark::State &state)
             picker->switchSelectionOnItem(pickerRow);
             map->contextAssignmentChanged(context);
             break;
+        case 32: {
+            // The menu as a right click makes it, the day's 11 PM chosen in Set Next Review.
+            std::unique_ptr<QMenu> menu(map->createContextMenuForIndex(row()));
+            const QString hour = QStringLiteral("%1:23").arg(turn);
+            QAction *entry = nullptr;
+            for (QAction *action : menu ? menu->findChildren<QAction *>() : QList<QAction *>()) {
+                if (action->data().toString() == hour)
+                    entry = action;
+            }
+            if (!entry)
+                std::abort();
+            entry->trigger();
+            break;
+        }
         case 31:
             if (turn == 0) {
                 QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
@@ -610,6 +626,9 @@ void BM_Change(benchmark::State &state)
         case 2:
             return XAHelper::sqlStringToDateTime(model->getReviewDateForUID(uid)).toLocalTime().date()
                 == (turn == 0 ? today : today.addDays(1));
+        case 32:
+            return XAHelper::sqlStringToDateTime(model->getReviewDateForUID(uid)).toLocalTime()
+                == XAHelper::localDateTime(turn == 0 ? today : today.addDays(1), QTime(23, 0));
         case 3:
         case 25:
         case 26:
@@ -1005,7 +1024,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

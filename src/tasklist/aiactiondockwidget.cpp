@@ -1170,10 +1170,8 @@ void AIActionDockWidget::setReviewDateForSelection(QDateTime nextReviewDate)
         updateReviewDate(row, nextReviewDate, true);
     if (m_actionModel->selectedProjectUID() == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
         composeAndSetLayout(AIDockDisplayPickerDates);
-    QTimer::singleShot(10, m_mapWidget, [map = QPointer<AIActionMapWidget>(m_mapWidget)]() {
-        if (map)
-            map->reload();
-    });
+    // Each written row reaches its node through the model's dataChanged: the list is not made
+    // again, which costs a pass over every row of a large one.
     emit itemDateChanged();
 }
 

@@ -39,6 +39,7 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
@@ -160,6 +161,8 @@ private slots:
     void badgeFollowsEachChange();
     void badgeFollowsAnUndoneDate_data();
     void badgeFollowsAnUndoneDate();
+    void menuDateShowsInTheRowAlone_data();
+    void menuDateShowsInTheRowAlone();
     void moveKeepsTheRowWhereTheListIsNotByProject();
     void openAttachment_data();
     void openAttachment();
@@ -1051,6 +1054,68 @@ void TestMainWindow::badgeFollowsAnUndoneDate()
     QTRY_COMPARE_WITH_TIMEOUT(taskBar->badge(), fromDay == 0 ? 1 : 0, 2000);
     m_controller->redo();
     QTRY_COMPARE_WITH_TIMEOUT(taskBar->badge(), toDay == 0 ? 1 : 0, 2000);
+}
+
+void TestMainWindow::menuDateShowsInTheRowAlone_data()
+{
+    QTest::addColumn<bool>("everything");
+    QTest::newRow("project") << false;
+    QTest::newRow("Everything") << true;
+}
+
+// A date chosen in the task's menu, and its undo, reach the task's row and move the badge, while
+// the list is not made again: in a large library that cost a third of a second per click.
+void TestMainWindow::menuDateShowsInTheRowAlone()
+{
+    QFETCH(bool, everything);
+    QSettings().setValue("appIconBadge", 1);
+    const auto guard = qScopeGuard([] { QSettings().remove("appIconBadge"); });
+    const QDate today = QDate::currentDate();
+    QVERIFY(XADBHelper::runSQLWithChangeLog(
+        "insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, 'P1', ?)", "INSERT", "aiitems",
+        "DATED", { "DATED", "DATED", XAHelper::toStoredDateTimeText(QDateTime(today.addDays(3), QTime(10, 0))) }));
+    task("BESIDE", "P1");
+    m_controller->reloadAfterSync();
+    if (everything)
+        m_controller->goToReviewEverything();
+    else
+        m_controller->goToProject("P1");
+    QTRY_VERIFY(dock()->model()->indexForUID("DATED").isValid());
+    WindowsTaskBar *taskBar = m_controller->taskBar();
+    QTRY_COMPARE(taskBar->badge(), 0);
+    select("DATED");
+    QTest::qWait(50);
+    // The row the list shows: its nodes are read from it.
+    const auto shown = [&] {
+        const QModelIndex row = dock()->model()->indexForUID("DATED");
+        return row.siblingAtColumn(ActionModel::getColumnForFieldName("review_dt")).data().toString();
+    };
+    const QString before = shown();
+    QVERIFY(!before.isEmpty());
+    const quint64 builds = map()->taskmapBuilds();
+
+    // Today at 11 PM, as the menu's Set Next Review offers it.
+    std::unique_ptr<QMenu> menu(map()->createContextMenuForIndex(dock()->model()->indexForUID("DATED")));
+    QAction *entry = nullptr;
+    for (QAction *action : menu ? menu->findChildren<QAction *>() : QList<QAction *>()) {
+        if (action->data().toString() == QLatin1String("0:23"))
+            entry = action;
+    }
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(XAHelper::sqlStringToDateTime(valueOf("DATED", "review_dt")).toLocalTime(),
+             QDateTime(today, QTime(23, 0)));
+    QTRY_COMPARE(taskBar->badge(), 1);
+    QTRY_VERIFY(shown() != before);
+    QTest::qWait(100);
+    QCOMPARE(map()->taskmapBuilds(), builds);
+
+    m_controller->undo();
+    QTRY_COMPARE_WITH_TIMEOUT(taskBar->badge(), 0, 2000);
+    QTRY_COMPARE(shown(), before);
+    QTest::qWait(100);
+    QCOMPARE(map()->taskmapBuilds(), builds);
+    QVERIFY(dock()->model()->indexForUID("BESIDE").isValid());
 }
 
 // Everything shows the moved task where it was, with its new project, without reading the list
