@@ -229,6 +229,9 @@ private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
     AIActionMapWidget *map() const { return dock()->mapWidget(); }
     void select(const QString &uid);
+    // The task "DATED" in project P1, its review date at 10:00 on that day, with the badge setting on
+    // for the test.
+    static void addDatedTaskWithBadge(const QDate &day);
     UndoRedoObject *record(int code, const QString &uid, const QString &field, const QVariant &oldValue,
                            const QVariant &newValue, const QVariant &extra = QVariant());
     // A new library file of that name in the test's documents folder, empty but laid out; its path.
@@ -314,6 +317,14 @@ void TestMainWindow::select(const QString &uid)
     const QModelIndex index = model->indexForUID(uid, QString());
     QVERIFY2(index.isValid(), qPrintable(uid));
     map()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TestMainWindow::addDatedTaskWithBadge(const QDate &day)
+{
+    QSettings().setValue("appIconBadge", 1);
+    QVERIFY(XADBHelper::runSQLWithChangeLog(
+        "insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, 'P1', ?)", "INSERT", "aiitems",
+        "DATED", { "DATED", "DATED", XAHelper::toStoredDateTimeText(QDateTime(day, QTime(10, 0))) }));
 }
 
 UndoRedoObject *TestMainWindow::record(int code, const QString &uid, const QString &field, const QVariant &oldValue,
@@ -1036,12 +1047,9 @@ void TestMainWindow::badgeFollowsAnUndoneDate()
 {
     QFETCH(int, fromDay);
     QFETCH(int, toDay);
-    QSettings().setValue("appIconBadge", 1);
     const auto guard = qScopeGuard([] { QSettings().remove("appIconBadge"); });
     const QDate today = QDate::currentDate();
-    QVERIFY(XADBHelper::runSQLWithChangeLog(
-        "insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, 'P1', ?)", "INSERT", "aiitems",
-        "DATED", { "DATED", "DATED", XAHelper::toStoredDateTimeText(QDateTime(today.addDays(fromDay), QTime(10, 0))) }));
+    addDatedTaskWithBadge(today.addDays(fromDay));
     m_controller->reloadAfterSync();
     m_controller->goToProject("P1");
     QTRY_VERIFY(dock()->model()->indexForUID("DATED").isValid());
@@ -1068,12 +1076,9 @@ void TestMainWindow::menuDateShowsInTheRowAlone_data()
 void TestMainWindow::menuDateShowsInTheRowAlone()
 {
     QFETCH(bool, everything);
-    QSettings().setValue("appIconBadge", 1);
     const auto guard = qScopeGuard([] { QSettings().remove("appIconBadge"); });
     const QDate today = QDate::currentDate();
-    QVERIFY(XADBHelper::runSQLWithChangeLog(
-        "insert into aiitems (uid, name, aiprojects_uid, review_dt) values (?, ?, 'P1', ?)", "INSERT", "aiitems",
-        "DATED", { "DATED", "DATED", XAHelper::toStoredDateTimeText(QDateTime(today.addDays(3), QTime(10, 0))) }));
+    addDatedTaskWithBadge(today.addDays(3));
     task("BESIDE", "P1");
     m_controller->reloadAfterSync();
     if (everything)
