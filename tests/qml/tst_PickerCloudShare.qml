@@ -182,17 +182,23 @@ Item {
             compare(invited.signalArguments[0][2], 0)
         }
 
-        // A failure the handler reports while it takes the invitation stays on the members page.
+        // A failure the handler reports while it takes the invitation shows on the invite form, which
+        // keeps what was typed.
         function test_inviteFailureShows() {
             make({ baseToken: "tok-1", baseEmail: "me@example.org", memberModel: members })
             picker.inviteButtonPressed.connect(function() { picker.baseLoginMessage = "The invitation could not be saved." })
             picker.showPage("INVITE")
             part("inputInviteEmailTextField").text = "cid@example.org"
             part("inputInviteNameTextField").text = "Cid"
+            mouseClick(part("memberTypeButton_"), 250, 20)
             mouseClick(part("inviteNowButton"))
             compare(invited.count, 1)
-            compare(pages(), ["page1"])
             compare(alert(), "The invitation could not be saved.")
+            // The form stays as typed, to be sent again.
+            compare(pages(), ["page2"])
+            compare(part("inputInviteNameTextField").text, "Cid")
+            compare(part("inputInviteEmailTextField").text, "cid@example.org")
+            compare(picker.memberType, 1)
         }
 
         // The handler's message shows on any page until an empty one; the box grows to the left.

@@ -88,6 +88,9 @@ PopOver4Picker {
         // Hidden before the invitation goes: a failure it reports at once stays on screen.
         inputAlertRect.visible = false
         inviteButtonPressed(name, email, memberType)
+        // A failure the handler said at once keeps what was typed on screen, to be sent again.
+        if (inputAlertRect.visible)
+            return
         inputInviteNameTextField.text = ""
         inputInviteEmailTextField.text = ""
         memberType = 0
