@@ -229,6 +229,8 @@ private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
     AIActionMapWidget *map() const { return dock()->mapWidget(); }
     void select(const QString &uid);
+    // Task T1 of project P1 with the file attachment A1 ("notes.txt", "payload"), its project shown.
+    void openTaskWithAttachment();
     // The task "DATED" in project P1, its review date at 10:00 on that day, with the badge setting on
     // for the test.
     static void addDatedTaskWithBadge(const QDate &day);
@@ -317,6 +319,14 @@ void TestMainWindow::select(const QString &uid)
     const QModelIndex index = model->indexForUID(uid, QString());
     QVERIFY2(index.isValid(), qPrintable(uid));
     map()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TestMainWindow::openTaskWithAttachment()
+{
+    task("T1", "P1");
+    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', 'notes.txt', 'FILE', ?)",
+                { QString::fromLatin1(QByteArray("payload").toBase64()) }));
+    m_controller->goToProject("P1");
 }
 
 void TestMainWindow::addDatedTaskWithBadge(const QDate &day)
@@ -1254,10 +1264,7 @@ void TestMainWindow::saveAttachmentsOfSelectionStayInTheFolder()
 
 void TestMainWindow::saveAttachmentsOfSelectionOnAFullDisk()
 {
-    task("T1", "P1");
-    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', 'notes.txt', 'FILE', ?)",
-                { QString::fromLatin1(QByteArray("payload").toBase64()) }));
-    m_controller->goToProject("P1");
+    openTaskWithAttachment();
     select("T1");
     QTemporaryDir dir;
     {
@@ -1350,10 +1357,7 @@ void TestMainWindow::saveAttachmentsOfSelectionUnread_data()
 void TestMainWindow::saveAttachmentsOfSelectionUnread()
 {
     QFETCH(bool, picked);
-    task("T1", "P1");
-    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', 'notes.txt', 'FILE', ?)",
-                { QString::fromLatin1(QByteArray("payload").toBase64()) }));
-    m_controller->goToProject("P1");
+    openTaskWithAttachment();
     select("T1");
     QTemporaryDir dir;
     {
@@ -1379,10 +1383,7 @@ void TestMainWindow::openAttachmentThatCannotBeWritten_data()
 void TestMainWindow::openAttachmentThatCannotBeWritten()
 {
     QFETCH(QString, cause);
-    task("T1", "P1");
-    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', 'notes.txt', 'FILE', ?)",
-                { QString::fromLatin1(QByteArray("payload").toBase64()) }));
-    m_controller->goToProject("P1");
+    openTaskWithAttachment();
     const QString folder = MainWindowQMLIntegrated::viewerFolderPath();
     MainWindowQMLIntegrated::removeViewerFolder();
     QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
@@ -1463,10 +1464,7 @@ void TestMainWindow::saveOneAttachment()
     QFETCH(QString, target);
     QFETCH(bool, fullDisk);
     QFETCH(bool, saved);
-    task("T1", "P1");
-    QVERIFY(run("insert into aiattachments (uid, itemuid, link, att_type, attachment) values ('A1', 'T1', 'notes.txt', 'FILE', ?)",
-                { QString::fromLatin1(QByteArray("payload").toBase64()) }));
-    m_controller->goToProject("P1");
+    openTaskWithAttachment();
     QTemporaryDir dir;
     const QString path = dir.filePath("copy.txt");
     if (target == "file") {
