@@ -500,10 +500,19 @@ void TestUndoHistory::undoKeepsANewerChange_data()
     QTest::newRow("parent") << "move" << "update aiitems set super_uid='OTHER'";
     QTest::newRow("project") << "move to project" << "update aiitems set aiprojects_uid='P1', super_uid=null";
     QTest::newRow("task removed") << "duration bucket" << "delete from aiitems";
+    // Emptying the trash leaves its tasks stored, purged.
+    QTest::newRow("review date, trash emptied") << "date bucket" << "update aiitems set deleted_flag=2";
+    QTest::newRow("completion, task removed") << "complete" << "delete from aiitems";
+    QTest::newRow("reopening, task removed") << "reopen" << "delete from aiitems";
+    QTest::newRow("deletion, trash emptied") << "delete" << "update aiitems set deleted_flag=2";
+    QTest::newRow("old parent removed") << "move" << "delete from aiitems where uid='PARENT'";
+    QTest::newRow("old parent in the trash") << "move to project" << "update aiitems set deleted_flag=1 where uid='PARENT'";
 }
 
 // A step whose field a sync or another window changed since is not replayed over that change: the
-// newer value stays, the user is told, and the history goes on with the steps before it.
+// newer value stays, the user is told, and the history goes on with the steps before it. So for a
+// task removed or purged with the trash since (it would come back, or the history stuck on it) and
+// for a parent gone since (the task would stand under it in no list).
 void TestUndoHistory::undoKeepsANewerChange()
 {
     QFETCH(QString, command);
@@ -513,6 +522,8 @@ void TestUndoHistory::undoKeepsANewerChange()
     task("EARLIER", "P1", QString(), "duration", "5");
     task("T", "P1", "PARENT", "review_dt", "2026-06-01 14:30:00 +0000");
     run("update aiitems set duration='45' where uid='T'");
+    if (command == "reopen")
+        run("update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid='T'");
     m_controller->goToProject("P1");
     // An earlier step of another task, which the next undo reaches.
     {
@@ -531,10 +542,10 @@ void TestUndoHistory::undoKeepsANewerChange()
         else if (command == "move")
             map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
         else
-            map()->moveAIItemToAIProject("T", "P2", "P1");
+            runOnT(command);
     }
     QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
-    QVERIFY(run(newer + " where uid='T'"));
+    QVERIFY(run(newer.contains(" where ") ? newer : newer + " where uid='T'"));
     const QStringList changed = stateOf("T");
 
     m_controller->undo();
