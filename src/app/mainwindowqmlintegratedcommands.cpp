@@ -1471,6 +1471,7 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         projectsBefore << model->getProjectUIDForUID(task);
     bool listFollows = false;
     bool stored = true;
+    bool occurrenceRemoved = false;
     switch (record->action()) {
     case 1:
     case 3: {
@@ -1481,10 +1482,14 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         // The parent a restore left: the task stands under it in the trash only.
         const QString parent = restoreStep ? record->property("oldParentUID").toString() : QString();
         const QVariant occurrence = record->action() == 3 && !restoreStep ? record->property("repeatOccurrence") : QVariant();
-        if (occurrence.isValid() && !forward && model->removeRepeatInstance(uid))
+        if (occurrence.isValid() && !forward && model->removeRepeatInstance(uid)) {
             // A deleted occurrence: its stored copy goes again and its repeating task stands for it.
-            // One the user gave more to since comes back as a task of its own.
+            // One the user gave more to since comes back as a task of its own. The Trash is
+            // counted again as after the deletion.
+            occurrenceRemoved = true;
+            itemCountInCurrentListChanged(QString(), QStringLiteral("GLOBAL DELETED"));
             break;
+        }
         if (occurrence.isValid() && forward
             && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=?"), { uid }).toInt() == 0) {
             // Stored again under the same uid, so that the record's next undo finds it, then deleted.
@@ -1511,11 +1516,12 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         break;
     }
     case 5:
-        if (value.toString().isEmpty() && record->property("repeatOccurrence").isValid())
+        if (value.toString().isEmpty() && record->property("repeatOccurrence").isValid()) {
             // A stored occurrence completed: it goes again, and its repeating task stands for it;
             // one the user gave more to since stays, open.
-            stored = model->removeRepeatInstance(uid) || model->uncompleteItem(uid);
-        else if (value.toString().isEmpty())
+            occurrenceRemoved = model->removeRepeatInstance(uid);
+            stored = occurrenceRemoved || model->uncompleteItem(uid);
+        } else if (value.toString().isEmpty())
             stored = model->uncompleteItem(uid);
         else if (record->property("repeatOccurrence").isValid()
                  && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=?"), { uid }).toInt() == 0) {
@@ -1606,6 +1612,9 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         return false;
     if (!listFollows)
         m_actionDockWidget->reloadWithFilterApplied(true, true);
+    // The series' occurrence is due again where the stored one stood.
+    if (occurrenceRemoved)
+        readTheDayAgain();
     if (record->action() == 5 || record->action() == 8 || record->action() == 9)
         recountAfterReplay(touched, projectsBefore, record->action() == 5);
     else if (record->action() == 7)
@@ -1836,15 +1845,20 @@ void MainWindowQMLIntegrated::reloadAfterSync()
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::reloadAfterSync()";
     if (m_startupPrepIsRunning)
         return;
-    // A sync pull writes tasks without change-log rows: the badge and reminders read the day again.
-    m_badgeCounter.invalidate();
-    if (m_reminders)
-        m_reminders->readAllAtNextChange();
-    updateAppBadge();
+    // A sync pull writes tasks without change-log rows.
     if (AIActionMapWidget *map = mapWidget())
         map->reloadLibrary();
     if (m_actionDockWidget)
         m_actionDockWidget->reloadWithFilterApplied(true, false);
+    readTheDayAgain();
+}
+
+void MainWindowQMLIntegrated::readTheDayAgain()
+{
+    m_badgeCounter.invalidate();
+    if (m_reminders)
+        m_reminders->readAllAtNextChange();
+    updateAppBadge();
     XAMyDayHandler *myDay = globalMyDayHandler();
     if (myDay && myDay->isMyDayOverlayVisible()) {
         qCDebug(lcApp) << "MyDay Window is on screen > reloading";

@@ -11,6 +11,8 @@
 #include "testdatabase.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
+#include "projectlistmodel.h"
+#include "windowstaskbar.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -119,6 +121,8 @@ private slots:
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
     void undoOfARescheduledOccurrenceRow();
     void undoOfADeletedOccurrenceRow();
+    void occurrenceStepsMoveTheBadge_data();
+    void occurrenceStepsMoveTheBadge();
     void refusedRedoOfAnOccurrenceIsTold_data();
     void refusedRedoOfAnOccurrenceIsTold();
     void undoKeepsANewerChange_data();
@@ -447,6 +451,64 @@ void TestUndoHistory::undoOfADeletedOccurrenceRow()
     QCOMPARE(valueOf(again, "deleted_flag"), QStringLiteral("1"));
     m_controller->undo();
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+void TestUndoHistory::occurrenceStepsMoveTheBadge_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("deletion") << "delete";
+    QTest::newRow("completion") << "complete";
+}
+
+// Today's occurrence of a repeating task deleted or completed, the step undone and redone: the
+// badge (and with it the reminders and My Day, which follow on the same path) and the Trash show
+// what counting the library again shows.
+void TestUndoHistory::occurrenceStepsMoveTheBadge()
+{
+    QFETCH(QString, command);
+    QSettings().setValue("appIconBadge", 1);
+    const auto guard = qScopeGuard([] { QSettings().remove("appIconBadge"); });
+    dailyTaskSinceThreeDays();
+    m_controller->reloadAfterSync();
+    MainWindowListChecks checks(m_controller);
+    checks.goTo("next steps");
+    QModelIndex row;
+    QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", true)).isValid());
+    const QDate today = QDate::currentDate();
+    const auto dueToday = [this, today] {
+        return dock()->model()->getCountForModel(QString(), "INTERNAL REVIEW NEXT STEPS", 0, 0, QString(),
+                                                 QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59)), 7, 1,
+                                                 0, QString(), QString(), -1, -1);
+    };
+    const auto trashShown = [this] {
+        ProjectListModel *model = map()->projectModel();
+        return model->data(model->indexForUID("GLOBAL DELETED"), ProjectListModel::CountRole).toString();
+    };
+    WindowsTaskBar *taskBar = m_controller->taskBar();
+    QTRY_COMPARE(taskBar->badge(), 1);
+    m_answer = XAQMLHelper::ConfirmButton;
+    if (command == "delete")
+        map()->deleteItemAtIndex(row);
+    else
+        map()->completeItemAtIndex(row);
+    const struct
+    {
+        const char *name;
+        std::function<void()> step;
+        int badge;
+    } steps[] = {
+        { "the command", [] {}, 0 },
+        { "undone", [this] { m_controller->undo(); }, 1 },
+        { "redone", [this] { m_controller->redo(); }, 0 },
+        { "undone again", [this] { m_controller->undo(); }, 1 },
+    };
+    for (const auto &step : steps) {
+        step.step();
+        QTRY_VERIFY2_WITH_TIMEOUT(taskBar->badge() == step.badge,
+                                  qPrintable(QStringLiteral("%1: %2").arg(step.name).arg(taskBar->badge())), 2000);
+        QCOMPARE(dueToday(), step.badge);
+        QTRY_COMPARE_WITH_TIMEOUT(trashShown(), ProjectListModel::countItemsForProject("GLOBAL DELETED", 0), 2000);
+    }
 }
 
 void TestUndoHistory::refusedRedoOfAnOccurrenceIsTold_data()
