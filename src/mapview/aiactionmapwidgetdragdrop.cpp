@@ -1718,6 +1718,8 @@ void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int du
             return;
         emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old,
                                                         review.isValid() ? utcText(review) : QString(), this));
+        // The badge, the reminders and My Day follow the date.
+        emit itemDateChanged();
     } else if (duration >= 0 || durationEnd >= 0) {
         const QString old = m_model->getDurationForUID(uid);
         const QString next = QString::number(durationEnd);
@@ -1770,6 +1772,7 @@ void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, in
         for (const QString &uid : qAsConst(uids))
             emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old.value(uid),
                                                             review.isValid() ? utcText(review) : QString(), this));
+        emit itemDateChanged();
     } else if (duration >= 0 || durationEnd >= 0) {
         const QString next = QString::number(durationEnd);
         const QHash<QString, QString> old = storedTextsOf(QStringLiteral("duration"), uids);
