@@ -121,6 +121,8 @@ private slots:
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
     void undoOfARescheduledOccurrenceRow();
     void undoOfADeletedOccurrenceRow();
+    void occurrenceDroppedOnADayMovesThatOccurrence_data();
+    void occurrenceDroppedOnADayMovesThatOccurrence();
     void occurrenceStepsMoveTheBadge_data();
     void occurrenceStepsMoveTheBadge();
     void refusedRedoOfAnOccurrenceIsTold_data();
@@ -451,6 +453,48 @@ void TestUndoHistory::undoOfADeletedOccurrenceRow()
     QCOMPARE(valueOf(again, "deleted_flag"), QStringLiteral("1"));
     m_controller->undo();
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
+}
+
+void TestUndoHistory::occurrenceDroppedOnADayMovesThatOccurrence_data()
+{
+    QTest::addColumn<bool>("several"); // dropped as a selection, else as the one row dragged
+    QTest::newRow("the row dragged") << false;
+    QTest::newRow("a selection") << true;
+}
+
+// An occurrence row of a review list dropped on another day of the filter bar is stored as a task
+// of its own on that day; the repeating task keeps its dates. The undo and the redo move that
+// stored occurrence back and again.
+void TestUndoHistory::occurrenceDroppedOnADayMovesThatOccurrence()
+{
+    QFETCH(bool, several);
+    dailyTaskSinceThreeDays();
+    MainWindowListChecks(m_controller).goTo("next steps");
+    QTRY_VERIFY(firstRowOf(dock()->model(), "R", true).isValid());
+    // The repeating task's own dates.
+    const auto seriesDates = [] { return valueOf("R", "review_dt") + '|' + valueOf("R", "start_dt"); };
+    const QString series = seriesDates();
+    const QDate day = QDate::currentDate().addDays(5);
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "R" });
+        if (several)
+            map()->dropItemListOnSidebar(QDateTime(day, QTime()), QDateTime(day, QTime()), -1, -1, { "R" }, true);
+        else
+            map()->dropItemOnSidebar(QDateTime(day, QTime()), QDateTime(day, QTime()), -1, -1, "R", "P1");
+    }
+    const QString instance = text("select uid from aiitems where repeat_super_uid='R'");
+    QVERIFY(!instance.isEmpty());
+    const auto reviewOf = [](const QString &uid) {
+        return XAHelper::sqlStringToDateTime(valueOf(uid, "review_dt")).toLocalTime();
+    };
+    QCOMPARE(reviewOf(instance), QDateTime(day, QTime(9, 0)));
+    QCOMPARE(seriesDates(), series);
+    m_controller->undo();
+    QCOMPARE(valueOf(instance, "review_dt"), valueOf(instance, "repeat_dt"));
+    QCOMPARE(seriesDates(), series);
+    m_controller->redo();
+    QCOMPARE(reviewOf(instance), QDateTime(day, QTime(9, 0)));
+    QCOMPARE(seriesDates(), series);
 }
 
 void TestUndoHistory::occurrenceStepsMoveTheBadge_data()
