@@ -490,6 +490,9 @@ private:
     // The window of the badge's count (today's or the overdue tasks), false when it counts none.
     bool badgeWindow(int badgeType, QDateTime *from, QDateTime *till) const;
     void readBadgeWithReminders();
+    // The badge, the reminders and My Day read the day again: the change log does not tell what
+    // changed (a sync pull, an occurrence removed again, which names its repeating task no more).
+    void readTheDayAgain();
     void compileInspectorAhead();
     QQmlIncubationController *windowIncubationController() const;
     void buildQuickAddAhead();

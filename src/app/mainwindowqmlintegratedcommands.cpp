@@ -1333,14 +1333,60 @@ void MainWindowQMLIntegrated::forgetUndoHistory()
 }
 
 namespace {
+enum class Stored { Unread, Missing, Kept, Purged };
+
+// How a task stands: emptying the trash leaves its tasks stored, purged.
+Stored storedState(ActionModel *model, const QString &uid)
+{
+    bool found = false;
+    int deleted = 0;
+    if (!XADBHelper::runOnDatabase(model->database(), QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"),
+                                   { uid }, [&](QSqlQuery &query) {
+                                       if (!query.next())
+                                           return;
+                                       found = true;
+                                       deleted = query.value(0).toInt();
+                                   }))
+        return Stored::Unread;
+    if (!found)
+        return Stored::Missing;
+    return deleted == 2 ? Stored::Purged : Stored::Kept;
+}
+
 // Whether the fields a date, duration or move step writes still hold what its other side left. A
 // sync or another window may have changed them since (or removed the task): replaying the step
-// would overwrite that newer change.
+// would overwrite that newer change. A task removed for good or purged with the trash is not
+// brought back or written to, and no task is put under a parent that is gone or in the trash,
+// where no list would show it.
 bool stillAsTheStepLeftIt(ActionModel *model, const UndoRedoObject *record, bool forward)
 {
     const int code = record->action();
+    if (code == 1 || code == 3 || code == 5) {
+        const Stored task = storedState(model, record->uid());
+        // An occurrence its undo took away again is stored once more by the redo.
+        const bool storedByTheStep = forward && record->property("repeatOccurrence").isValid();
+        return task != Stored::Purged && (task != Stored::Missing || storedByTheStep);
+    }
     if (code != 7 && code != 8 && code != 9)
         return true;
+    if (code == 8 || code == 9) {
+        QStringList parents = code == 9 ? asList(forward ? record->extraValue() : record->oldValue())
+                                        : QStringList { (forward ? record->newValue() : record->oldValue()).toString() };
+        parents.removeAll(QString());
+        parents.removeDuplicates();
+        // The parents are read together; an unread one lets the step run (its writes tell).
+        int live = 0;
+        if (!parents.isEmpty()
+            && XADBHelper::runOnDatabase(model->database(),
+                                         QStringLiteral("select count(*) from aiitems where coalesce(deleted_flag, 0)=0 and uid in (")
+                                             + XADBHelper::placeholders(parents.size()) + QStringLiteral(")"),
+                                         QVariantList(parents.cbegin(), parents.cend()), [&live](QSqlQuery &query) {
+                                             if (query.next())
+                                                 live = query.value(0).toInt();
+                                         })
+            && live != parents.size())
+            return false;
+    }
     const QStringList tasks = code == 9 ? asList(record->newValue()) : QStringList { record->uid() };
     const QVariant left = code == 9 ? (forward ? record->oldValue() : record->extraValue())
                                     : (forward ? record->oldValue() : record->newValue());
@@ -1350,9 +1396,11 @@ bool stillAsTheStepLeftIt(ActionModel *model, const UndoRedoObject *record, bool
     const bool duration = record->field() == QLatin1String("duration");
     for (int i = 0; i < tasks.size(); ++i) {
         bool found = false;
+        bool purged = false;
         QString review, minutes, parent, project;
         XADBHelper::runOnDatabase(model->database(),
-                                  QStringLiteral("select review_dt, duration, super_uid, aiprojects_uid from aiitems where uid=?"),
+                                  QStringLiteral("select review_dt, duration, super_uid, aiprojects_uid, "
+                                                 "coalesce(deleted_flag, 0) from aiitems where uid=?"),
                                   { tasks.at(i) }, [&](QSqlQuery &query) {
                                       if (!query.next())
                                           return;
@@ -1361,8 +1409,9 @@ bool stillAsTheStepLeftIt(ActionModel *model, const UndoRedoObject *record, bool
                                       minutes = query.value(1).toString();
                                       parent = query.value(2).toString();
                                       project = query.value(3).toString();
+                                      purged = query.value(4).toInt() == 2;
                                   });
-        if (!found)
+        if (!found || purged)
             return false;
         const QString expected = values.value(i);
         if (code == 7 && duration) {
@@ -1422,6 +1471,7 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         projectsBefore << model->getProjectUIDForUID(task);
     bool listFollows = false;
     bool stored = true;
+    bool occurrenceRemoved = false;
     switch (record->action()) {
     case 1:
     case 3: {
@@ -1432,10 +1482,14 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         // The parent a restore left: the task stands under it in the trash only.
         const QString parent = restoreStep ? record->property("oldParentUID").toString() : QString();
         const QVariant occurrence = record->action() == 3 && !restoreStep ? record->property("repeatOccurrence") : QVariant();
-        if (occurrence.isValid() && !forward && model->removeRepeatInstance(uid))
+        if (occurrence.isValid() && !forward && model->removeRepeatInstance(uid)) {
             // A deleted occurrence: its stored copy goes again and its repeating task stands for it.
-            // One the user gave more to since comes back as a task of its own.
+            // One the user gave more to since comes back as a task of its own. The Trash is
+            // counted again as after the deletion.
+            occurrenceRemoved = true;
+            itemCountInCurrentListChanged(QString(), QStringLiteral("GLOBAL DELETED"));
             break;
+        }
         if (occurrence.isValid() && forward
             && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=?"), { uid }).toInt() == 0) {
             // Stored again under the same uid, so that the record's next undo finds it, then deleted.
@@ -1462,11 +1516,12 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         break;
     }
     case 5:
-        if (value.toString().isEmpty() && record->property("repeatOccurrence").isValid())
+        if (value.toString().isEmpty() && record->property("repeatOccurrence").isValid()) {
             // A stored occurrence completed: it goes again, and its repeating task stands for it;
             // one the user gave more to since stays, open.
-            stored = model->removeRepeatInstance(uid) || model->uncompleteItem(uid);
-        else if (value.toString().isEmpty())
+            occurrenceRemoved = model->removeRepeatInstance(uid);
+            stored = occurrenceRemoved || model->uncompleteItem(uid);
+        } else if (value.toString().isEmpty())
             stored = model->uncompleteItem(uid);
         else if (record->property("repeatOccurrence").isValid()
                  && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=?"), { uid }).toInt() == 0) {
@@ -1557,6 +1612,9 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         return false;
     if (!listFollows)
         m_actionDockWidget->reloadWithFilterApplied(true, true);
+    // The series' occurrence is due again where the stored one stood.
+    if (occurrenceRemoved)
+        readTheDayAgain();
     if (record->action() == 5 || record->action() == 8 || record->action() == 9)
         recountAfterReplay(touched, projectsBefore, record->action() == 5);
     else if (record->action() == 7)
@@ -1787,15 +1845,20 @@ void MainWindowQMLIntegrated::reloadAfterSync()
     qCDebug(lcApp) << "void MainWindowQMLIntegrated::reloadAfterSync()";
     if (m_startupPrepIsRunning)
         return;
-    // A sync pull writes tasks without change-log rows: the badge and reminders read the day again.
-    m_badgeCounter.invalidate();
-    if (m_reminders)
-        m_reminders->readAllAtNextChange();
-    updateAppBadge();
+    // A sync pull writes tasks without change-log rows.
     if (AIActionMapWidget *map = mapWidget())
         map->reloadLibrary();
     if (m_actionDockWidget)
         m_actionDockWidget->reloadWithFilterApplied(true, false);
+    readTheDayAgain();
+}
+
+void MainWindowQMLIntegrated::readTheDayAgain()
+{
+    m_badgeCounter.invalidate();
+    if (m_reminders)
+        m_reminders->readAllAtNextChange();
+    updateAppBadge();
     XAMyDayHandler *myDay = globalMyDayHandler();
     if (myDay && myDay->isMyDayOverlayVisible()) {
         qCDebug(lcApp) << "MyDay Window is on screen > reloading";

@@ -1695,13 +1695,14 @@ void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int du
         return;
     }
     QString uid = itemUID;
-    const QModelIndex row = m_model->indexForUID(uid, QString());
+    const QPersistentModelIndex row = m_model->indexForUID(uid, QString());
     if (row.isValid()) {
         if (!makeEditable(row))
             return;
-        const QModelIndex again = m_model->indexForUID(uid, QString());
-        if (again.isValid())
-            uid = again.sibling(again.row(), 2).data().toString();
+        // A shown occurrence is a task of its own now: its row names the stored one, and the
+        // repeating task's uid no longer names this row.
+        if (row.isValid())
+            uid = row.sibling(row.row(), 2).data().toString();
     }
     if (existingWritableTasks({ uid }).isEmpty())
         return;
@@ -1718,6 +1719,8 @@ void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int du
             return;
         emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old,
                                                         review.isValid() ? utcText(review) : QString(), this));
+        // The badge, the reminders and My Day follow the date.
+        emit itemDateChanged();
     } else if (duration >= 0 || durationEnd >= 0) {
         const QString old = m_model->getDurationForUID(uid);
         const QString next = QString::number(durationEnd);
@@ -1742,15 +1745,15 @@ void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, in
     }
     QStringList uids;
     for (const QString &given : qAsConst(itemUIDs)) {
-        const QModelIndex row = m_model->indexForUID(given, QString());
+        const QPersistentModelIndex row = m_model->indexForUID(given, QString());
         if (!row.isValid()) {
             uids << given;
             continue;
         }
         if (!makeEditable(row))
             continue;
-        const QModelIndex again = m_model->indexForUID(given, QString());
-        uids << (again.isValid() ? again.sibling(again.row(), 2).data().toString() : given);
+        // A shown occurrence stored as a task of its own: its row names the stored one.
+        uids << (row.isValid() ? row.sibling(row.row(), 2).data().toString() : given);
     }
     // Only tasks that exist and may be written; one update for all of them.
     uids = existingWritableTasks(uids);
@@ -1770,6 +1773,7 @@ void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, in
         for (const QString &uid : qAsConst(uids))
             emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old.value(uid),
                                                             review.isValid() ? utcText(review) : QString(), this));
+        emit itemDateChanged();
     } else if (duration >= 0 || durationEnd >= 0) {
         const QString next = QString::number(durationEnd);
         const QHash<QString, QString> old = storedTextsOf(QStringLiteral("duration"), uids);

@@ -11,6 +11,7 @@
 #include "aiprojectdockcontextmenuproxy.h"
 #include "aiquickaddinspector.h"
 #include "contextmodel.h"
+#include "localdragorigin.h"
 #include "mainwindowqmlintegrated.h"
 #include "logcapture.h"
 #include "readonlyfile.h"
@@ -1047,16 +1048,22 @@ void TestMainWindow::badgeFollowsAnUndoneDate_data()
 {
     QTest::addColumn<int>("fromDay");   // days from today before the date command
     QTest::addColumn<int>("toDay");
-    QTest::newRow("set to today") << 1 << 0;
-    QTest::newRow("moved off today") << 0 << 1;
+    QTest::addColumn<QString>("command"); // "menu", or a drop of the task ("one", dragged from the list)
+                                          // or of a selection ("several") on the filter bar's day
+    QTest::newRow("set to today") << 1 << 0 << "menu";
+    QTest::newRow("moved off today") << 0 << 1 << "menu";
+    QTest::newRow("dropped on today") << 1 << 0 << "one";
+    QTest::newRow("dropped off today") << 0 << 1 << "one";
+    QTest::newRow("selection dropped on today") << 1 << 0 << "several";
 }
 
-// The undo and the redo of a date move the badge as the date command does, with nothing else to
-// count it again (the reminders and My Day follow on the same path).
+// The date command, its undo and its redo move the badge, with nothing else to count it again
+// (the reminders and My Day follow on the same path).
 void TestMainWindow::badgeFollowsAnUndoneDate()
 {
     QFETCH(int, fromDay);
     QFETCH(int, toDay);
+    QFETCH(QString, command);
     const auto guard = qScopeGuard([] { QSettings().remove("appIconBadge"); });
     const QDate today = QDate::currentDate();
     addDatedTaskWithBadge(today.addDays(fromDay));
@@ -1065,9 +1072,20 @@ void TestMainWindow::badgeFollowsAnUndoneDate()
     QTRY_VERIFY(dock()->model()->indexForUID("DATED").isValid());
     WindowsTaskBar *taskBar = m_controller->taskBar();
     QTRY_COMPARE(taskBar->badge(), fromDay == 0 ? 1 : 0);
-    select("DATED");
-    dock()->setReviewDateForSelection(QDateTime(today.addDays(toDay), QTime(15, 0)));
-    QTRY_COMPARE(taskBar->badge(), toDay == 0 ? 1 : 0);
+    // The count the day read again asked for has run: only the command can move the badge now.
+    QTest::qWait(50);
+    const QDateTime day(today.addDays(toDay), QTime(15, 0));
+    if (command == "menu") {
+        select("DATED");
+        dock()->setReviewDateForSelection(day);
+    } else {
+        const LocalDragOrigin::Scope ours(QStringList { "DATED" });
+        if (command == "one")
+            map()->dropItemOnSidebar(day, day, -1, -1, "DATED", "P1");
+        else
+            map()->dropItemListOnSidebar(day, day, -1, -1, { "DATED" }, true);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(taskBar->badge(), toDay == 0 ? 1 : 0, 2000);
     m_controller->undo();
     QTRY_COMPARE_WITH_TIMEOUT(taskBar->badge(), fromDay == 0 ? 1 : 0, 2000);
     m_controller->redo();

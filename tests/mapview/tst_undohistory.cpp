@@ -11,6 +11,8 @@
 #include "testdatabase.h"
 #include "xahelper.h"
 #include "xaqmlhelper.h"
+#include "projectlistmodel.h"
+#include "windowstaskbar.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -119,6 +121,10 @@ private slots:
     void undoOfAnOccurrenceCompletionGivesTheSeriesBack();
     void undoOfARescheduledOccurrenceRow();
     void undoOfADeletedOccurrenceRow();
+    void occurrenceDroppedOnADayMovesThatOccurrence_data();
+    void occurrenceDroppedOnADayMovesThatOccurrence();
+    void occurrenceStepsMoveTheBadge_data();
+    void occurrenceStepsMoveTheBadge();
     void refusedRedoOfAnOccurrenceIsTold_data();
     void refusedRedoOfAnOccurrenceIsTold();
     void undoKeepsANewerChange_data();
@@ -449,6 +455,106 @@ void TestUndoHistory::undoOfADeletedOccurrenceRow()
     QCOMPARE(TestDatabase::count("aiitems"), tasks);
 }
 
+void TestUndoHistory::occurrenceDroppedOnADayMovesThatOccurrence_data()
+{
+    QTest::addColumn<bool>("several"); // dropped as a selection, else as the one row dragged
+    QTest::newRow("the row dragged") << false;
+    QTest::newRow("a selection") << true;
+}
+
+// An occurrence row of a review list dropped on another day of the filter bar is stored as a task
+// of its own on that day; the repeating task keeps its dates. The undo and the redo move that
+// stored occurrence back and again.
+void TestUndoHistory::occurrenceDroppedOnADayMovesThatOccurrence()
+{
+    QFETCH(bool, several);
+    dailyTaskSinceThreeDays();
+    MainWindowListChecks(m_controller).goTo("next steps");
+    QTRY_VERIFY(firstRowOf(dock()->model(), "R", true).isValid());
+    // The repeating task's own dates.
+    const auto seriesDates = [] { return valueOf("R", "review_dt") + '|' + valueOf("R", "start_dt"); };
+    const QString series = seriesDates();
+    const QDate day = QDate::currentDate().addDays(5);
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "R" });
+        if (several)
+            map()->dropItemListOnSidebar(QDateTime(day, QTime()), QDateTime(day, QTime()), -1, -1, { "R" }, true);
+        else
+            map()->dropItemOnSidebar(QDateTime(day, QTime()), QDateTime(day, QTime()), -1, -1, "R", "P1");
+    }
+    const QString instance = text("select uid from aiitems where repeat_super_uid='R'");
+    QVERIFY(!instance.isEmpty());
+    const auto reviewOf = [](const QString &uid) {
+        return XAHelper::sqlStringToDateTime(valueOf(uid, "review_dt")).toLocalTime();
+    };
+    QCOMPARE(reviewOf(instance), QDateTime(day, QTime(9, 0)));
+    QCOMPARE(seriesDates(), series);
+    m_controller->undo();
+    QCOMPARE(valueOf(instance, "review_dt"), valueOf(instance, "repeat_dt"));
+    QCOMPARE(seriesDates(), series);
+    m_controller->redo();
+    QCOMPARE(reviewOf(instance), QDateTime(day, QTime(9, 0)));
+    QCOMPARE(seriesDates(), series);
+}
+
+void TestUndoHistory::occurrenceStepsMoveTheBadge_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("deletion") << "delete";
+    QTest::newRow("completion") << "complete";
+}
+
+// Today's occurrence of a repeating task deleted or completed, the step undone and redone: the
+// badge (and with it the reminders and My Day, which follow on the same path) and the Trash show
+// what counting the library again shows.
+void TestUndoHistory::occurrenceStepsMoveTheBadge()
+{
+    QFETCH(QString, command);
+    QSettings().setValue("appIconBadge", 1);
+    const auto guard = qScopeGuard([] { QSettings().remove("appIconBadge"); });
+    dailyTaskSinceThreeDays();
+    m_controller->reloadAfterSync();
+    MainWindowListChecks checks(m_controller);
+    checks.goTo("next steps");
+    QModelIndex row;
+    QTRY_VERIFY((row = firstRowOf(dock()->model(), "R", true)).isValid());
+    const QDate today = QDate::currentDate();
+    const auto dueToday = [this, today] {
+        return dock()->model()->getCountForModel(QString(), "INTERNAL REVIEW NEXT STEPS", 0, 0, QString(),
+                                                 QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59)), 7, 1,
+                                                 0, QString(), QString(), -1, -1);
+    };
+    const auto trashShown = [this] {
+        ProjectListModel *model = map()->projectModel();
+        return model->data(model->indexForUID("GLOBAL DELETED"), ProjectListModel::CountRole).toString();
+    };
+    WindowsTaskBar *taskBar = m_controller->taskBar();
+    QTRY_COMPARE(taskBar->badge(), 1);
+    m_answer = XAQMLHelper::ConfirmButton;
+    if (command == "delete")
+        map()->deleteItemAtIndex(row);
+    else
+        map()->completeItemAtIndex(row);
+    const struct
+    {
+        const char *name;
+        std::function<void()> step;
+        int badge;
+    } steps[] = {
+        { "the command", [] {}, 0 },
+        { "undone", [this] { m_controller->undo(); }, 1 },
+        { "redone", [this] { m_controller->redo(); }, 0 },
+        { "undone again", [this] { m_controller->undo(); }, 1 },
+    };
+    for (const auto &step : steps) {
+        step.step();
+        QTRY_VERIFY2_WITH_TIMEOUT(taskBar->badge() == step.badge,
+                                  qPrintable(QStringLiteral("%1: %2").arg(step.name).arg(taskBar->badge())), 2000);
+        QCOMPARE(dueToday(), step.badge);
+        QTRY_COMPARE_WITH_TIMEOUT(trashShown(), ProjectListModel::countItemsForProject("GLOBAL DELETED", 0), 2000);
+    }
+}
+
 void TestUndoHistory::refusedRedoOfAnOccurrenceIsTold_data()
 {
     QTest::addColumn<QString>("command");
@@ -500,10 +606,19 @@ void TestUndoHistory::undoKeepsANewerChange_data()
     QTest::newRow("parent") << "move" << "update aiitems set super_uid='OTHER'";
     QTest::newRow("project") << "move to project" << "update aiitems set aiprojects_uid='P1', super_uid=null";
     QTest::newRow("task removed") << "duration bucket" << "delete from aiitems";
+    // Emptying the trash leaves its tasks stored, purged.
+    QTest::newRow("review date, trash emptied") << "date bucket" << "update aiitems set deleted_flag=2";
+    QTest::newRow("completion, task removed") << "complete" << "delete from aiitems";
+    QTest::newRow("reopening, task removed") << "reopen" << "delete from aiitems";
+    QTest::newRow("deletion, trash emptied") << "delete" << "update aiitems set deleted_flag=2";
+    QTest::newRow("old parent removed") << "move" << "delete from aiitems where uid='PARENT'";
+    QTest::newRow("old parent in the trash") << "move to project" << "update aiitems set deleted_flag=1 where uid='PARENT'";
 }
 
 // A step whose field a sync or another window changed since is not replayed over that change: the
-// newer value stays, the user is told, and the history goes on with the steps before it.
+// newer value stays, the user is told, and the history goes on with the steps before it. So for a
+// task removed or purged with the trash since (it would come back, or the history stuck on it) and
+// for a parent gone since (the task would stand under it in no list).
 void TestUndoHistory::undoKeepsANewerChange()
 {
     QFETCH(QString, command);
@@ -513,6 +628,8 @@ void TestUndoHistory::undoKeepsANewerChange()
     task("EARLIER", "P1", QString(), "duration", "5");
     task("T", "P1", "PARENT", "review_dt", "2026-06-01 14:30:00 +0000");
     run("update aiitems set duration='45' where uid='T'");
+    if (command == "reopen")
+        run("update aiitems set completed_dt='2026-05-01 10:00:00 +0000' where uid='T'");
     m_controller->goToProject("P1");
     // An earlier step of another task, which the next undo reaches.
     {
@@ -531,10 +648,10 @@ void TestUndoHistory::undoKeepsANewerChange()
         else if (command == "move")
             map()->dropItemOnMap(-1, -1, nullptr, "T", "P2");
         else
-            map()->moveAIItemToAIProject("T", "P2", "P1");
+            runOnT(command);
     }
     QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
-    QVERIFY(run(newer + " where uid='T'"));
+    QVERIFY(run(newer.contains(" where ") ? newer : newer + " where uid='T'"));
     const QStringList changed = stateOf("T");
 
     m_controller->undo();
