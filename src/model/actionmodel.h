@@ -691,8 +691,10 @@ private:
     bool writeRenumberedSortOrder(const SortScope &scope, const QString &parentUID, const QStringList &uids,
                                   const QString &relativeUID, int position);
     using SortingRows = QVector<QPair<qlonglong, QString>>;   // row id, uid
-    SortingRows sortingRowsForSQL(const QString &sql, const QVariantList &binds);
+    SortingRows sortingRowsForSQL(const QString &sql, const QVariantList &binds, bool *read);
     bool deleteSortingRows(const SortingRows &rows);
+    // The rows the statement selects, deleted; false (told on its own) when they could not be read.
+    bool deleteSortingRowsOf(const QString &sql, const QVariantList &binds);
     QString newDropItem(const QModelIndex &index, int dropInSegment, const QString &lastSelectionUID, int loadflag,
                         const QString &title, const QString &urlstring, const QDateTime &reviewDropDate,
                         DropResult *result);
