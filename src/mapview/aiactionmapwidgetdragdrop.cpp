@@ -973,6 +973,13 @@ StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const Q
         }
         return read;
     };
+    // Places not read are not stored: the task would come back where it was with no word.
+    const auto notRead = [outermost]() {
+        qCWarning(lcMap) << "hand-sorted order not stored: its places could not be read";
+        if (outermost)
+            ActionModel::tellWriteFailed();
+        return StoredPlaces::NotWritten;
+    };
     // The last drop stored the level as the list shows it, and nothing was stored since: only the
     // rows between the task's old and new row change place, and only theirs are read.
     const QString levelKey = QStringList { type, scope, from, till, parentUID }.join(QLatin1Char('\n'));
@@ -1022,7 +1029,7 @@ StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const Q
                                  + QStringLiteral(") and (") + where + QStringLiteral(")"),
                              values, high + 1, shownAt);
             if (!sorted)
-                return StoredPlaces::NotWritten;
+                return notRead();
         }
     }
     if (!sorted) {
@@ -1047,7 +1054,7 @@ StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const Q
         if (place == ActionModel::InjectLast)
             order << itemUID;
         if (!sortOut(head + where, binds + whereBinds, order.size(), [&order](int n) { return order.at(n); }))
-            return StoredPlaces::NotWritten;
+            return notRead();
     }
 
     const QString deleteSQL = QStringLiteral("delete from aiitemsorting where id=?");
