@@ -1720,13 +1720,23 @@ void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int du
             review = end.isValid() ? end : start;
             review.setTime(QTime(9, 0));
         }
-        const QString old = m_model->getReviewDateForUID(uid);
+        bool read = false;
+        const QString old = m_model->getReviewDateForUID(uid, &read);
+        if (!read) {
+            oldValuesNotRead();
+            return;
+        }
         if (!m_model->setReviewDateForUID(review, uid))
             return;
         emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old,
                                                         review.isValid() ? utcText(review) : QString(), this));
     } else if (duration >= 0 || durationEnd >= 0) {
-        const QString old = m_model->getDurationForUID(uid);
+        bool read = false;
+        const QString old = m_model->getDurationForUID(uid, &read);
+        if (!read) {
+            oldValuesNotRead();
+            return;
+        }
         const QString next = QString::number(durationEnd);
         if (!m_model->setDurationForUID(next, uid))
             return;
@@ -1771,7 +1781,12 @@ void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, in
             review = end.isValid() ? end : start;
             review.setTime(QTime(9, 0));
         }
-        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("review_dt"), uids);
+        bool read = false;
+        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("review_dt"), uids, &read);
+        if (!read) {
+            oldValuesNotRead();
+            return;
+        }
         if (!m_model->setReviewDateForUIDList(review, uids))
             return;
         for (const QString &uid : qAsConst(uids))
@@ -1779,7 +1794,12 @@ void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, in
                                                             review.isValid() ? utcText(review) : QString(), this));
     } else if (duration >= 0 || durationEnd >= 0) {
         const QString next = QString::number(durationEnd);
-        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("duration"), uids);
+        bool read = false;
+        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("duration"), uids, &read);
+        if (!read) {
+            oldValuesNotRead();
+            return;
+        }
         if (!m_model->setDurationForUIDList(next, uids))
             return;
         for (const QString &uid : qAsConst(uids))
@@ -1791,13 +1811,14 @@ void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, in
     reloadAfterSidebarDrop(forceReload);
 }
 
-QHash<QString, QString> AIActionMapWidget::storedTextsOf(const QString &column, const QStringList &uids)
+QHash<QString, QString> AIActionMapWidget::storedTextsOf(const QString &column, const QStringList &uids, bool *read)
 {
     QHash<QString, QString> values;
+    *read = false;
     // column is one of the two fixed names of the callers.
     if (!m_model || uids.isEmpty() || (column != QLatin1String("review_dt") && column != QLatin1String("duration")))
         return values;
-    XADBHelper::runOnDatabase(m_model->database(),
+    *read = XADBHelper::runOnDatabase(m_model->database(),
                               QStringLiteral("select uid, ") + column + QStringLiteral(" from aiitems where uid in (")
                                   + XADBHelper::placeholders(uids.size()) + QStringLiteral(")"),
                               QVariantList(uids.cbegin(), uids.cend()), [&values](QSqlQuery &query) {
@@ -1805,6 +1826,13 @@ QHash<QString, QString> AIActionMapWidget::storedTextsOf(const QString &column, 
                                       values.insert(query.value(0).toString(), query.value(1).toString());
                               });
     return values;
+}
+
+void AIActionMapWidget::oldValuesNotRead()
+{
+    // Unread, the step's undo would clear what the tasks held: the change is not made.
+    qCWarning(lcMap) << "not changed: the values before could not be read for the undo";
+    ActionModel::tellWriteFailed();
 }
 
 namespace {

@@ -303,12 +303,13 @@ public:
     static int getColumnForFieldName(const QString &fieldName);
     static QString getFieldNameForColumn(int column);
 
-    // Single task fields by uid; empty text when the task has no row.
+    // Single task fields by uid; empty text when the task has no row. ok (when given) tells whether
+    // the field was read: an empty field and one not read differ.
     QString getCreatedDTSForUID(const QString &uid);
     QString getDueDateForUID(const QString &uid);
-    QString getDurationForUID(const QString &uid);
+    QString getDurationForUID(const QString &uid, bool *ok = nullptr);
     QString getNameForUID(const QString &uid);
-    QString getReviewDateForUID(const QString &uid);
+    QString getReviewDateForUID(const QString &uid, bool *ok = nullptr);
     QString getSuperUIDForUID(const QString &uid);
     // The parent and the project of each task that has a row, by one statement; false when it failed.
     bool getParentsAndProjectsForUIDs(const QStringList &uids, QHash<QString, QPair<QString, QString>> *places);
