@@ -31,7 +31,7 @@ XAPrintLookups::XAPrintLookups(ActionModel *model)
     const QSet<QString> uids = printedUIDs(model);
     const QSqlDatabase db = model->database();
 
-    XADBHelper::runOnDatabase(db,
+    const bool contextsRead = XADBHelper::runOnDatabase(db,
                               QStringLiteral("select ic.itemuid, cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic "
                                              "where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
                                              "and (ic.deleted_flag=0 or ic.deleted_flag is null) "
@@ -45,14 +45,16 @@ XAPrintLookups::XAPrintLookups(ActionModel *model)
                                                                     query.value(3).toString() });
                                   }
                               });
-    XADBHelper::runOnDatabase(db, QStringLiteral("select itemuid, count(*) from aiattachments group by itemuid"), {},
-                              [&](QSqlQuery &query) {
-                                  while (query.next()) {
-                                      const QString item = query.value(0).toString();
-                                      if (uids.contains(item))
-                                          m_attachments.insert(item, query.value(1).toInt());
-                                  }
-                              });
+    const bool attachmentsRead =
+        XADBHelper::runOnDatabase(db, QStringLiteral("select itemuid, count(*) from aiattachments group by itemuid"), {},
+                                  [&](QSqlQuery &query) {
+                                      while (query.next()) {
+                                          const QString item = query.value(0).toString();
+                                          if (uids.contains(item))
+                                              m_attachments.insert(item, query.value(1).toInt());
+                                      }
+                                  });
+    m_complete = contextsRead && attachmentsRead;
 
     m_labelForAll = !model->getScopebarContextUID().isEmpty() || !model->getScopebarProjectUID().isEmpty()
         || !model->searchstring().isEmpty();
@@ -60,10 +62,11 @@ XAPrintLookups::XAPrintLookups(ActionModel *model)
         m_listLabel = model->getProjectNameForProjectUID(QString(), true);
         return;
     }
-    XADBHelper::runOnDatabase(db, QStringLiteral("select uid, name from aiprojects"), {}, [&](QSqlQuery &query) {
-        while (query.next())
-            m_projectNames.insert(query.value(0).toString(), query.value(1).toString());
-    });
+    m_complete = XADBHelper::runOnDatabase(db, QStringLiteral("select uid, name from aiprojects"), {}, [&](QSqlQuery &query) {
+                     while (query.next())
+                         m_projectNames.insert(query.value(0).toString(), query.value(1).toString());
+                 })
+        && m_complete;
 }
 
 QString XAPrintLookups::projectName(const QString &projectUID) const

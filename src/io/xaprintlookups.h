@@ -20,6 +20,8 @@ public:
     int attachmentCount(const QString &taskUID) const { return m_attachments.value(taskUID); }
     // The short project label the task model gives for a row of this list.
     QString projectName(const QString &projectUID) const;
+    // False when one of the lookups could not be read: the rows print without what it holds.
+    bool complete() const { return m_complete; }
 
 private:
     ActionModel *m_model = nullptr;
@@ -29,4 +31,5 @@ private:
     // Searches and scope filters label every row alike.
     QString m_listLabel;
     bool m_labelForAll = false;
+    bool m_complete = true;
 };

@@ -332,6 +332,7 @@ void XAPrintManager::printDialogConfirmed()
         return;
     }
     m_lastPrintConfirmed = true;
+    tellDetailsUnread();
     takeOutPreview();
     hide();
 }
@@ -374,9 +375,23 @@ void XAPrintManager::saveAsPDF()
         box.exec();
         return;
     }
+    tellDetailsUnread();
     takeOutPreview();
     hide();
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void XAPrintManager::tellDetailsUnread()
+{
+    if (!m_detailsUnread)
+        return;
+    qCWarning(lcIo) << "list printed without details that could not be read";
+    XAMessageBox box(this);
+    box.setText(tr("The list was printed without some of its details."));
+    box.setInformativeText(tr("The contexts, attachment counts or project names of its tasks could not be read from the "
+                              "database. Check that the database file can be read, then print the list again."));
+    box.setConfirmButtonText(tr("Close"));
+    box.exec();
 }
 
 bool XAPrintManager::printPdfTo(QPrinter *printer, const QString &path)
@@ -443,6 +458,8 @@ bool XAPrintManager::printCurrentList(QPrinter *printer)
     }
     const XAPrintLookups lookups(qobject_cast<ActionModel *>(m_model.data()));
     delegate->setLookups(&lookups);
+    // The rows are printed all the same, without what was not read; the user hears of it.
+    m_detailsUnread = !lookups.complete();
 
     // Every row with its whole subtree, each level 40 further right with its right edge kept; the
     // walk keeps its own stack, as task trees can be deeper than the call stack.

@@ -84,6 +84,8 @@ private:
     void replacePrinter(QPrinter *printer);
     void takeOutPreview();
     void askToPrint(QWidget *dialogParent);
+    // Tells that the last print went out without details its rows could not read, when so.
+    void tellDetailsUnread();
     // One row at the current place, on a new page when it does not fit.
     void printRow(QPainter *painter, QPrinter *printer, XAPrintItemDelegate *delegate, QStyleOptionViewItem &option,
                   const QModelIndex &index);
@@ -105,4 +107,6 @@ private:
     int m_pageHeight = 0;
     int m_lastPageCount = 0;
     bool m_lastPrintConfirmed = false;
+    // The last print's contexts, attachment counts or project names could not all be read.
+    bool m_detailsUnread = false;
 };

@@ -1185,7 +1185,10 @@ private:
     bool isOwnDrag(QQuickItem *dragNode, const QStringList &uids) const;
     QString projectOfDropTarget(QQuickItem *target, const QString &fallback) const;
     bool moveTasksToProject(const QStringList &uids, const QString &project);
-    QHash<QString, QString> storedTextsOf(const QString &column, const QStringList &uids);
+    // read tells whether the values could be read.
+    QHash<QString, QString> storedTextsOf(const QString &column, const QStringList &uids, bool *read);
+    // Tells that a change was not made as what it would replace could not be read for its undo.
+    static void oldValuesNotRead();
     void prepareSidebarDrop();
     void reloadAfterSidebarDrop(bool forceReload);
     void deferDrop(const QPointF &at, Qt::DropAction action, QMimeData *mime, const PendingDrop &overrides);

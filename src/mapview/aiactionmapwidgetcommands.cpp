@@ -1620,7 +1620,12 @@ void AIActionMapWidget::storeReviewDateOfCurrentTask(const QString &stored)
     const QString uid = editableCurrentUID();
     if (uid.isEmpty())
         return;
-    const QString old = m_model->getReviewDateForUID(uid);
+    bool read = false;
+    const QString old = m_model->getReviewDateForUID(uid, &read);
+    if (!read) {
+        oldValuesNotRead();
+        return;
+    }
     // An undo step as the list's menu records for the same date.
     if (m_model->setReviewDateForUID(stored, uid))
         emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old, stored, this));

@@ -973,6 +973,13 @@ StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const Q
         }
         return read;
     };
+    // Places not read are not stored: the task would come back where it was with no word.
+    const auto notRead = [outermost]() {
+        qCWarning(lcMap) << "hand-sorted order not stored: its places could not be read";
+        if (outermost)
+            ActionModel::tellWriteFailed();
+        return StoredPlaces::NotWritten;
+    };
     // The last drop stored the level as the list shows it, and nothing was stored since: only the
     // rows between the task's old and new row change place, and only theirs are read.
     const QString levelKey = QStringList { type, scope, from, till, parentUID }.join(QLatin1Char('\n'));
@@ -1022,7 +1029,7 @@ StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const Q
                                  + QStringLiteral(") and (") + where + QStringLiteral(")"),
                              values, high + 1, shownAt);
             if (!sorted)
-                return StoredPlaces::NotWritten;
+                return notRead();
         }
     }
     if (!sorted) {
@@ -1047,7 +1054,7 @@ StoredPlaces placeInStoredOrder(ActionModel *model, const QString &type, const Q
         if (place == ActionModel::InjectLast)
             order << itemUID;
         if (!sortOut(head + where, binds + whereBinds, order.size(), [&order](int n) { return order.at(n); }))
-            return StoredPlaces::NotWritten;
+            return notRead();
     }
 
     const QString deleteSQL = QStringLiteral("delete from aiitemsorting where id=?");
@@ -1714,7 +1721,12 @@ void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int du
             review = end.isValid() ? end : start;
             review.setTime(QTime(9, 0));
         }
-        const QString old = m_model->getReviewDateForUID(uid);
+        bool read = false;
+        const QString old = m_model->getReviewDateForUID(uid, &read);
+        if (!read) {
+            oldValuesNotRead();
+            return;
+        }
         if (!m_model->setReviewDateForUID(review, uid))
             return;
         emit undoableActionTriggered(new UndoRedoObject(7, uid, QStringLiteral("review_dt"), old,
@@ -1722,7 +1734,12 @@ void AIActionMapWidget::dropItemOnSidebar(QDateTime start, QDateTime end, int du
         // The badge, the reminders and My Day follow the date.
         emit itemDateChanged();
     } else if (duration >= 0 || durationEnd >= 0) {
-        const QString old = m_model->getDurationForUID(uid);
+        bool read = false;
+        const QString old = m_model->getDurationForUID(uid, &read);
+        if (!read) {
+            oldValuesNotRead();
+            return;
+        }
         const QString next = QString::number(durationEnd);
         if (!m_model->setDurationForUID(next, uid))
             return;
@@ -1767,7 +1784,12 @@ void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, in
             review = end.isValid() ? end : start;
             review.setTime(QTime(9, 0));
         }
-        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("review_dt"), uids);
+        bool read = false;
+        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("review_dt"), uids, &read);
+        if (!read) {
+            oldValuesNotRead();
+            return;
+        }
         if (!m_model->setReviewDateForUIDList(review, uids))
             return;
         for (const QString &uid : qAsConst(uids))
@@ -1776,7 +1798,12 @@ void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, in
         emit itemDateChanged();
     } else if (duration >= 0 || durationEnd >= 0) {
         const QString next = QString::number(durationEnd);
-        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("duration"), uids);
+        bool read = false;
+        const QHash<QString, QString> old = storedTextsOf(QStringLiteral("duration"), uids, &read);
+        if (!read) {
+            oldValuesNotRead();
+            return;
+        }
         if (!m_model->setDurationForUIDList(next, uids))
             return;
         for (const QString &uid : qAsConst(uids))
@@ -1788,13 +1815,14 @@ void AIActionMapWidget::dropItemListOnSidebar(QDateTime start, QDateTime end, in
     reloadAfterSidebarDrop(forceReload);
 }
 
-QHash<QString, QString> AIActionMapWidget::storedTextsOf(const QString &column, const QStringList &uids)
+QHash<QString, QString> AIActionMapWidget::storedTextsOf(const QString &column, const QStringList &uids, bool *read)
 {
     QHash<QString, QString> values;
+    *read = false;
     // column is one of the two fixed names of the callers.
     if (!m_model || uids.isEmpty() || (column != QLatin1String("review_dt") && column != QLatin1String("duration")))
         return values;
-    XADBHelper::runOnDatabase(m_model->database(),
+    *read = XADBHelper::runOnDatabase(m_model->database(),
                               QStringLiteral("select uid, ") + column + QStringLiteral(" from aiitems where uid in (")
                                   + XADBHelper::placeholders(uids.size()) + QStringLiteral(")"),
                               QVariantList(uids.cbegin(), uids.cend()), [&values](QSqlQuery &query) {
@@ -1802,6 +1830,13 @@ QHash<QString, QString> AIActionMapWidget::storedTextsOf(const QString &column, 
                                       values.insert(query.value(0).toString(), query.value(1).toString());
                               });
     return values;
+}
+
+void AIActionMapWidget::oldValuesNotRead()
+{
+    // Unread, the step's undo would clear what the tasks held: the change is not made.
+    qCWarning(lcMap) << "not changed: the values before could not be read for the undo";
+    ActionModel::tellWriteFailed();
 }
 
 namespace {

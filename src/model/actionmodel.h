@@ -303,12 +303,13 @@ public:
     static int getColumnForFieldName(const QString &fieldName);
     static QString getFieldNameForColumn(int column);
 
-    // Single task fields by uid; empty text when the task has no row.
+    // Single task fields by uid; empty text when the task has no row. ok (when given) tells whether
+    // the field was read: an empty field and one not read differ.
     QString getCreatedDTSForUID(const QString &uid);
     QString getDueDateForUID(const QString &uid);
-    QString getDurationForUID(const QString &uid);
+    QString getDurationForUID(const QString &uid, bool *ok = nullptr);
     QString getNameForUID(const QString &uid);
-    QString getReviewDateForUID(const QString &uid);
+    QString getReviewDateForUID(const QString &uid, bool *ok = nullptr);
     QString getSuperUIDForUID(const QString &uid);
     // The parent and the project of each task that has a row, by one statement; false when it failed.
     bool getParentsAndProjectsForUIDs(const QStringList &uids, QHash<QString, QPair<QString, QString>> *places);
@@ -691,8 +692,10 @@ private:
     bool writeRenumberedSortOrder(const SortScope &scope, const QString &parentUID, const QStringList &uids,
                                   const QString &relativeUID, int position);
     using SortingRows = QVector<QPair<qlonglong, QString>>;   // row id, uid
-    SortingRows sortingRowsForSQL(const QString &sql, const QVariantList &binds);
+    SortingRows sortingRowsForSQL(const QString &sql, const QVariantList &binds, bool *read);
     bool deleteSortingRows(const SortingRows &rows);
+    // The rows the statement selects, deleted; false (told on its own) when they could not be read.
+    bool deleteSortingRowsOf(const QString &sql, const QVariantList &binds);
     QString newDropItem(const QModelIndex &index, int dropInSegment, const QString &lastSelectionUID, int loadflag,
                         const QString &title, const QString &urlstring, const QDateTime &reviewDropDate,
                         DropResult *result);

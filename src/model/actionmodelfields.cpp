@@ -311,9 +311,9 @@ QString ActionModel::getDueDateForUID(const QString &uid)
     return lastTextForSQL(QStringLiteral("select end_dt from aiitems where uid=?"), { uid });
 }
 
-QString ActionModel::getDurationForUID(const QString &uid)
+QString ActionModel::getDurationForUID(const QString &uid, bool *ok)
 {
-    return lastTextForSQL(QStringLiteral("select duration from aiitems where uid=?"), { uid });
+    return lastTextForSQL(QStringLiteral("select duration from aiitems where uid=?"), { uid }, ok);
 }
 
 QString ActionModel::getNameForUID(const QString &uid)
@@ -321,9 +321,9 @@ QString ActionModel::getNameForUID(const QString &uid)
     return lastTextForSQL(QStringLiteral("select name from aiitems where uid=?"), { uid });
 }
 
-QString ActionModel::getReviewDateForUID(const QString &uid)
+QString ActionModel::getReviewDateForUID(const QString &uid, bool *ok)
 {
-    return lastTextForSQL(QStringLiteral("select review_dt from aiitems where uid=?"), { uid });
+    return lastTextForSQL(QStringLiteral("select review_dt from aiitems where uid=?"), { uid }, ok);
 }
 
 QString ActionModel::getSuperUIDForUID(const QString &uid)

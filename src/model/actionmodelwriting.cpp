@@ -1071,19 +1071,35 @@ bool ActionModel::writeSortOrderForTasks(const QString &aitype, const QString &a
     return ok && addChangesOnTableForUIDs(kInsert, QStringLiteral("aiitemsorting"), written) && transaction.commit();
 }
 
-ActionModel::SortingRows ActionModel::sortingRowsForSQL(const QString &sql, const QVariantList &binds)
+ActionModel::SortingRows ActionModel::sortingRowsForSQL(const QString &sql, const QVariantList &binds, bool *read)
 {
     SortingRows rows;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!XADBHelper::execQuery(query, sql, binds))
+    *read = XADBHelper::execQuery(query, sql, binds);
+    if (!*read)
         return rows;
     while (query.next()) {
         const QString uid = query.value(1).toString();
         if (!uid.isEmpty())
             rows.append({ query.value(0).toLongLong(), uid });
     }
+    *read = !query.lastError().isValid();
     return rows;
+}
+
+bool ActionModel::deleteSortingRowsOf(const QString &sql, const QVariantList &binds)
+{
+    bool read = false;
+    const SortingRows rows = sortingRowsForSQL(sql, binds, &read);
+    // Rows not read are no rows to remove: the order would stay while the command passed for done.
+    if (!read) {
+        qCWarning(lcModel) << "stored order not removed: its rows could not be read";
+        if (DBTransaction::depth(m_db) == 0)
+            tellWriteFailed();
+        return false;
+    }
+    return deleteSortingRows(rows);
 }
 
 // By row id (the uid column has no index of its own), each with its change-log row.
@@ -1150,12 +1166,12 @@ bool ActionModel::removeSortingForTasks(const QString &aitype, const QString &ai
             binds << aitype << nonNull(aitype_uid) << itemUID;
         }
     }
-    return deleteSortingRows(sortingRowsForSQL(sql, binds));
+    return deleteSortingRowsOf(sql, binds);
 }
 
 void ActionModel::removeManualSortingForProjectUID(const QString &key)
 {
-    deleteSortingRows(sortingRowsForSQL(QStringLiteral("select id, uid from aiitemsorting where aiprojects_uid=?"), { key }));
+    deleteSortingRowsOf(QStringLiteral("select id, uid from aiitemsorting where aiprojects_uid=?"), { key });
 }
 
 void ActionModel::rememberStoredPlaces(const ActionItem *level, const QString &scope, qlonglong highestRowID)
@@ -1171,7 +1187,7 @@ bool ActionModel::remembersStoredPlaces(const ActionItem *level, const QString &
 
 void ActionModel::removeManualSortingForAll()
 {
-    deleteSortingRows(sortingRowsForSQL(QStringLiteral("select id, uid from aiitemsorting"), {}));
+    deleteSortingRowsOf(QStringLiteral("select id, uid from aiitemsorting"), {});
 }
 
 bool ActionModel::writeRenumberedSortOrder(const SortScope &scope, const QString &parentUID, const QStringList &uids,
@@ -1195,7 +1211,10 @@ bool ActionModel::writeRenumberedSortOrder(const SortScope &scope, const QString
             sql += QStringLiteral(" and AI_TILL=?");
             binds << scope.till;
         }
-        stale += sortingRowsForSQL(sql, binds);
+        bool read = false;
+        stale += sortingRowsForSQL(sql, binds, &read);
+        if (!read)
+            return false;
     }
     return deleteSortingRows(stale)
         && writeSortOrderForTasks(scope.type, scope.key, scope.from, scope.till, uids, relativeUID, position)

@@ -770,8 +770,12 @@ void ProjectListModel::setProjectLoadOptions(bool showOnHold, bool showCancelled
 
 bool ProjectListModel::removeSortRows(const QString &keyword, QVector<Change> &changes)
 {
+    bool read = false;
     const QStringList uids = stringList(QStringLiteral("select uid from aiitemsorting where aiprojects_uid like ? order by id"),
-                                        { QString(keyword + QLatin1Char('%')) });
+                                        { QString(keyword + QLatin1Char('%')) }, &read);
+    // Rows not read are no rows to remove.
+    if (!read)
+        return false;
     QSqlQuery query(m_db);
     if (!uids.isEmpty() && !query.prepare(QStringLiteral("delete from aiitemsorting where uid=?")))
         return false;

@@ -1348,10 +1348,15 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid, boo
     if (!projectuid.isEmpty() && !projectuid.startsWith(QLatin1String("GLOBAL "))
         && !projectuid.startsWith(QLatin1String("INTERNAL "))) {
         QSqlQuery query(master);
-        if (XADBHelper::execQuery(query, QStringLiteral("select count(*) from aiprojects where uid=? and "
-                                                        "(deleted_flag=0 or deleted_flag is null)"),
-                                  { projectuid })
-            && query.next() && query.value(0).toInt() > 0)
+        if (!XADBHelper::execQuery(query, QStringLiteral("select count(*) from aiprojects where uid=? and "
+                                                         "(deleted_flag=0 or deleted_flag is null)"),
+                                   { projectuid })) {
+            // Unread, the template would land at the top of the library instead of below the project.
+            qCWarning(lcStorage) << "template import: the project to put it below could not be read";
+            m_templateRowsRefused = true;
+            return false;
+        }
+        if (query.next() && query.value(0).toInt() > 0)
             parent = projectuid;
     }
 

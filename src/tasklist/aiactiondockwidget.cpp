@@ -1114,7 +1114,15 @@ void AIActionDockWidget::moveDropItemToSegment(QDropEvent *event, int segment, b
             if (again.isValid())
                 uid = again.sibling(again.row(), 2).data().toString();
         }
-        const QString old = durations ? m_actionModel->getDurationForUID(uid) : m_actionModel->getReviewDateForUID(uid);
+        bool read = false;
+        const QString old =
+            durations ? m_actionModel->getDurationForUID(uid, &read) : m_actionModel->getReviewDateForUID(uid, &read);
+        // Unread, the step's undo would clear what the task held: it is not changed.
+        if (!read) {
+            qCWarning(lcApp) << "not rescheduled: the value before could not be read for the undo";
+            ActionModel::tellWriteFailed();
+            continue;
+        }
         const bool written = durations ? m_actionModel->setDurationForUID(duration, uid)
                                        : m_actionModel->setReviewDateForUID(date, uid);
         if (!written)

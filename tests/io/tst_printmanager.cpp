@@ -3,6 +3,7 @@
 #include "../model/actionmodelfixture.h"
 #include "filesizelimit.h"
 #include "pdftools.h"
+#include "refusedread.h"
 #include "testenvironment.h"
 #include "xamessagebox.h"
 #include "xaprintmanager.h"
@@ -666,6 +667,51 @@ private slots:
             QVERIFY(old.open(QIODevice::ReadOnly));
             QCOMPARE(old.readAll(), before);
         }
+    }
+
+    void unreadDetailsAreTold_data()
+    {
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("saved") << false;
+        QTest::newRow("printed to a file") << true;
+    }
+
+    // Contexts or attachment counts that could not be read leave the printout without them: it is
+    // written all the same, with its tasks, and the user hears what is missing.
+    void unreadDetailsAreTold()
+    {
+        QFETCH(bool, printed);
+        project("P", "P");
+        task("Printed task", "P");
+        QTemporaryDir target;
+        const QString pdf = target.filePath("list.pdf");
+        XAPrintManager manager;
+        manager.setModel(makeModel(viewParams("P")).release());
+        manager.showPrintPreview();
+        XAPrintManager::setSaveFileFunction([&](QWidget *, const QString &, const QString &, const QString &) {
+            return pdf;
+        });
+        XAPrintManager::setPrintDialogFunction([&](QPrinter *printer, const QString &) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        });
+        QStringList shown;
+        XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
+            shown << box->text();
+            return int(XAMessageBox::Confirmed);
+        });
+        {
+            const RefusedRead refused("aiitemcontext", "contextuid");
+            if (printed)
+                manager.print();
+            else
+                manager.saveAsPDF();
+        }
+        XAMessageBox::setAnswerer(nullptr);
+        XAPrintManager::setPrintDialogFunction([](QPrinter *, const QString &) { return false; });
+        QVERIFY(PdfTools::text(pdf).contains("Printed task"));
+        QCOMPARE(shown, QStringList { "The list was printed without some of its details." });
     }
 
     // The print dialog opened over the print manager grows by its options below: the taller window

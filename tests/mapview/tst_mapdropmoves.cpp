@@ -355,6 +355,7 @@ private slots:
             << "card" << "before update on aiitems when old.uid='T1'" << 0;
         QTest::newRow("a selection onto another project, refused") << "selection" << "before insert on aisynclog" << 0;
         QTest::newRow("a row placed by hand, its place refused") << "row" << "before insert on aiitemsorting" << 5;
+        QTest::newRow("a row placed by hand, the places unread") << "row" << "" << 5;
     }
 
     void refusedDropIsTold()
@@ -384,9 +385,14 @@ private slots:
             return rows;
         };
         const QStringList before = footprint();
-        QVERIFY(runSQL(QStringLiteral("create trigger refuseDrop ") + refusal
-                       + QStringLiteral(" begin select raise(abort, 'refused'); end")));
-        const auto dropTrigger = qScopeGuard([] { runSQL(QStringLiteral("drop trigger refuseDrop")); });
+        // Without a refusal the stored places cannot be read.
+        std::unique_ptr<RefusedRead> unread;
+        if (refusal.isEmpty())
+            unread = std::make_unique<RefusedRead>("aiitemsorting", "uid");
+        else
+            QVERIFY(runSQL(QStringLiteral("create trigger refuseDrop ") + refusal
+                           + QStringLiteral(" begin select raise(abort, 'refused'); end")));
+        const auto dropTrigger = qScopeGuard([] { runSQL(QStringLiteral("drop trigger if exists refuseDrop")); });
         QSignalSpy undo(scene.map.get(), &AIActionMapWidget::undoableActionTriggered);
         if (drop == "task") {
             const LocalDragOrigin::Scope ours(QStringList { QStringLiteral("T") });
@@ -405,6 +411,7 @@ private slots:
             QCOMPARE(undo.count(), 0);
         } else {
             QVERIFY(dropOnRow(scene, QStringLiteral("B"), QStringLiteral("A"), 0.1));
+            unread.reset();
             QCOMPARE(storedLevel(QStringLiteral("P1"), QString()), QStringList());
         }
         QCOMPARE(footprint(), before);

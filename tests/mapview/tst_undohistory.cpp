@@ -133,6 +133,8 @@ private slots:
     void undoOfASelectionDroppedIntoAnotherProject();
     void dropWithoutTheOldPlacesIsRefused_data();
     void dropWithoutTheOldPlacesIsRefused();
+    void changeWithoutTheOldValueIsRefused_data();
+    void changeWithoutTheOldValueIsRefused();
     void stepsOnATaskFollowTheRow_data();
     void stepsOnATaskFollowTheRow();
     void undoOfADeletionReadsTheListOnce();
@@ -740,6 +742,64 @@ void TestUndoHistory::dropWithoutTheOldPlacesIsRefused()
             dropIntoList({ "T1", "T2" });
     }
     QCOMPARE(statesOf(moved), before);
+    QCOMPARE(m_controller->undoCount(), undoBefore);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));
+}
+
+void TestUndoHistory::changeWithoutTheOldValueIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("column"); // the column the command changes
+    QTest::newRow("review date in the inspector") << "inspector review date" << "review_dt";
+    QTest::newRow("review date cleared in the inspector") << "inspector review clear" << "review_dt";
+    QTest::newRow("selection on a date bucket") << "date bucket" << "review_dt";
+    QTest::newRow("selection on a duration bucket") << "duration bucket" << "duration";
+    QTest::newRow("task on a date bucket") << "task on date bucket" << "review_dt";
+    QTest::newRow("task on a duration bucket") << "task on duration bucket" << "duration";
+    QTest::newRow("task on a day of the review list") << "review list" << "review_dt";
+    QTest::newRow("task on a duration of the duration list") << "duration list" << "duration";
+}
+
+// A date or duration whose value before cannot be read is not changed: its undo would clear what
+// the task held. The user is told.
+void TestUndoHistory::changeWithoutTheOldValueIsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, column);
+    task("T", "P1", QString(), "review_dt", "2026-06-01 14:30:00 +0000");
+    run("update aiitems set duration='45' where uid='T'");
+    const bool segment = command.endsWith(QLatin1String(" list"));
+    const bool durationList = command == QLatin1String("duration list");
+    const QString list = !segment ? "P1" : durationList ? "INTERNAL REVIEW DURATION" : "INTERNAL REVIEW NEXT STEPS";
+    m_controller->goToProject(list);
+    QTRY_COMPARE(dock()->model()->selectedProjectUID(), list);
+    const QString before = valueOf("T", column);
+    const int undoBefore = m_controller->undoCount();
+    {
+        const LocalDragOrigin::Scope ours(QStringList { "T" });
+        const QByteArray refusedColumn = column.toLatin1();
+        const RefusedRead refused("aiitems", refusedColumn.constData());
+        const QDateTime day(QDate(2026, 6, 5), QTime(0, 0));
+        if (command == "task on date bucket") {
+            map()->dropItemOnSidebar(day, day, -1, -1, "T", "P1");
+        } else if (command == "task on duration bucket") {
+            map()->dropItemOnSidebar(QDateTime(), QDateTime(), 15, 30, "T", "P1");
+        } else if (segment) {
+            QMimeData mime;
+            mime.setData("xa-action", "MOVE TASKS");
+            mime.setData("xa-uidcount", "1");
+            mime.setData("xa-uid-0", "T");
+            QDropEvent event(QPointF(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            if (durationList)
+                dock()->moveDropItemToDurationSegment(&event, 1);
+            else
+                dock()->moveDropItemToDateSegment(&event, 1);
+        } else {
+            runOnT(command);
+        }
+    }
+    QCOMPARE(valueOf("T", column), before);
     QCOMPARE(m_controller->undoCount(), undoBefore);
     QTRY_COMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));

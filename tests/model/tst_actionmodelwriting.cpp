@@ -781,6 +781,52 @@ private slots:
         QCOMPARE(dump(*makeModel(view("M", 0, 5))), order);
     }
 
+    void unreadOrderChangesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("order of all lists removed") << "all";
+        QTest::newRow("order of the project removed") << "project";
+        QTest::newRow("order of a level removed") << "level";
+        QTest::newRow("task dropped in the hand-sorted list") << "drop";
+    }
+
+    // Stored places that could not be read are no places to remove: the command fails and says so,
+    // and the stored order stays as it was, with no new places beside the old ones.
+    void unreadOrderChangesNothing()
+    {
+        QFETCH(QString, command);
+        const auto places = [] {
+            QSqlQuery query(TestDatabase::master());
+            query.exec(QStringLiteral("select uid, itemuid, sorting from aiitemsorting order by id"));
+            QStringList rows;
+            while (query.next())
+                rows << query.value(0).toString() + QLatin1Char(':') + query.value(1).toString() + QLatin1Char(':')
+                        + query.value(2).toString();
+            return rows;
+        };
+        auto model = makeModel(view("P", 0, 5));
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        QTest::qWait(1);
+        NoticeRecorder::s_notices.clear();
+        const QStringList before = places();
+        {
+            const RefusedRead refused("aiitemsorting", "uid");
+            if (command == QLatin1String("all"))
+                model->removeManualSortingForAll();
+            else if (command == QLatin1String("project"))
+                model->removeManualSortingForProjectUID("P");
+            else if (command == QLatin1String("level"))
+                model->removeManualSortingForTasksIn("P", "P", "", "", "", "");
+            else
+                QVERIFY(!model->moveUIDListToIndex({ "t3" }, model->indexForUID("t1"),
+                                                   ActionModel::DroppedOnNodeSegmentAbove));
+        }
+        QCOMPARE(places(), before);
+        QCOMPARE(logRows(), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { QStringLiteral("The change could not be saved.") });
+    }
+
     // ---- progress ----
 
     void progressEntries()

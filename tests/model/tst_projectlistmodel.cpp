@@ -1601,15 +1601,21 @@ private slots:
     void bulkChangeWithUnreadTasksIsTold_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QByteArray>("column");
         for (const char *command : { "move all completed to trash", "move all overdue to today", "empty trash" })
-            QTest::newRow(command) << QString(command);
+            QTest::newRow(command) << QString(command) << QByteArray("aiitems") << QByteArray("deleted_flag");
+        QTest::newRow("drop the manual order") << QStringLiteral("drop the manual order") << QByteArray("aiitemsorting")
+                                               << QByteArray("uid");
     }
 
-    // The tasks a bulk command changes that cannot be read are no "none": the command changes
-    // nothing, says it failed, and the user is told instead of seeing the tasks stay unexplained.
+    // The rows a bulk command changes that cannot be read (tasks, stored places) are no "none": the
+    // command changes nothing, says it failed, and the user is told instead of seeing them stay unexplained.
     void bulkChangeWithUnreadTasksIsTold()
     {
         QFETCH(QString, command);
+        QFETCH(QByteArray, table);
+        QFETCH(QByteArray, column);
         build();
         task("tOver", "pC", null(), 0, null(), XAHelper::toStoredDateTimeText(QDate::currentDate().startOfDay().addDays(-2)));
         QScopedPointer<ProjectListModel> model(projects());
@@ -1618,7 +1624,7 @@ private slots:
         const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
         const QStringList stored = libraryTables();
         {
-            const RefusedRead refused("aiitems", "deleted_flag");
+            const RefusedRead refused(table.constData(), column.constData());
             QVERIFY(!runLibraryCommand(*model, command));
         }
         QCOMPARE(libraryTables(), stored);

@@ -472,6 +472,24 @@ private slots:
                  1);
     }
 
+    // Whether the project to put the template below is there could not be read: the template is
+    // not put at the top of the library instead, and the database is named as the cause.
+    void importBelowAnUnreadProjectIsRefused()
+    {
+        QVERIFY(buildSample());
+        const QString path = exportSample();
+        QVERIFY(!TestDatabase::openFreshSQLite("unreadparent").isEmpty());
+        QVERIFY(insertRow("aiprojects", { { "uid", "pHome" }, { "name", "Home" } }));
+        const QList<int> before = masterCounts();
+        DBHandler handler;
+        {
+            const RefusedRead refused("aiprojects", "deleted_flag");
+            QVERIFY(!handler.importProjectFromTemplateFile(nullptr, "pHome", path));
+        }
+        QCOMPARE(masterCounts(), before);
+        QVERIFY(handler.templateRowsRefused());
+    }
+
     void importOfNonTemplatesFails_data()
     {
         QTest::addColumn<QString>("kind");

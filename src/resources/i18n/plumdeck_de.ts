@@ -3841,6 +3841,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>the file could not be written completely</source>
         <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
     </message>
+    <message>
+        <source>The list was printed without some of its details.</source>
+        <translation>Die Liste wurde ohne einige ihrer Angaben gedruckt.</translation>
+    </message>
+    <message>
+        <source>The contexts, attachment counts or project names of its tasks could not be read from the database. Check that the database file can be read, then print the list again.</source>
+        <translation>Die Kontexte, die Zahl der Anhänge oder die Projektnamen ihrer Aufgaben konnten nicht aus der Datenbank gelesen werden. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und drucken Sie die Liste dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>XAPrivateCloudSyncController</name>

@@ -3841,6 +3841,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <source>the file could not be written completely</source>
         <translation>le fichier n&apos;a pas pu être écrit entièrement</translation>
     </message>
+    <message>
+        <source>The list was printed without some of its details.</source>
+        <translation>La liste a été imprimée sans certains de ses détails.</translation>
+    </message>
+    <message>
+        <source>The contexts, attachment counts or project names of its tasks could not be read from the database. Check that the database file can be read, then print the list again.</source>
+        <translation>Les contextes, le nombre de pièces jointes ou les noms de projet de ses tâches n&apos;ont pas pu être lus dans la base de données. Vérifiez que le fichier de la base de données peut être lu, puis imprimez la liste à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>XAPrivateCloudSyncController</name>
