@@ -25,6 +25,18 @@
 using namespace Fixture;
 
 namespace {
+// The save dialog and the print dialog both answer with a PDF file of that path.
+void answerDialogsWith(const QString &pdf)
+{
+    XAPrintManager::setSaveFileFunction([pdf](QWidget *, const QString &, const QString &, const QString &) {
+        return pdf;
+    });
+    XAPrintManager::setPrintDialogFunction([pdf](QPrinter *printer, const QString &) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return true;
+    });
+}
 
 // Word -> its box in PDF points, from pdftotext's bounding boxes (first occurrence of each word).
 QHash<QString, QRectF> wordBoxes(const QString &pdf)
@@ -630,14 +642,7 @@ private slots:
         XAPrintManager manager;
         manager.setModel(makeModel(viewParams("P")).release());
         manager.showPrintPreview();
-        XAPrintManager::setSaveFileFunction([&](QWidget *, const QString &, const QString &, const QString &) {
-            return pdf;
-        });
-        XAPrintManager::setPrintDialogFunction([&](QPrinter *printer, const QString &) {
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return true;
-        });
+        answerDialogsWith(pdf);
         QStringList shown;
         XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
             shown << box->text() << shownInformativeText(box);
@@ -688,14 +693,7 @@ private slots:
         XAPrintManager manager;
         manager.setModel(makeModel(viewParams("P")).release());
         manager.showPrintPreview();
-        XAPrintManager::setSaveFileFunction([&](QWidget *, const QString &, const QString &, const QString &) {
-            return pdf;
-        });
-        XAPrintManager::setPrintDialogFunction([&](QPrinter *printer, const QString &) {
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return true;
-        });
+        answerDialogsWith(pdf);
         QStringList shown;
         XAMessageBox::setAnswerer([&shown](XAMessageBox *box) {
             shown << box->text();
