@@ -3602,6 +3602,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <source>%1 of %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>L%1: %2</source>
+        <translation>L%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>XAImportHelper</name>
