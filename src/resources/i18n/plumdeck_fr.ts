@@ -278,6 +278,10 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>h:mm AP</source>
+        <translation>HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>AIActionDockWidget</name>
