@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last Name</source>
