@@ -1389,6 +1389,10 @@
         <source>by </source>
         <translation>von </translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>MapExtProjectSettingsInspector</name>
