@@ -2565,6 +2565,11 @@
         <source>Set</source>
         <translation>Festlegen</translation>
     </message>
+    <message>
+        <source>Every</source>
+        <comment>before a number of weeks</comment>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>PickerReviewDate</name>

@@ -2547,15 +2547,15 @@
     </message>
     <message>
         <source>Weeks</source>
-        <translation>Semaines</translation>
+        <translation>semaines</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Mois</translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Ans</translation>
+        <translation>ans</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2564,6 +2564,11 @@
     <message>
         <source>Set</source>
         <translation>Définir</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>before a number of weeks</comment>
+        <translation>Toutes les</translation>
     </message>
 </context>
 <context>
