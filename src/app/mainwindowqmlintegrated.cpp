@@ -1282,8 +1282,11 @@ void MainWindowQMLIntegrated::registerBonjourService()
                 showStatus(tr("Listening on port %1, announced as \"%2\"").arg(port).arg(record.serviceName));
             });
     connect(m_bonjourRegistrar, &AIBonjourRegistrar::error, this, [showStatus, port](int error) {
-        qCWarning(lcApp) << "Bonjour service not announced, error" << error;
         const bool noDaemon = error == XADnsSdLibrary::kErrServiceNotRunning || error == XADnsSdLibrary::kErrUnknown;
+        if (noDaemon)
+            qCDebug(lcApp) << "Bonjour service not announced, error" << error;
+        else
+            qCWarning(lcApp) << "Bonjour service not announced, error" << error;
         showStatus(noDaemon ? tr("Listening on port %1, not announced: no DNS-SD daemon").arg(port)
                        : tr("Listening on port %1, not announced: DNS-SD error %2").arg(port).arg(error));
     });

@@ -178,20 +178,32 @@ QMenu *AIActionDockContextMenuProxy::createContextMenuForIndex(const QModelIndex
         connect(hourSource, &QMenu::triggered, this, &AIActionDockContextMenuProxy::clickedReviewSegmentRescheduleToHourMenu);
         connect(dateSource, &QMenu::triggered, this, &AIActionDockContextMenuProxy::clickedReviewSegmentRescheduleToDateMenu);
         const QDate today = QDate::currentDate();
+        // A menu entry begins with a capital, also where the language writes its day names small.
+        const auto weekday = [](const QDate &date) {
+            QString name = XAHelper::getWeekdayNameForDate(date);
+            if (!name.isEmpty())
+                name[0] = name.at(0).toUpper();
+            return name;
+        };
         const struct
         {
             QString title;
             const char *name;
         } days[] = { { tr("Today"), "nextReviewTodayMenu" },
                      { tr("Tomorrow"), "nextReviewTomorrowMenu" },
-                     { XAHelper::getWeekdayNameForDate(today.addDays(2)), "nextReviewPlus2DaysMenu" },
-                     { XAHelper::getWeekdayNameForDate(today.addDays(3)), "nextReviewPlus3DaysMenu" } };
+                     { weekday(today.addDays(2)), "nextReviewPlus2DaysMenu" },
+                     { weekday(today.addDays(3)), "nextReviewPlus3DaysMenu" } };
+        // The hours as the language reads the clock: its translated time pattern says whether in
+        // twelve hours with AM and PM or in 24 (German and French).
+        const bool twelveHours = tr("h:mm AP").contains(QLatin1String("ap"), Qt::CaseInsensitive);
         for (int segment = 0; segment < 4; ++segment) {
             QMenu *day = review->addMenu(days[segment].title);
             day->setObjectName(QLatin1String(days[segment].name));
             for (int hour = 0; hour < 24; ++hour) {
                 const int shown = hour % 12 == 0 ? 12 : hour % 12;
-                QAction *entry = hourSource->addAction(twoDigits(shown) + (hour < 12 ? tr(" AM") : tr(" PM")));
+                QAction *entry = hourSource->addAction(
+                    twelveHours ? twoDigits(shown) + (hour < 12 ? tr(" AM") : tr(" PM"))
+                                : QTime(hour, 0).toString(QStringLiteral("HH:mm")));
                 entry->setData(QStringLiteral("%1:%2").arg(segment).arg(hour));
                 day->addAction(entry);
             }

@@ -1236,8 +1236,7 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, QString nodetype, QMo
             m_inspectorUID = uid;
             const int level = intOf(row, col.protection);
             b.write(node, "protectionLevel", level);
-            b.write(node, "protectionLevelHR",
-                    QStringLiteral("L%1: %2").arg(level).arg(XAHelper::displayNameForProtectionLevel(level)));
+            b.write(node, "protectionLevelHR", XAHelper::protectionLevelCaption(level));
             fillInspectorPillRows(node, uid);
             // One log per shown task: kept while the task stays, re-read, and freed when another comes.
             if (m_inspectorProgressModel && m_inspectorProgressModel->selectedItemUID() == uid) {

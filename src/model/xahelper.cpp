@@ -827,6 +827,11 @@ QString XAHelper::displayNameForProtectionLevel(int level)
     }
 }
 
+QString XAHelper::protectionLevelCaption(int level)
+{
+    return tr("L%1: %2").arg(level).arg(displayNameForProtectionLevel(level));
+}
+
 QString XAHelper::getMonthNameForDate(const QDate &date)
 {
     return date.isValid() ? monthName(date.month() - 1) : QString();

@@ -93,6 +93,8 @@ public:
 
     // Translated labels.
     static QString displayNameForProtectionLevel(int level);
+    // "L3: Confidential", in the language's punctuation.
+    static QString protectionLevelCaption(int level);
     static QString getMonthNameForDate(const QDate &date);
     static QString getWeekdayNameForDate(const QDate &date);
     static QString getShortDayNameForDate(const QDate &date);

@@ -16,10 +16,14 @@ AIBonjourService::~AIBonjourService() { releaseReference(); }
 bool AIBonjourService::watchReference(DNSServiceErrorType result, DNSServiceRef reference, const Texts &texts)
 {
     if (result != kNoError) {
-        if (isLibraryLoaded())
-            qCWarning(lcSync) << texts.failed << result;
+        // A system without the library or its daemon is an ordinary one: its owner reads that
+        // on the settings page, and the terminal stays quiet.
+        if (!isLibraryLoaded())
+            qCDebug(lcSync) << texts.noLibrary;
+        else if (result == kErrServiceNotRunning || result == kErrUnknown)
+            qCDebug(lcSync) << texts.failed << result;
         else
-            qCWarning(lcSync) << texts.noLibrary;
+            qCWarning(lcSync) << texts.failed << result;
         emit error(result);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "listeningports.h"
+#include "logcapture.h"
 #include "testenvironment.h"
 
 #include "actionmodel.h"
@@ -55,6 +56,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 
 // Notes when each preloaded panel's loader turns active.
 class LoaderWatch : public QObject
@@ -921,6 +923,7 @@ void TestStartup::wifiServerFollowsTheSetting()
     QSettings settings;
     settings.setValue("enableWiFiServer", 1);
     settings.sync();
+    std::unique_ptr<LogCapture> log = std::make_unique<LogCapture>();
     emit controller->preferencesHandler()->wifiSettingsChanged();
     const QList<int> ports = listeningTcpPorts();
     QCOMPARE(ports.size(), 1);
@@ -938,8 +941,14 @@ void TestStartup::wifiServerFollowsTheSetting()
     const QString listening = QStringLiteral("Listening on port %1, ").arg(ports.first());
     QTRY_VERIFY2(!prefs->wifiServerStatus().contains("being announced"), qPrintable(prefs->wifiServerStatus()));
     QVERIFY2(prefs->wifiServerStatus().startsWith(listening), qPrintable(prefs->wifiServerStatus()));
-    if (qEnvironmentVariableIsEmpty("PLUMDECK_AVAHI"))
+    if (qEnvironmentVariableIsEmpty("PLUMDECK_AVAHI")) {
         QCOMPARE(prefs->wifiServerStatus(), listening + "not announced: no DNS-SD daemon");
+        // The page says so; the terminal stays quiet about it.
+        const QString printed = log->printed.join(QLatin1Char('\n'));
+        QVERIFY2(!printed.contains(QLatin1String("DNS-SD")) && !printed.contains(QLatin1String("Bonjour")),
+                 qPrintable(printed));
+    }
+    log.reset();
     // Applying the same setting again changes nothing.
     controller->reloadWiFiSettings();
     QCOMPARE(listeningTcpPorts(), ports);

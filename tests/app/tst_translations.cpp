@@ -126,6 +126,7 @@ void TestTranslations::textsComeOutTranslated_data()
     QTest::addColumn<int>("appLanguage");
     QTest::addColumn<QString>("weekday");      // native, XAHelper
     QTest::addColumn<QString>("level");        // native, a table of untranslated texts
+    QTest::addColumn<QString>("levelCaption"); // native, the level with its number, as the inspector shows it
     QTest::addColumn<QString>("settingsPage"); // QML
     QTest::addColumn<QString>("notice");       // QML, the language row's restart notice
     QTest::addColumn<QString>("ribbonTab");    // QML, a tab title of the ribbon
@@ -133,13 +134,13 @@ void TestTranslations::textsComeOutTranslated_data()
     QTest::addColumn<QString>("dialogButton"); // Qt's own catalogue
     QTest::addColumn<QString>("helpHeading");  // the keyboard help page the translation names
 
-    QTest::newRow("English") << 1 << "Monday" << "Confidential" << "General"
+    QTest::newRow("English") << 1 << "Monday" << "Confidential" << "L3: Confidential" << "General"
                              << "Restart for language changes to take effect." << "INSERT" << "January"
                              << "Cancel" << "<h3>Tasks</h3>";
-    QTest::newRow("German") << 2 << "Montag" << "Vertraulich" << "Allgemein"
+    QTest::newRow("German") << 2 << "Montag" << "Vertraulich" << "L3: Vertraulich" << "Allgemein"
                             << "Die neue Sprache gilt nach einem Neustart." << "EINFÜGEN" << "Januar"
                             << "Abbrechen" << "<h3>Aufgaben</h3>";
-    QTest::newRow("French") << 3 << "lundi" << "Confidentiel" << "Général"
+    QTest::newRow("French") << 3 << "lundi" << "Confidentiel" << "L3\u00a0: Confidentiel" << "Général"
                             << "Redémarrez pour appliquer la nouvelle langue." << "INSERTION" << "janvier"
                             << "Annuler" << "<h3>Tâches</h3>";
 }
@@ -149,6 +150,7 @@ void TestTranslations::textsComeOutTranslated()
     QFETCH(int, appLanguage);
     QFETCH(QString, weekday);
     QFETCH(QString, level);
+    QFETCH(QString, levelCaption);
     QFETCH(QString, settingsPage);
     QFETCH(QString, notice);
     QFETCH(QString, ribbonTab);
@@ -159,6 +161,7 @@ void TestTranslations::textsComeOutTranslated()
     start(appLanguage, QStringLiteral("en_US"));
     QCOMPARE(XAHelper::getWeekdayNameForDate(QDate(2026, 12, 14)), weekday);
     QCOMPARE(XAHelper::displayNameForProtectionLevel(3), level);
+    QCOMPARE(XAHelper::protectionLevelCaption(3), levelCaption);
     QCOMPARE(qmlText("import QtQml 2.2\nQtObject { property string text: qsTr(\"General\") }",
                      QStringLiteral("Settings/SettingsPages.qml")),
              settingsPage);

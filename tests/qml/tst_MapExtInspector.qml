@@ -1111,6 +1111,25 @@ Item {
             compare(callsOf("endEdit").length, 0)
         }
 
+        // French sets a space before the percent sign, in each of the three places that show one.
+        function test_percentInTheLanguage_data() {
+            return [ { tag: "English", lang: "", timeline: "Progress: 40%", percent: "0%", entry: "40%" },
+                     { tag: "French", lang: "fr", timeline: "Progression\u00a0: 40\u00a0%", percent: "0\u00a0%",
+                       entry: "40\u00a0%" } ]
+        }
+
+        function test_percentInTheLanguage(data) {
+            Harness.setLanguage(data.lang)
+            make()
+            load({ itemProgress: 40 })
+            compare(part("extInspectorTimelineProgressPreviewLabel").text, data.timeline)
+            load({})
+            compare(part("extInsptectorProgressSliderLabel").text, data.percent)
+            useHistory([["05/03/2030 09:00", "40", "", ""]])
+            tryVerify(function() { return findChild(inspector, "extInspectorLastProgressPercent") !== null })
+            compare(part("extInspectorLastProgressPercent").text, data.entry)
+        }
+
         // ---- progress history ----
 
         ListModel { id: history }

@@ -63,6 +63,25 @@ Item {
             return Harness.calls("QtHandler.repeatStringChanged")
         }
 
+        // The line reads as a sentence in the language: French says "toutes les 2 semaines" but
+        // "tous les 2 mois", and writes the unit small.
+        function test_intervalLine_data() {
+            return [
+                { tag: "English, weeks", lang: "", text: "w02:1000000", every: "Every", unit: "Weeks" },
+                { tag: "French, days", lang: "fr", text: "d02", every: "Tous les", unit: "jours" },
+                { tag: "French, weeks", lang: "fr", text: "w02:1000000", every: "Toutes les", unit: "semaines" },
+                { tag: "French, months", lang: "fr", text: "m02:0:14", every: "Tous les", unit: "mois" },
+                { tag: "French, years", lang: "fr", text: "y02:0:11:24", every: "Tous les", unit: "ans" }
+            ]
+        }
+
+        function test_intervalLine(data) {
+            Harness.setLanguage(data.lang)
+            var editor = makeEditor(data.text)
+            compare(findChild(editor, "everyLabel").text, data.every)
+            compare(findChild(editor, "periodeQualifierText").text, data.unit)
+        }
+
         // A rule text loads into its panels, and Set right after the load writes it back
         // unchanged; odd texts read as the nearest rule, and Set waits while no day is chosen.
         function test_load_data() {

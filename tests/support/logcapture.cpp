@@ -2,6 +2,7 @@
 
 namespace {
 QStringList *g_lines = nullptr;
+QStringList *g_printed = nullptr;
 QtMessageHandler g_previous = nullptr;
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
 
@@ -20,14 +21,19 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
 {
     if (g_lines)
         *g_lines << message;
-    if (type != QtDebugMsg && type != QtInfoMsg && g_previous)
-        g_previous(type, context, message);
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        if (g_printed)
+            *g_printed << message;
+        if (g_previous)
+            g_previous(type, context, message);
+    }
 }
 }
 
 LogCapture::LogCapture()
 {
     g_lines = &lines;
+    g_printed = &printed;
     g_previousFilter = QLoggingCategory::installFilter(debugFilter);
     g_previous = qInstallMessageHandler(collect);
 }
@@ -36,6 +42,7 @@ LogCapture::~LogCapture()
 {
     qInstallMessageHandler(g_previous);
     g_lines = nullptr;
+    g_printed = nullptr;
     QLoggingCategory::installFilter(g_previousFilter);
 }
 

@@ -15,6 +15,8 @@ public:
     LogCapture &operator=(const LogCapture &) = delete;
 
     QStringList lines;
+    // The lines that reach the terminal as a user starts the program: warnings and worse.
+    QStringList printed;
     bool contains(const QString &text) const;
     // The first quoted argument of each logged call "<prefix>(...", in order.
     QStringList calls(const QString &prefix) const;

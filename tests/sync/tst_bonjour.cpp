@@ -226,8 +226,10 @@ void TestBonjour::withoutDaemonNothingIsAnnounced()
             QVERIFY(child.waitForFinished(30000));
             const QByteArray output = child.readAll();
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-            // Nothing reaches the terminal but the test's own lines.
+            // Nothing reaches the terminal but the test's own lines: a missing daemon is no
+            // fault of the program's either.
             QVERIFY2(!output.contains("*** WARNING ***"), output.constData());
+            QVERIFY2(!output.contains("DNS-SD"), output.constData());
             return;
         }
     } else {

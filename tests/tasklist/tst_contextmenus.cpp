@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTranslator>
 
 #include <memory>
 
@@ -210,6 +211,47 @@ private slots:
         QCOMPARE(tomorrow.date(), QDate::currentDate().addDays(1));
         QCOMPARE(tomorrow.time(), QTime(17, 0));
         QVERIFY(!reviews.at(1).at(0).toDateTime().isValid());
+    }
+
+    void reviewMenuSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("midnight");
+        QTest::addColumn<QString>("fivePM");
+        QTest::newRow("English") << QString() << "12 AM" << "05 PM";
+        QTest::newRow("German") << "de" << "00:00" << "17:00";
+        QTest::newRow("French") << "fr" << "00:00" << "17:00";
+    }
+
+    // The hours read as the language reads the clock, and the day entries begin with a capital
+    // as the menu's other entries do, though French writes its day names small.
+    void reviewMenuSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, midnight);
+        QFETCH(QString, fivePM);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/i18n/plumdeck_") + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        select({ QStringLiteral("A") });
+        const std::unique_ptr<QMenu> menu = taskMenu(QStringLiteral("A"));
+        const QMenu *review = menu->findChild<QMenu *>(QStringLiteral("nextReviewMenu"));
+        QVERIFY(review);
+        for (const char *name : { "nextReviewTomorrowMenu", "nextReviewPlus2DaysMenu" }) {
+            const QMenu *day = review->findChild<QMenu *>(QLatin1String(name));
+            QVERIFY(day);
+            QVERIFY2(day->title().at(0).isUpper(), qPrintable(day->title()));
+            const QStringList hours = entries(day);
+            QCOMPARE(hours.size(), 24);
+            QCOMPARE(hours.at(0), midnight);
+            QCOMPARE(hours.at(17), fivePM);
+        }
+        QSignalSpy reviews(&m_taskMenu, &AIActionDockContextMenuProxy::setReviewDateForSelectionRequested);
+        entry(review, QStringLiteral("%1/%2").arg(review->actions().at(1)->text(), fivePM))->trigger();
+        QCOMPARE(reviews.count(), 1);
+        QCOMPARE(reviews.at(0).at(0).toDateTime().time(), QTime(17, 0));
     }
 
     // An entry whose receiver deletes the menu (a nested dialog that closes it) ends cleanly.

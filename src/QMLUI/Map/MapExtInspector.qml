@@ -1329,7 +1329,7 @@ Item {
                             [extInspectorTimelineStartPreviewLabel, itemStartDTS !== "", qsTr("Start: ") + itemStartDTS],
                             [extInspectorTimelineEndPreviewLabel, itemEndDTS !== "", qsTr("End: ") + itemEndDTS],
                             [extInspectorTimelineDurationPreviewLabel, itemDuration !== "", qsTr("Duration: ") + itemDuration],
-                            [extInspectorTimelineProgressPreviewLabel, itemProgress > 0, qsTr("Progress: ") + itemProgress + "%"]
+                            [extInspectorTimelineProgressPreviewLabel, itemProgress > 0, qsTr("Progress: ") + qsTr("%1%").arg(itemProgress)]
                         ]
                         var entries = 0
                         for (var i = 0; i < lines.length; ++i) {
@@ -2694,7 +2694,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             font: labelDetailsFont
                             renderType: _globalFontRenderType
-                            text: "0%"
+                            text: qsTr("%1%").arg(0)
                             color: deactivatedTextColor
                         }
                     }

@@ -59,7 +59,7 @@ Item {
         color: deactivatedTextColor
         renderType: _globalFontRenderType
         textFormat: Text.PlainText
-        text: menu_item_frame_.progresspercent + "%"
+        text: qsTr("%1%").arg(menu_item_frame_.progresspercent)
     }
 
     Text {

@@ -386,9 +386,11 @@ Rectangle {
                 x: 10 * inplaceRepeatPicker.pixelScaleFactor
                 y: 8 * inplaceRepeatPicker.pixelScaleFactor
                 width: 65 * inplaceRepeatPicker.pixelScaleFactor
+                objectName: "everyLabel"
                 horizontalAlignment: Text.AlignRight
                 textFormat: Text.PlainText
-                text: qsTr("Every")
+                // French says "toutes les" before weeks and "tous les" before days, months and years.
+                text: segmentGrid.currentIndex === 2 ? qsTr("Every", "before a number of weeks") : qsTr("Every")
                 font: inplaceRepeatPicker.tabLabelFont
                 color: inplaceRepeatPicker.tabLabelColor
                 renderType: XATheme.uiFeatureRenderStyle

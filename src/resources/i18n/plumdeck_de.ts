@@ -278,6 +278,10 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>h:mm AP</source>
+        <translation>HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>AIActionDockWidget</name>
@@ -3601,6 +3605,10 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>L%1: %2</source>
+        <translation>L%1: %2</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,10 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>h:mm AP</source>
+        <translation>HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>AIActionDockWidget</name>
@@ -1124,23 +1128,23 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     <name>AICloudLoginInspectorHandler</name>
     <message>
         <source>No reply on login request. Check your network connection and Proxy setup.</source>
-        <translation>Pas de réponse á la demande de connexion. Veuillez verifier votre connexion au réseau et la configuration mandataire.</translation>
+        <translation>Pas de réponse à la demande de connexion. Veuillez vérifier votre connexion au réseau et la configuration du proxy.</translation>
     </message>
     <message>
         <source>Please verify your login credentials.</source>
-        <translation>Priére de vouloir verifier vos identifiants de connexion.</translation>
+        <translation>Veuillez vérifier vos identifiants de connexion.</translation>
     </message>
     <message>
         <source>Login failed. Please verify your login credentials.</source>
-        <translation>Connexion échouée.Veuillez verifier vos identifiants de connexion.</translation>
+        <translation>Échec de la connexion. Veuillez vérifier vos identifiants de connexion.</translation>
     </message>
     <message>
         <source>Cloud Login Successful</source>
-        <translation>Connection au Cloud réussie</translation>
+        <translation>Connexion au Cloud réussie</translation>
     </message>
     <message>
         <source>What do you want to do with your local data?</source>
-        <translation>Que voulez-vous faire avec vos données local?</translation>
+        <translation>Que voulez-vous faire de vos données locales&#xa0;?</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -1160,23 +1164,23 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
     <message>
         <source>User already exists.</source>
-        <translation>Utilisateur existe déjà.</translation>
+        <translation>L&apos;utilisateur existe déjà.</translation>
     </message>
     <message>
         <source>User creation failed.</source>
-        <translation>Création utilisateur échoué.</translation>
+        <translation>La création de l&apos;utilisateur a échoué.</translation>
     </message>
     <message>
         <source>Error signing up: </source>
-        <translation>Erreur d&apos;authentification:</translation>
+        <translation>Erreur lors de l&apos;inscription&#xa0;: </translation>
     </message>
     <message>
         <source>Logout from Cloud</source>
-        <translation>Déconnexion de la Cloud</translation>
+        <translation>Déconnexion du Cloud</translation>
     </message>
     <message>
         <source>This will stop Cloud Sync. The current copies of your data in the Cloud and on your local system will NOT be deleted, however any changes made locally will no longer be transferred to the Cloud or other devices.</source>
-        <translation>Cela ca arrêter la synchronisation du cloud. Les copies actuelle de vos données sur le cloud et sur votre système local ne seront pas effacées. Toutes les modifications faites localement ne seront plus transférer au Cloud ou autres dispositifs.</translation>
+        <translation>Cela va arrêter la synchronisation avec le Cloud. Les copies actuelles de vos données dans le Cloud et sur votre système local ne seront PAS effacées, mais les modifications faites localement ne seront plus transférées vers le Cloud ni vers vos autres appareils.</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -1184,7 +1188,7 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
     <message>
         <source>Address retrieved.</source>
-        <translation>Adresse récupéré.</translation>
+        <translation>Adresse récupérée.</translation>
     </message>
     <message>
         <source>Error retrieving Task-by-Mail Address.</source>
@@ -1192,7 +1196,7 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
     <message>
         <source>No reply from the cloud service. Check your network connection and Proxy setup.</source>
-        <translation>Pas de réponse du service cloud. Veuillez vérifier votre connexion au réseau et la configuration mandataire.</translation>
+        <translation>Pas de réponse du service cloud. Veuillez vérifier votre connexion au réseau et la configuration du proxy.</translation>
     </message>
     <message>
         <source>The invitation could not be saved.</source>
@@ -3601,6 +3605,10 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>L%1: %2</source>
+        <translation>L%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

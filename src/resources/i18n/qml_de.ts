@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last Name</source>
@@ -1388,6 +1388,10 @@
     <message>
         <source>by </source>
         <translation>von </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2564,11 @@
     <message>
         <source>Set</source>
         <translation>Festlegen</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>before a number of weeks</comment>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>

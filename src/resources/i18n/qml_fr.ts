@@ -27,26 +27,26 @@
     <name>AIActionDetailsLineInput</name>
     <message>
         <source>Click to select date</source>
-        <translation>Cliquer pour sélectionner date</translation>
+        <translation>Cliquez pour sélectionner une date</translation>
     </message>
     <message>
         <source>Click to select context</source>
-        <translation>Cliquer pour sélectionner contexte</translation>
+        <translation>Cliquez pour sélectionner un contexte</translation>
     </message>
     <message>
         <source>Click to select security level</source>
-        <translation>Cliquer pour sélectionner niveau de sécurité</translation>
+        <translation>Cliquez pour sélectionner un niveau de sécurité</translation>
     </message>
     <message>
         <source>Click to select repetition</source>
-        <translation>Cliquer pour sélectionner répétition</translation>
+        <translation>Cliquez pour sélectionner une répétition</translation>
     </message>
 </context>
 <context>
     <name>AIActionDetailsReviewPanel</name>
     <message>
         <source>Next Review:</source>
-        <translation>Prochaine révision:</translation>
+        <translation>Prochaine révision&#xa0;:</translation>
     </message>
     <message>
         <source>Context:</source>
@@ -54,27 +54,27 @@
     </message>
     <message>
         <source>Location:</source>
-        <translation>Emplacement:</translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation>Date de début:</translation>
+        <translation>Date de début&#xa0;:</translation>
     </message>
     <message>
         <source>Repeat:</source>
-        <translation>Répétition:</translation>
+        <translation>Répétition&#xa0;:</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation>Date de fin:</translation>
+        <translation>Date de fin&#xa0;:</translation>
     </message>
     <message>
         <source>Duration (h):</source>
-        <translation>Durée (h):</translation>
+        <translation>Durée (h)&#xa0;:</translation>
     </message>
     <message>
         <source>Security:</source>
-        <translation>Sécurité:</translation>
+        <translation>Sécurité&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1058,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation>Nom</translation>
+        <translation>Prénom</translation>
     </message>
     <message>
         <source>Last Name</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Add notes and attach files</source>
-        <translation>Ajouter des notes et joindre des fichiers</translation>
+        <translation>Ajoutez des notes et joignez des fichiers</translation>
     </message>
     <message>
         <source>Add formatted notes to your tasks or attach files</source>
@@ -1339,7 +1339,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Progress note</source>
@@ -1388,6 +1388,10 @@
     <message>
         <source>by </source>
         <translation>par </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -2100,7 +2104,7 @@
     </message>
     <message>
         <source>Passwords don&apos;t match.</source>
-        <translation>Mots de passe ne correspondent pas.</translation>
+        <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message>
         <source>Terms not accepted.</source>
@@ -2112,7 +2116,7 @@
     </message>
     <message>
         <source>Log In</source>
-        <translation>Connecter</translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Sign Up</source>
@@ -2120,7 +2124,7 @@
     </message>
     <message>
         <source>email address</source>
-        <translation>adresse email</translation>
+        <translation>adresse e-mail</translation>
     </message>
     <message>
         <source>password</source>
@@ -2136,11 +2140,11 @@
     </message>
     <message>
         <source>LOG IN</source>
-        <translation>CONNECTER</translation>
+        <translation>SE CONNECTER</translation>
     </message>
     <message>
         <source>confirm password</source>
-        <translation>confirmer mot de passe</translation>
+        <translation>confirmer le mot de passe</translation>
     </message>
     <message>
         <source>Terms of Service</source>
@@ -2148,7 +2152,7 @@
     </message>
     <message>
         <source>REGISTER</source>
-        <translation>ENREGISTRER</translation>
+        <translation>S&apos;INSCRIRE</translation>
     </message>
     <message>
         <source>TASK BY MAIL</source>
@@ -2156,7 +2160,7 @@
     </message>
     <message>
         <source>Any Email sent to your personal Task-by-Mail address is automatically converted to a new task in your Inbox.</source>
-        <translation>Tout Email envoyé á votre adresse personnelle Tâche-par-Courrier est automatiquement converti en une nouvelle tâche dans votre boîte de réception.</translation>
+        <translation>Tout e-mail envoyé à votre adresse personnelle Tâche-par-Courrier est automatiquement converti en une nouvelle tâche dans votre boîte de réception.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2172,7 +2176,7 @@
     </message>
     <message>
         <source>GET ADDRESS</source>
-        <translation>OBTENIR ADRESSE</translation>
+        <translation>OBTENIR L&apos;ADRESSE</translation>
     </message>
     <message>
         <source>Invitations</source>
@@ -2188,7 +2192,7 @@
     </message>
     <message>
         <source>LOG OUT</source>
-        <translation>DÉCONNECTION</translation>
+        <translation>SE DÉCONNECTER</translation>
     </message>
     <message>
         <source>Please confirm that you have read and accept Brindlewax&apos;s %1</source>
@@ -2207,7 +2211,7 @@
     </message>
     <message>
         <source>Invitation to self.</source>
-        <translation>Invitation á soi-même.</translation>
+        <translation>Invitation à soi-même.</translation>
     </message>
     <message>
         <source>Already invited.</source>
@@ -2219,7 +2223,7 @@
     </message>
     <message>
         <source>PROJECT MEMBERS</source>
-        <translation>MEMBRES DE PROJET</translation>
+        <translation>MEMBRES DU PROJET</translation>
     </message>
     <message>
         <source>INVITE &gt;</source>
@@ -2231,11 +2235,11 @@
     </message>
     <message>
         <source>email address</source>
-        <translation>adresse email</translation>
+        <translation>adresse e-mail</translation>
     </message>
     <message>
         <source>name</source>
-        <translation>Nom</translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>Team Member</source>
@@ -2243,15 +2247,15 @@
     </message>
     <message>
         <source>Project Manager</source>
-        <translation>Gérant de projet</translation>
+        <translation>Chef de projet</translation>
     </message>
     <message>
         <source>INVITE NOW!</source>
-        <translation>INVITER MAINTENANT!</translation>
+        <translation>INVITER MAINTENANT&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;b&gt;NOT SHAREABLE&lt;/b&gt;&lt;br/&gt;This list cannot be shared&lt;br/&gt;with other users.</source>
-        <translation>&lt;b&gt;NON PARTAGEABLE&lt;/b&gt;&lt;br/&gt;Cette liste ne peut être partager&lt;br/&gt;avec d&apos;autres utilisateurs.</translation>
+        <translation>&lt;b&gt;NON PARTAGEABLE&lt;/b&gt;&lt;br/&gt;Cette liste ne peut pas être partagée&lt;br/&gt;avec d&apos;autres utilisateurs.</translation>
     </message>
     <message>
         <source>&lt;b&gt;NOT LOGGED IN&lt;/b&gt;&lt;br/&gt;You can only share lists&lt;br/&gt;with Brindlewax NIMBO5.&lt;br/&gt;Please log in first.</source>
@@ -2259,7 +2263,7 @@
     </message>
     <message>
         <source>LOG IN</source>
-        <translation>CONNECTER</translation>
+        <translation>SE CONNECTER</translation>
     </message>
 </context>
 <context>
@@ -2543,15 +2547,15 @@
     </message>
     <message>
         <source>Weeks</source>
-        <translation>Semaines</translation>
+        <translation>semaines</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Mois</translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Ans</translation>
+        <translation>ans</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2560,6 +2564,11 @@
     <message>
         <source>Set</source>
         <translation>Définir</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <comment>before a number of weeks</comment>
+        <translation>Toutes les</translation>
     </message>
 </context>
 <context>
@@ -3129,7 +3138,7 @@
     <name>RibbonBarForNotes</name>
     <message>
         <source>Font</source>
-        <translation>Police de caractère</translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Size</source>
@@ -3153,7 +3162,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Effectué</translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Title</source>
@@ -3169,7 +3178,7 @@
     </message>
     <message>
         <source>Bulleted List</source>
-        <translation>Liste énumérée</translation>
+        <translation>Liste à puces</translation>
     </message>
     <message>
         <source>Numbered List</source>
@@ -3177,7 +3186,7 @@
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation>Date &amp; Horaire</translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>URL</source>
