@@ -294,8 +294,10 @@ void AIActionDockWidget::addNewSubitem()
     const QModelIndex parent = current.isValid() ? current : QModelIndex();
     if (!mayAddNearOrSay(m_mapWidget, model, parent, m_loadFlag, m_lastSelectionUID))
         return;
-    announceAdded(model->appendRowAsChild(1, parent, 0, QString(), QString(), QString(), QString(), true));
-    emit itemCountInListChanged(QString(), QString());
+    const QString uid = model->appendRowAsChild(1, parent, 0, QString(), QString(), QString(), QString(), true);
+    announceAdded(uid);
+    // Counted through its uid: in Everything or a context's list its project is not the list shown.
+    emit itemCountInListChanged(uid, QString());
 }
 
 // ---------------------------------------------------------------------------------------------

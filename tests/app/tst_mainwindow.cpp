@@ -2140,6 +2140,13 @@ void TestMainWindow::libraryCountsFollowEachChange()
           [] { return TestDatabase::count("aiitems", "name in ('One', 'Two') and aiprojects_uid='P2'") == 2; } },
         { "added by the system's service", [&] { dock()->addItemByOSService("Served", QString(), "P2", 0, false); },
           [] { return TestDatabase::count("aiitems", "name='Served' and aiprojects_uid='P2'") == 1; } },
+        { "subtask added in Everything",
+          [&] {
+              m_controller->goToReviewEverything();
+              map()->selectIndex(index("K2"));
+              dock()->addNewSubitem();
+          },
+          [] { return TestDatabase::count("aiitems", "super_uid='K2' and aiprojects_uid='P1'") == 1; } },
         { "task with subtasks deleted",
           [&] {
               m_controller->goToProject("P2");
