@@ -6,6 +6,7 @@
 #include "dbtransaction.h"
 #include "logcategories.h"
 #include "notetext.h"
+#include "schemadefinition.h"
 #include "sharedtexts.h"
 #include "sqliterows.h"
 #include "statementcache.h"
@@ -846,23 +847,31 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
     // Inside a caller's transaction the caller answers for a failure; on its own the write tells.
     const bool outermost = DBTransaction::depth(m_db) == 0;
     bool written = false;
+    bool tooLong = false;
     {
         // The change and its change-log row stand or fall together. (The query outlives the
         // transaction: PostgreSQL frees its statement only after the rollback.)
         QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
         if (!XADBHelper::execQuery(query, QStringLiteral("update aiitems set ") + field + QStringLiteral(" = ? where uid = ?"),
-                                   { bound, uid }))
+                                   { bound, uid })) {
             qCWarning(lcModel) << "setData: SQL NOT VALID" << query.lastError().text();
-        else
+            // PostgreSQL holds a varchar column to its length, where SQLite takes any text.
+            tooLong = query.lastError().nativeErrorCode() == QLatin1String("22001");
+        } else
             written = addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid)
                 && (!transaction.isActive() || transaction.commit());
     }
     if (!written) {
         // A view may show what was typed or picked: it reads the row again, which holds the stored values.
         emit dataChanged(this->index(index.row(), 0, index.parent()), this->index(index.row(), ColumnCount - 1, index.parent()), {});
-        if (outermost)
-            tellWriteFailed();
+        if (outermost) {
+            const int limit = tooLong ? SchemaDefinition::textLimit(QStringLiteral("aiitems"), field) : 0;
+            if (limit > 0)
+                tellTextTooLong(limit);
+            else
+                tellWriteFailed();
+        }
         return false;
     }
 

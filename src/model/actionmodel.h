@@ -502,6 +502,7 @@ public:
     // Tells the user that a change was not saved (a dialog, soon after; once for the failures of
     // one turn of the event loop).
     static void tellWriteFailed();
+    static void tellTextTooLong(int limit);
     // The same for a tick held back because the task's open subtasks could not be read.
     static void tellSubtasksNotRead();
     // The same for a new task the database did not take.

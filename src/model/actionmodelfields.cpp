@@ -1872,6 +1872,15 @@ void ActionModel::tellWriteFailed()
                          tr("OK"));
 }
 
+void ActionModel::tellTextTooLong(int limit)
+{
+    UserPrompt::tellOnce(tr("The change could not be saved."),
+                         tr("The text is longer than the database takes: at most %1 characters. The task keeps what "
+                            "was stored before.")
+                             .arg(limit),
+                         tr("OK"));
+}
+
 void ActionModel::tellSubtasksNotRead()
 {
     UserPrompt::tellOnce(tr("The task was not changed."),

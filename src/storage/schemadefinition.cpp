@@ -133,6 +133,23 @@ const TableDefinition *SchemaDefinition::table(const QString &name)
     return nullptr;
 }
 
+int SchemaDefinition::textLimit(const QString &table, const QString &column)
+{
+    const TableDefinition *definition = SchemaDefinition::table(table);
+    if (!definition)
+        return 0;
+    for (const QString &declaration : definition->columns.split(QStringLiteral(", "))) {
+        const QStringList words = declaration.split(QLatin1Char(' '));
+        if (words.size() < 2 || words.at(0).compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString type = words.at(1);
+        if (!type.startsWith(QLatin1String("varchar(")) || !type.endsWith(QLatin1Char(')')))
+            return 0;
+        return type.mid(8, type.size() - 9).toInt();
+    }
+    return 0;
+}
+
 QString SchemaDefinition::toPostgres(QString ddl)
 {
     ddl.replace(QStringLiteral("integer not null primary key autoincrement"), QStringLiteral("serial primary key"));

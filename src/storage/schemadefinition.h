@@ -18,6 +18,10 @@ public:
     static const QVector<TableDefinition> &tables();
     static const TableDefinition *table(const QString &name);
 
+    // The declared length of a varchar column, 0 for any other column. SQLite stores a longer
+    // text all the same; PostgreSQL refuses it.
+    static int textLimit(const QString &table, const QString &column);
+
     // "create table ..." and its "create index ..." statements for one table.
     static QStringList createStatements(const TableDefinition &table, bool postgres);
     static QString createTableStatement(const TableDefinition &table, bool postgres);

@@ -1,6 +1,7 @@
 #include "actionmodelfixture.h"
 #include "dbindexes.h"
 #include "logcapture.h"
+#include "noticerecorder.h"
 #include "testenvironment.h"
 
 #include <QAbstractItemModelTester>
@@ -30,6 +31,7 @@ private slots:
     void cleanup()
     {
         ActionModel::setCurrentDateTimeForTesting(QDateTime());
+        UserPrompt::setFactory(nullptr);
     }
 
     void projectViews_data()
@@ -107,6 +109,42 @@ private slots:
         QVERIFY(!model->setData(model->index(title.row(), 4), QStringLiteral("high")));
         QCOMPARE(TestDatabase::count("aisynclog", "uid='ps1'"), 3);
         QCOMPARE(model->index(title.row(), 4).data().toString(), QStringLiteral("3"));
+    }
+
+    // A text longer than its varchar column, which SQLite would store, is refused here: the user is
+    // told the limit, not to look at the disk.
+    void overlongTextIsToldWithItsLimit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("explanation");
+        const QString limit = QStringLiteral("The text is longer than the database takes: at most %1 characters. "
+                                             "The task keeps what was stored before.");
+        QTest::newRow("title") << "name" << QString(256, QLatin1Char('n')) << limit.arg(255);
+        QTest::newRow("link") << "url" << QString(1025, QLatin1Char('u')) << limit.arg(1024);
+        QTest::newRow("not a number") << "priority" << "high"
+                                      << "The database did not take it, so the task keeps what was stored before. Check "
+                                         "that the database file can be written and that the disk has room.";
+    }
+
+    void overlongTextIsToldWithItsLimit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, explanation);
+        auto model = makeModel(viewParams("PS", ActionModel::LoadBySharedProjectUID));
+        const QModelIndex title = model->indexForUID("ps1");
+        const QString select = "select " + field + " from aiitems where uid='ps1'";
+        const QVariant before = TestDatabase::value(select);
+        const int logged = TestDatabase::count("aisynclog", "uid='ps1'");
+        UserPrompt::setFactory([] { return std::make_unique<ExplainedNotices>(); });
+        // A notice still due from an earlier write is shown first.
+        QTest::qWait(0);
+        ExplainedNotices::s_explanations.clear();
+        QVERIFY(!model->setData(model->index(title.row(), ActionModel::getColumnForFieldName(field)), value));
+        QCOMPARE(TestDatabase::value(select), before);
+        QCOMPARE(TestDatabase::count("aisynclog", "uid='ps1'"), logged);
+        QTRY_COMPARE(ExplainedNotices::s_explanations, QStringList { explanation });
     }
 
     // Every kind of view statement runs on PostgreSQL and gives the rows it gives on SQLite.

@@ -1684,6 +1684,10 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
         <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
         <translation>Ihre Unteraufgaben konnten nicht aus der Datenbank gelesen werden, daher bleibt sie, wie sie war. Prüfen Sie, ob die Datenbankdatei gelesen werden kann, und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The text is longer than the database takes: at most %1 characters. The task keeps what was stored before.</source>
+        <translation>Der Text ist länger, als die Datenbank annimmt: höchstens %1 Zeichen. Die Aufgabe behält die zuvor gespeicherten Werte.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>

@@ -1684,6 +1684,10 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
         <source>Its subtasks could not be read from the database, so it stays as it was. Check that the database file can be read, then try again.</source>
         <translation>Ses sous-tâches n&apos;ont pas pu être lues dans la base de données, elle reste donc telle qu&apos;elle était. Vérifiez que le fichier de la base de données peut être lu, puis réessayez.</translation>
     </message>
+    <message>
+        <source>The text is longer than the database takes: at most %1 characters. The task keeps what was stored before.</source>
+        <translation>Le texte est plus long que ce que la base de données accepte : %1 caractères au plus. La tâche garde ce qui était enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarBarList</name>
