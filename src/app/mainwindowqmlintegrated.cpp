@@ -1113,8 +1113,14 @@ static XACustomSchemeHandler *schemeHandlerFor(MainWindowQMLIntegrated *window)
     });
     QObject::connect(handler, &XACustomSchemeHandler::completeTaskRequested, window, [window](const QModelIndex &index) {
         // The map's own command: its write guard, its question for repeat templates, its undo record.
-        if (AIActionDockWidget *list = window->taskListController())
-            list->mapWidget()->completeItemAtIndex(index, false);
+        AIActionDockWidget *list = window->taskListController();
+        if (!list)
+            return;
+        const QString uid =
+            index.siblingAtColumn(ActionModel::getColumnForFieldName(QStringLiteral("uid"))).data().toString();
+        list->mapWidget()->completeItemAtIndex(index, false);
+        // The library counts the task's project and the archive again, as after the list's tick.
+        window->itemCountInCurrentListChanged(uid, QStringLiteral("GLOBAL COMPLETED"));
     });
     QObject::connect(handler, &XACustomSchemeHandler::reloadRemindersRequested, window, &MainWindowQMLIntegrated::reloadReminders);
     QObject::connect(handler, &XACustomSchemeHandler::goToReviewTodayRequested, window,

@@ -2082,6 +2082,8 @@ void TestMainWindow::libraryCountsFollowEachChange()
     task("K2", "P1");
     task("K3", "P1", QString(), "completed_dt", "2026-05-01 10:00:00 +0000");
     task("K4", "P2");
+    // A link names a task by a uid of the form the program makes.
+    task("2026-01-02 10:00:00 000 +0000/testhost", "P1");
     task("K4A", "P2", "K4");
     task("K4B", "P2", "K4");
     int assignment = 0;
@@ -2147,6 +2149,12 @@ void TestMainWindow::libraryCountsFollowEachChange()
               dock()->addNewSubitem();
           },
           [] { return TestDatabase::count("aiitems", "super_uid='K2' and aiprojects_uid='P1'") == 1; } },
+        { "completed through a link",
+          [&] {
+              m_controller->urlHandlerForCustomScheme(
+                  QUrl(QStringLiteral("plumdeck:/complete?uid=2026-01-02 10:00:00 000 %2B0000/testhost")));
+          },
+          is("2026-01-02 10:00:00 000 +0000/testhost", "completed_dt", true) },
         { "task with subtasks deleted",
           [&] {
               m_controller->goToProject("P2");
