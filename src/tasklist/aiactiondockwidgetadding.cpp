@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 #include <QUrlQuery>
@@ -667,6 +668,10 @@ void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, Q
                 record->setProperty("oldProjectUID", oldProjects);
                 record->setProperty("newProjectUID", newProjects);
                 emit undoableActionTriggered(record);
+                // The projects the tasks left count again, as a drop on a project's library row does.
+                const QSet<QString> left(oldProjects.cbegin(), oldProjects.cend());
+                for (const QString &project : left)
+                    emit itemCountInListChanged(QString(), project);
             }
             if (key.startsWith(QLatin1String("INTERNAL")))
                 m_mapWidget->reloadAfterDrag();

@@ -2149,6 +2149,18 @@ void TestMainWindow::libraryCountsFollowEachChange()
               dock()->addNewSubitem();
           },
           [] { return TestDatabase::count("aiitems", "super_uid='K2' and aiprojects_uid='P1'") == 1; } },
+        { "dropped into another project's list",
+          [&] {
+              m_controller->goToProject("P2");
+              const LocalDragOrigin::Scope ours(QStringList { "K2" });
+              QMimeData mime;
+              mime.setData("xa-action", "MOVE TASKS");
+              mime.setData("xa-uidcount", "1");
+              mime.setData("xa-uid-0", "K2");
+              QDropEvent event(QPointF(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+              dock()->addNewDropItem(&event, true);
+          },
+          [] { return valueOf("K2", "aiprojects_uid") == QLatin1String("P2"); } },
         { "completed through a link",
           [&] {
               m_controller->urlHandlerForCustomScheme(
