@@ -108,6 +108,13 @@ private:
               superUID.isEmpty() ? QVariant(QVariant::String) : QVariant(superUID) }));
     }
 
+    // A task repeated every day from its review date.
+    static void addDailyTask(const QString &uid, const QString &project, const QDateTime &reviewLocal)
+    {
+        addTask(uid, project, reviewLocal);
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid=?"), { uid }));
+    }
+
     static QDateTime at(const QDate &day, int hour, int minute = 0) { return QDateTime(day, QTime(hour, minute)); }
 
     const QDate m_today { 2030, 3, 14 };
@@ -910,8 +917,7 @@ private slots:
         } else if (change == "subtask") {
             addTask(uid, QStringLiteral("GLOBAL INBOX"), QDateTime(), QStringLiteral("T-TODAY"));
         } else if (change == "repeating") {
-            addTask(uid, QStringLiteral("P-1"), at(m_today.addDays(-5), 9));
-            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid=?"), { uid }));
+            addDailyTask(uid, QStringLiteral("P-1"), at(m_today.addDays(-5), 9));
         } else if (change == "completedToday") {
             addTask(uid, QStringLiteral("P-1"), at(m_today, 8));
             QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
@@ -1035,8 +1041,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, told);
         addTask(QStringLiteral("T-TODAY"), QStringLiteral("GLOBAL INBOX"), at(m_today, 15));
-        addTask(QStringLiteral("T-REPEAT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 9));
-        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid='T-REPEAT'")));
+        addDailyTask(QStringLiteral("T-REPEAT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 9));
         FakeDialogRoot dialogs;
         dialogs.install();
         MyDayScene scene;
@@ -1069,8 +1074,7 @@ private slots:
     // read: it stays ticked and completed, and the user is told.
     void unreadOccurrenceToReopenIsTold()
     {
-        addTask(QStringLiteral("T-REPEAT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 9));
-        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiitems set repeat='d01' where uid='T-REPEAT'")));
+        addDailyTask(QStringLiteral("T-REPEAT"), QStringLiteral("GLOBAL INBOX"), at(m_today, 9));
         FakeDialogRoot dialogs;
         dialogs.install();
         MyDayScene scene;
