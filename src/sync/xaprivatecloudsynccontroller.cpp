@@ -123,7 +123,6 @@ XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent)
     : SyncDispatcher(parent)
     , m_connectionName(QString::fromLatin1(XADBHelper::masterConnectionName()))
     , m_clock([]() { return QDateTime::currentDateTime(); })
-    , m_network(new QNetworkAccessManager(this))
     , m_autoUpdateTimer(new QTimer(this))
     , m_mergeRetry(new QTimer(this))
     , m_pushRetry(new QTimer(this))
@@ -304,6 +303,10 @@ QNetworkReply *XAPrivateCloudSyncController::postRequest(const QString &script, 
     request.setTransferTimeout(m_requestTimeout);
     // The query holds the token: only the address without it reaches the log.
     qCDebug(lcSync) << "RETRIEVING: " << url.toString(QUrl::RemoveQuery);
+    // Made on first use: a network manager starts the system's network scan (the bearer plugins,
+    // which ask the network daemons over D-Bus and wait for their answers).
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     QNetworkReply *reply = m_network->post(request, body);
     limitReplySize(reply, m_maxReplySize);
     // A certificate the system does not trust ends the request: the errors are never ignored.

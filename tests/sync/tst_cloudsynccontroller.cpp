@@ -45,6 +45,19 @@ private slots:
         QVERIFY2(CloudTest::prepare(), "no database, no TLS or no openssl tool for the test certificate");
     }
 
+    // The network manager is made for the first request: made with the controller, it started
+    // the system's network scan (the bearer plugins, which ask the network daemons over D-Bus and
+    // wait for them) at every start, with or without an account. First here, before any request.
+    void noNetworkScanBeforeARequest()
+    {
+        setValidAccount();
+        XAPrivateCloudSyncController controller;
+        QVERIFY(controller.verifySyncConnection());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("/bearer/"), "a network plugin was loaded");
+    }
+
     void connectionCheck_data()
     {
         QTest::addColumn<QString>("token");
