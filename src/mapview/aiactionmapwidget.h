@@ -562,7 +562,7 @@ public slots:
     void dataChangedByIndex(QModelIndex index, QString itemType, QString field, QString newValue);
     // A title typed on a node or in the inspector. Its index turns invalid when the task model is
     // reset before the map is rebuilt: a task's title then reaches the task by its uid.
-    void commitTitle(QModelIndex index, QString uid, QString itemType, QString title);
+    QString commitTitle(QModelIndex index, QString uid, QString itemType, QString title);
     void dateChanged(QString field, QString sqldts, bool updateProject);
     void repeatStringChanged(QString repeatString);
     void selectionSetFieldToValue(QString field, QVariant value);

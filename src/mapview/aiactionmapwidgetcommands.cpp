@@ -329,11 +329,17 @@ void AIActionMapWidget::dataChangedByIndex(QModelIndex index, QString itemType, 
     }
 }
 
-void AIActionMapWidget::commitTitle(QModelIndex index, QString uid, QString itemType, QString title)
+QString AIActionMapWidget::commitTitle(QModelIndex index, QString uid, QString itemType, QString title)
 {
     if (!index.isValid() && itemType.isEmpty() && !uid.isEmpty() && m_model)
         index = m_model->indexForUID(uid, QString());
+    const QPersistentModelIndex task(index);
     dataChangedByIndex(index, itemType, QStringLiteral("name"), title);
+    // A title the database or a read-only list refused leaves the stored one: the row shows that,
+    // not what was typed.
+    if (!itemType.isEmpty() || !task.isValid())
+        return title;
+    return task.sibling(task.row(), ActionModel::getColumnForFieldName(QStringLiteral("name"))).data(Qt::EditRole).toString();
 }
 
 void AIActionMapWidget::dateChanged(QString field, QString sqldts, bool updateProject)

@@ -1298,7 +1298,8 @@ void TestMapTaskCommands::refusedWriteChangesNothingAndIsTold()
     QSignalSpy undo(map(), &AIActionMapWidget::undoableActionTriggered);
 
     if (command == "title") {
-        map()->commitTitle(row("T"), "T", QString(), "Call back");
+        // The row shows the title as stored, not what was typed.
+        QCOMPARE(map()->commitTitle(row("T"), "T", QString(), "Call back"), QStringLiteral("Call"));
     } else if (command == "review") {
         map()->reviewDatePickerSetDate(2031, 3, 4, 9, 0);
     } else if (command == "start") {

@@ -341,11 +341,18 @@ Item {
                 { tag: "return cleared", type: "", clear: true, keys: [Qt.Key_Return], sent: [""] },
                 { tag: "escape", type: "Typed away", keys: [Qt.Key_Escape], sent: [], text: "Write the report" },
                 { tag: "focus lost", type: "Elsewhere", focusAway: true, sent: ["Elsewhere"] },
-                { tag: "deselected while editing", type: "Deselected", deselect: true, sent: ["Deselected"] }
+                { tag: "deselected while editing", type: "Deselected", deselect: true, sent: ["Deselected"] },
+                // A title the database refuses: the card shows the stored one again.
+                { tag: "refused", type: "Too long", keys: [Qt.Key_Return], sent: ["Too long"], stored: "Write the report",
+                  text: "Write the report" }
             ]
         }
 
         function test_titleEdits(data) {
+            // The controller answers the title as stored: what was sent, unless refused.
+            Harness.setReturn("QtHandler.commitTitle", function(index, uid, type, title) {
+                return data.stored !== undefined ? data.stored : title
+            })
             var card = makeCard()
             card.startEdit()
             var input = card.itemTitleInput

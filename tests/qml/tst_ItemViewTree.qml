@@ -282,11 +282,18 @@ Item {
                 { tag: "return cleared", clear: true, keys: Qt.Key_Return, sent: [""] },
                 { tag: "escape", type: "Lost words", keys: Qt.Key_Escape, sent: [], text: "Renew the passport" },
                 { tag: "focus lost", type: "Elsewhere", focusAway: true, sent: ["Elsewhere"] },
-                { tag: "deselected while editing", type: "Deselected", deselect: true, sent: ["Deselected"] }
+                { tag: "deselected while editing", type: "Deselected", deselect: true, sent: ["Deselected"] },
+                // A title the database refuses: the row shows the stored one again.
+                { tag: "refused", type: "Too long", keys: Qt.Key_Return, sent: ["Too long"],
+                  stored: "Renew the passport", text: "Renew the passport" }
             ]
         }
 
         function test_titleEdits(data) {
+            // The controller answers the title as stored: what was sent, unless refused.
+            Harness.setReturn("QtHandler.commitTitle", function(index, uid, type, title) {
+                return data.stored !== undefined ? data.stored : title
+            })
             var row = makeRow()
             row.startEdit()
             var input = row.itemTitleInput
@@ -308,7 +315,7 @@ Item {
             if (sent.length > 0) {
                 compare([sent[0][1], sent[0][2], sent[0][3]], ["task-7", "", data.sent[0]])
                 compare(sent[0][0].row, 2)
-                compare(input.defaultText, data.sent[0])
+                compare(input.defaultText, data.stored !== undefined ? data.stored : data.sent[0])
             }
             verify(!row.isEditing)
             verify(!input.isActive)

@@ -46,8 +46,12 @@ CardItem {
     function endEdit(success) {
         var input = itemTitleInput
         if (input && isEditing) {
-            if (success && input.text !== input.defaultText)
-                QtHandler.commitTitle(itemModelIndex, itemUID, itemType, input.text)
+            if (success && input.text !== input.defaultText) {
+                // The title as stored: a refused one goes back to what it was.
+                var stored = QtHandler.commitTitle(itemModelIndex, itemUID, itemType, input.text)
+                if (typeof stored === "string")
+                    input.text = stored
+            }
             if (!success)
                 input.text = input.defaultText
         }

@@ -63,7 +63,10 @@ TreeRowItem {
         var input = itemTitleInput
         if (input) {
             if (success && input.defaultText !== input.text) {
-                QtHandler.commitTitle(itemModelIndex, itemUID, itemType, input.text)
+                // The title as stored: a refused one goes back to what it was.
+                var stored = QtHandler.commitTitle(itemModelIndex, itemUID, itemType, input.text)
+                if (typeof stored === "string")
+                    input.text = stored
                 input.defaultText = input.text
             }
             if (!success)
