@@ -117,13 +117,15 @@ QTextCodec *codecFor(const QByteArray &charset)
     return QTextCodec::codecForName(name);
 }
 
-QString utf8OrLatin1(const QByteArray &bytes, QTextCodec *fallback = nullptr)
+// Undeclared 8-bit text that is not UTF-8 comes from Windows mailers: its code page gives the euro
+// sign and typographic quotes where Latin-1 has invisible control characters.
+QString utf8OrWindows1252(const QByteArray &bytes, QTextCodec *fallback = nullptr)
 {
     QTextCodec::ConverterState state;
     const QString text = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars == 0 && state.remainingChars == 0)
         return text;
-    return fallback ? fallback->toUnicode(bytes) : QString::fromLatin1(bytes);
+    return (fallback ? fallback : QTextCodec::codecForName("windows-1252"))->toUnicode(bytes);
 }
 
 // The codec of an encoded word; ASCII is read as UTF-8, of which it is a part.
@@ -785,7 +787,7 @@ void EmailMessage::decodeBody(BodyState &state)
 QString EmailMessage::textInCharset(const QByteArray &bytes, const QByteArray &charset)
 {
     QTextCodec *codec = codecFor(charset);
-    return codec ? codec->toUnicode(bytes) : utf8OrLatin1(bytes);
+    return codec ? codec->toUnicode(bytes) : utf8OrWindows1252(bytes);
 }
 
 bool EmailMessage::decodeTransferEncoding(QByteArray &data, const QByteArray &encoding, bool encodedWord)
@@ -820,7 +822,7 @@ QString EmailMessage::decodeHeaderWords(const QByteArray &value)
     bool afterWord = false;
     const auto flushOutside = [&]() {
         if (!outside.isEmpty())
-            out += utf8OrLatin1(outside, lastCodec);
+            out += utf8OrWindows1252(outside, lastCodec);
         outside.clear();
     };
 

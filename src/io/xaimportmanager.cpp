@@ -134,16 +134,27 @@ bool readImportBytes(QFile &file, const QString &fileName, QByteArray *bytes)
     return true;
 }
 
-// The file's text, UTF-8 unless a byte order mark says otherwise.
+// The file's text in the encoding a byte order mark names, else UTF-8. A file that is not valid
+// UTF-8 comes from a Windows export and is read whole in its code page: read as UTF-8, its letters
+// would be stored as replacement characters.
 bool readImportText(QFile &file, const QString &fileName, QString *text)
 {
     QByteArray data;
     if (!readImportBytes(file, fileName, &data))
         return false;
-    QTextStream stream(data);
-    stream.setCodec("UTF-8");
-    stream.setAutoDetectUnicode(true);
-    *text = stream.readAll();
+    QTextCodec *codec = QTextCodec::codecForUtfText(data, nullptr);
+    if (!codec) {
+        QTextCodec::ConverterState state;
+        *text = QTextCodec::codecForMib(106)->toUnicode(data.constData(), data.size(), &state);
+        if (state.invalidChars == 0 && state.remainingChars == 0)
+            return true;
+        qCInfo(lcIo) << "import file is not UTF-8; read as windows-1252";
+        codec = QTextCodec::codecForName("windows-1252");
+    }
+    *text = codec->toUnicode(data);
+    // A mark read as text would be the first field's first character.
+    if (text->startsWith(QChar(QChar::ByteOrderMark)))
+        text->remove(0, 1);
     return true;
 }
 

@@ -250,6 +250,9 @@ private slots:
         made("missing boundary", kNoBoundary, true, "No boundary", "text/plain", "", {});
         made("RFC 2047 B and Q, mixed charsets, stray =?", kEncodedSubject, true, "Äpfel und Birnen fürПривет€ =? 5",
              "text/plain", "Привет", {});
+        // 8-bit text that names no charset and is not UTF-8 is the Windows code page, euro sign included.
+        made("undeclared 8-bit Windows text", crlf("Subject: 5 \x80 f\xfcr \x93" "Caf\xe9\x94\n\n5 \x80 f\xfcr Caf\xe9\n"),
+             true, "5 € für “Café”", "", "5 € für Café", {});
         made("image before text", kImageFirst, true, "Picture first", "text/plain", "plain after the picture", {});
         made("named first text part is the body", kNamedFirstText, true, "Named text", "text/plain", "named body",
              { "second.txt@--b" });

@@ -655,6 +655,47 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems", "name=?", { QString::fromUtf8("Caf\xc3\xa9 \xe2\x98\x95") }), 1);
     }
 
+    // A CSV export that is not UTF-8 comes from Windows: it is read whole in Windows-1252, never
+    // with replacement characters and never half in one encoding and half in the other.
+    void omniFocusFileEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("fields"); // task, project, six empty fields, note
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("note");
+        const QString task = QString::fromUtf8("M\xc3\xbcller 5 \xe2\x82\xac");
+        const QString project = QString::fromUtf8("B\xc3\xbcro");
+        const QString note = QString::fromUtf8("caf\xc3\xa9 \xe2\x80\x9cok\xe2\x80\x9d");
+        const QByteArray utf8 = task.toUtf8() + ',' + project.toUtf8() + ",,,,,,," + note.toUtf8();
+        QTest::newRow("UTF-8") << utf8 << false << task << project << note;
+        QTest::newRow("UTF-8 with mark") << utf8 << true << task << project << note;
+        QTest::newRow("Windows-1252") << QByteArray("M\xfcller 5 \x80,B\xfcro,,,,,,,caf\xe9 \x93ok\x94") << false
+                                      << task << project << note;
+        QTest::newRow("ASCII") << QByteArray("Miller,Office,,,,,,,cafe") << false << "Miller" << "Office" << "cafe";
+        // One stray byte: the whole file is read in the code page, its UTF-8 letters as their bytes.
+        QTest::newRow("UTF-8 but one byte")
+            << task.toUtf8() + ',' + project.toUtf8() + ",,,,,,,caf\xe9" << false
+            << QString::fromUtf8("M\xc3\x83\xc2\xbcller 5 \xc3\xa2\xe2\x80\x9a\xc2\xac")
+            << QString::fromUtf8("B\xc3\x83\xc2\xbcro") << QString::fromUtf8("caf\xc3\xa9");
+    }
+
+    void omniFocusFileEncodings()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(bool, mark);
+        QFETCH(QString, task);
+        QFETCH(QString, project);
+        QFETCH(QString, note);
+        const QByteArray content =
+            (mark ? QByteArray("\xef\xbb\xbf") : QByteArray()) + kOmniFocusHeader + "1,Action," + fields + "\r\n";
+        const QString rootUID = XAImportManager().processOmniFocusFile(write("e.csv", content));
+        QVERIFY(!rootUID.isEmpty());
+        QCOMPARE(text("select name from aiprojects where super_uid=?", { rootUID }), project);
+        QCOMPARE(text("select name from aiitems", {}), task);
+        QCOMPARE(text("select comment from aiitems", {}), note);
+    }
+
     // A map file is read in the encoding its declaration names; bytes that are not valid in the
     // file's encoding (UTF-8 when it names none) refuse the file rather than store replaced letters.
     void mapFilesInTheirEncoding_data()
