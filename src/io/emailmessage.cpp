@@ -125,7 +125,9 @@ QString utf8OrWindows1252(const QByteArray &bytes, QTextCodec *fallback = nullpt
     const QString text = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars == 0 && state.remainingChars == 0)
         return text;
-    return (fallback ? fallback : QTextCodec::codecForName("windows-1252"))->toUnicode(bytes);
+    if (!fallback)
+        fallback = QTextCodec::codecForName("windows-1252");
+    return fallback ? fallback->toUnicode(bytes) : QString::fromLatin1(bytes);
 }
 
 // The codec of an encoded word; ASCII is read as UTF-8, of which it is a part.

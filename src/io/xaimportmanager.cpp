@@ -151,7 +151,8 @@ bool readImportText(QFile &file, const QString &fileName, QString *text)
         qCInfo(lcIo) << "import file is not UTF-8; read as windows-1252";
         codec = QTextCodec::codecForName("windows-1252");
     }
-    *text = codec->toUnicode(data);
+    // Without the code page (a Qt built without it) the bytes are at least kept as Latin-1.
+    *text = codec ? codec->toUnicode(data) : QString::fromLatin1(data);
     // A mark read as text would be the first field's first character.
     if (text->startsWith(QChar(QChar::ByteOrderMark)))
         text->remove(0, 1);
