@@ -2391,7 +2391,7 @@ void MainWindowQMLIntegrated::pasteAsTask()
     if (ActionModel *model = currentModel()) {
         const QModelIndex index = model->indexForUID(uid, QString());
         if (index.isValid())
-            m_actionDockWidget->updateAndSelect(index, true);
+            m_actionDockWidget->selectAddedRow(index, true);
     }
     raise();
 }

@@ -12,9 +12,12 @@
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QSqlQuery>
 
 using namespace Fixture;
 
@@ -114,6 +117,8 @@ private slots:
     void rowFollowsADeleteAndItsUndo_data();
     void rowFollowsADeleteAndItsUndo();
     void undoneAddLeavesTheOtherRows();
+    void pastedRowsKeepTheOtherRows_data();
+    void pastedRowsKeepTheOtherRows();
     void narrowingStaysWithItsList();
     void narrowingKeepsItsName_data();
     void narrowingKeepsItsName();
@@ -701,6 +706,52 @@ void TestScopeBar::undoneAddLeavesTheOtherRows()
     QCOMPARE(dock()->model(), model);
     QCOMPARE(map()->taskmapBuilds(), builds);
     QCOMPARE(rowNames(), before);
+    QCOMPARE(rowNames(), map()->currentViewProjectNameList());
+}
+
+void TestScopeBar::pastedRowsKeepTheOtherRows_data()
+{
+    QTest::addColumn<QString>("how"); // "paste": Paste as Task; "list": the quick-add window's list
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("added");
+    QTest::newRow("paste into a project") << "paste" << "P1" << 1;
+    QTest::newRow("paste into everything") << "paste" << "INTERNAL REVIEW EVERYTHING" << 1;
+    QTest::newRow("list into a project") << "list" << "P1" << 3;
+    QTest::newRow("list into everything") << "list" << "INTERNAL REVIEW EVERYTHING" << 3;
+}
+
+// Pasted tasks get their nodes as one added task does: the map lays out none of the other rows
+// anew, a pasted task is selected, and the bar's names are those of the list read again.
+void TestScopeBar::pastedRowsKeepTheOtherRows()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, list);
+    QFETCH(int, added);
+    ActionModel *model = show(list, ActionModel::LoadByProjectUID);
+    QVERIFY(model);
+    const int before = model->rowCount();
+    const quint64 builds = map()->taskmapBuilds();
+    if (how == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("Pasted\nits note"));
+        m_controller->pasteAsTask();
+    } else {
+        dock()->addNewQuickList(list, QStringLiteral("first\nsecond\nthird"));
+    }
+    QTest::qWait(150);
+    QTRY_VERIFY(!map()->hasPendingWork());
+    QCOMPARE(dock()->model(), model);
+    QCOMPARE(model->rowCount(), before + added);
+    QCOMPARE(map()->taskmapBuilds(), builds);
+    QStringList uids;
+    QSqlQuery query(model->database());
+    QVERIFY(query.exec(QStringLiteral("select uid from aiitems where uid not in ('t1', 't2', 't3', 't4', 't5')")));
+    while (query.next())
+        uids << query.value(0).toString();
+    QCOMPARE(uids.size(), added);
+    for (const QString &uid : uids)
+        QVERIFY2(map()->hasNodeForIndex(model->indexForUID(uid)), qPrintable(uid));
+    if (how == QLatin1String("paste"))
+        QCOMPARE(map()->currentUID(), uids.first());
     QCOMPARE(rowNames(), map()->currentViewProjectNameList());
 }
 
