@@ -32,7 +32,8 @@
 //                               it once before the run, then undo that step and redo it; 31
 //                               pastes a task (the Edit menu's Paste as Task) and undoes it; 32
 //                               sets its review date from its context menu, today at 11 PM and
-//                               then tomorrow at 11 PM;
+//                               then tomorrow at 11 PM; 33 adds three tasks from the quick-add
+//                               window's list and undoes the three adds;
 //                               rows 10 for the project, 100000 for "Everything" (for 18 the
 //                               project of "Everything"'s task: a view only reorders its rows)
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
@@ -583,6 +584,14 @@ void BM_Change(benchmark::State &state)
             entry->trigger();
             break;
         }
+        case 33:
+            if (turn == 0) {
+                dock()->addNewQuickList(map->selectedLibraryUID(), QStringLiteral("first\nsecond\nthird"));
+            } else {
+                for (int i = 0; i < 3; ++i)
+                    globalMainWindowController()->undo();
+            }
+            break;
         case 31:
             if (turn == 0) {
                 QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
@@ -654,6 +663,8 @@ void BM_Change(benchmark::State &state)
         case 11:
         case 31:
             return liveTasks() == live + (turn == 0 ? 1 : 0);
+        case 33:
+            return liveTasks() == live + (turn == 0 ? 3 : 0);
         case 12:
             return map->isInspectorExpanded() == (turn == 0);
         case 16:
@@ -1024,7 +1035,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
