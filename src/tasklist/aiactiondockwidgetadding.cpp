@@ -581,7 +581,7 @@ void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, Q
         duration = dropDurationForCurrentView();
 
     const auto selectResult = [this, &key](const QModelIndex &result) {
-        updateAndSelect(result, false);
+        selectAddedRow(result, false);
         if (m_loadFlag == ActionModel::LoadByContextUID)
             emit itemCountForContextUIDChanged(key);
     };

@@ -13,7 +13,9 @@
 #include "xastartup.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -117,8 +119,8 @@ private slots:
     void rowFollowsADeleteAndItsUndo_data();
     void rowFollowsADeleteAndItsUndo();
     void undoneAddLeavesTheOtherRows();
-    void pastedRowsKeepTheOtherRows_data();
-    void pastedRowsKeepTheOtherRows();
+    void newRowsKeepTheOtherRows_data();
+    void newRowsKeepTheOtherRows();
     void narrowingStaysWithItsList();
     void narrowingKeepsItsName_data();
     void narrowingKeepsItsName();
@@ -709,20 +711,28 @@ void TestScopeBar::undoneAddLeavesTheOtherRows()
     QCOMPARE(rowNames(), map()->currentViewProjectNameList());
 }
 
-void TestScopeBar::pastedRowsKeepTheOtherRows_data()
+void TestScopeBar::newRowsKeepTheOtherRows_data()
 {
-    QTest::addColumn<QString>("how"); // "paste": Paste as Task; "list": the quick-add window's list
+    // "paste": Paste as Task; "list": the quick-add window's list; "copy": Duplicate of t3; "text",
+    // "link": a drop onto the list's free space
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("added");
+    const QString everything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
     QTest::newRow("paste into a project") << "paste" << "P1" << 1;
-    QTest::newRow("paste into everything") << "paste" << "INTERNAL REVIEW EVERYTHING" << 1;
+    QTest::newRow("paste into everything") << "paste" << everything << 1;
     QTest::newRow("list into a project") << "list" << "P1" << 3;
-    QTest::newRow("list into everything") << "list" << "INTERNAL REVIEW EVERYTHING" << 3;
+    QTest::newRow("list into everything") << "list" << everything << 3;
+    QTest::newRow("copy in a project") << "copy" << "P1" << 1;
+    QTest::newRow("copy in everything") << "copy" << everything << 1;
+    QTest::newRow("text dropped on a project") << "text" << "P1" << 1;
+    QTest::newRow("link dropped on everything") << "link" << everything << 1;
 }
 
-// Pasted tasks get their nodes as one added task does: the map lays out none of the other rows
-// anew, a pasted task is selected, and the bar's names are those of the list read again.
-void TestScopeBar::pastedRowsKeepTheOtherRows()
+// Tasks pasted, copied or dropped into the list get their nodes as one added task does: the map
+// lays out none of the other rows anew, the new task is selected, and the bar's names are those
+// of the list read again.
+void TestScopeBar::newRowsKeepTheOtherRows()
 {
     QFETCH(QString, how);
     QFETCH(QString, list);
@@ -731,11 +741,22 @@ void TestScopeBar::pastedRowsKeepTheOtherRows()
     QVERIFY(model);
     const int before = model->rowCount();
     const quint64 builds = map()->taskmapBuilds();
+    QMimeData mime;
     if (how == QLatin1String("paste")) {
         QGuiApplication::clipboard()->setText(QStringLiteral("Pasted\nits note"));
         m_controller->pasteAsTask();
-    } else {
+    } else if (how == QLatin1String("list")) {
         dock()->addNewQuickList(list, QStringLiteral("first\nsecond\nthird"));
+    } else if (how == QLatin1String("copy")) {
+        map()->selectIndex(model->indexForUID(QStringLiteral("t3")));
+        QVERIFY(m_controller->duplicate(false));
+    } else {
+        if (how == QLatin1String("text"))
+            mime.setText(QStringLiteral("Dropped words"));
+        else
+            mime.setUrls({ QUrl(QStringLiteral("https://example.org/dropped")) });
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        dock()->addNewDropItem(&drop, true);
     }
     QTest::qWait(150);
     QTRY_VERIFY(!map()->hasPendingWork());
@@ -750,7 +771,7 @@ void TestScopeBar::pastedRowsKeepTheOtherRows()
     QCOMPARE(uids.size(), added);
     for (const QString &uid : uids)
         QVERIFY2(map()->hasNodeForIndex(model->indexForUID(uid)), qPrintable(uid));
-    if (how == QLatin1String("paste"))
+    if (how != QLatin1String("list"))
         QCOMPARE(map()->currentUID(), uids.first());
     QCOMPARE(rowNames(), map()->currentViewProjectNameList());
 }
