@@ -32,7 +32,10 @@
 //                               it once before the run, then undo that step and redo it; 31
 //                               pastes a task (the Edit menu's Paste as Task) and undoes it; 32
 //                               sets its review date from its context menu, today at 11 PM and
-//                               then tomorrow at 11 PM;
+//                               then tomorrow at 11 PM; 33 adds three tasks from the quick-add
+//                               window's list and undoes the three adds; 34 duplicates the task
+//                               (the toolbar's Duplicate) and deletes the copy; 35 drops a line
+//                               of text onto the list's free space and deletes the task it made;
 //                               rows 10 for the project, 100000 for "Everything" (for 18 the
 //                               project of "Everything"'s task: a view only reorders its rows)
 //       ms_change   main-thread CPU per change, from the click to the end of what it set off (its
@@ -87,9 +90,11 @@
 #include <QFileInfo>
 #include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QQuickItem>
 #include <QSet>
@@ -439,6 +444,8 @@ void BM_Change(benchmark::State &state)
     // 27 to 30: the step of 0, 2, 25 or 8, undone and redone.
     const int step = action == 27 ? 0 : action == 28 ? 2 : action == 29 ? 25 : action == 30 ? 8 : -1;
     const QString reviewBefore = dock()->model()->getReviewDateForUID(uid);
+    // The task a copy or a drop made, deleted again in the second turn.
+    QString made;
     const auto changeAs = [&](int kind, int turn) {
         switch (kind) {
         case 0:
@@ -583,6 +590,35 @@ void BM_Change(benchmark::State &state)
             entry->trigger();
             break;
         }
+        case 33:
+            if (turn == 0) {
+                dock()->addNewQuickList(map->selectedLibraryUID(), QStringLiteral("first\nsecond\nthird"));
+            } else {
+                for (int i = 0; i < 3; ++i)
+                    globalMainWindowController()->undo();
+            }
+            break;
+        case 34:
+            if (turn == 0) {
+                map->changeSelectionByIndex(QString(), row(), 0);
+                if (!globalMainWindowController()->duplicate(false))
+                    std::abort();
+                made = map->currentUID();
+            } else {
+                map->deleteItem(made);
+            }
+            break;
+        case 35:
+            if (turn == 0) {
+                QMimeData mime;
+                mime.setText(QStringLiteral("dropped"));
+                QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                dock()->addNewDropItem(&drop, true);
+                made = map->currentUID();
+            } else {
+                map->deleteItem(made);
+            }
+            break;
         case 31:
             if (turn == 0) {
                 QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
@@ -653,6 +689,11 @@ void BM_Change(benchmark::State &state)
         case 10:
         case 11:
         case 31:
+            return liveTasks() == live + (turn == 0 ? 1 : 0);
+        case 33:
+            return liveTasks() == live + (turn == 0 ? 3 : 0);
+        case 34:
+        case 35:
             return liveTasks() == live + (turn == 0 ? 1 : 0);
         case 12:
             return map->isInspectorExpanded() == (turn == 0);
@@ -1024,7 +1065,7 @@ void BM_Memory(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Change)
-    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32 }, { 10, kTasks } })
+    ->ArgsProduct({ { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35 }, { 10, kTasks } })
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -2391,7 +2391,7 @@ void MainWindowQMLIntegrated::pasteAsTask()
     if (ActionModel *model = currentModel()) {
         const QModelIndex index = model->indexForUID(uid, QString());
         if (index.isValid())
-            m_actionDockWidget->updateAndSelect(index, true);
+            m_actionDockWidget->selectAddedRow(index, true);
     }
     raise();
 }
@@ -2484,7 +2484,13 @@ bool MainWindowQMLIntegrated::duplicate(bool autoEdit)
         return false;
     itemCountInCurrentListChanged(uid, QString());
     map->clearSelection();
-    map->reloadAndFocusDocument();
+    // The map took the copy's row in place where it could; it is built again only where it did not.
+    if (map->hasNodeForIndex(model->indexForUID(copy, QString()))) {
+        map->hideContextMenu();
+        map->setFocus(Qt::MouseFocusReason);
+    } else {
+        map->reloadAndFocusDocument();
+    }
     if (QQuickItem *node = map->nodeForUID(copy)) {
         map->focusItem(node);
         if (autoEdit)

@@ -271,6 +271,8 @@ public slots:
     bool deleteItemWithUID(QString uid);
     bool undoDeleteItemWithUID(QString uid);
     void updateAndSelect(QModelIndex index, bool enableEdit = false);
+    // Selects a row just added; the map is built again only when it has no node for the row yet.
+    void selectAddedRow(const QModelIndex &index, bool enableEdit);
     void emptyTrash();
     void _emptyTrash();
     void moveAllCompletedToTrash();
@@ -296,6 +298,9 @@ private:
     bool deleteItemOrRestore(const QString &uid, bool restore);
     // Rows that came or went in place: the totals are read again once the turn's changes are done.
     void followTotals();
+    // New tasks, stored, take their rows in the list shown; the list is read again only where one
+    // cannot.
+    void placeAddedRows(const QStringList &uids);
     // Hands an added task to the undo history, where undoing it moves it to the trash.
     void announceAdded(const QString &uid);
     // Tasks from Outlook's current selection; empty without the Windows support object.

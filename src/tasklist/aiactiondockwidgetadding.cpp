@@ -341,18 +341,34 @@ QString AIActionDockWidget::addNewQuickTask(QString projectuid, QString title, Q
         m_actionModel->setValueForUID(uid, QStringLiteral("duration"), duration);
     announceAdded(uid);
     const QStringList contexts = m_actionModel->getContextUIDListForItemUID(uid, QString());
-    // The task takes its row in the list shown; the list is read again only where it cannot.
-    if (!m_actionModel->placeTaskRowInPlace(uid))
-        reloadWithFilterApplied(true, false);
-    // A row placed may bring its project into the scope bar's names.
-    else if (m_mapWidget && m_mapWidget->model() == m_actionModel)
-        m_mapWidget->initScopeBar();
+    placeAddedRows({ uid });
     // The project the task went to is counted again, not the Inbox it may not be in.
     emit itemCountInListChanged(QString(), m_actionModel->getProjectUIDForUID(uid));
     emit deactivateFirstRun();
     for (const QString &context : contexts)
         emit itemCountForContextUIDChanged(context);
     return uid;
+}
+
+void AIActionDockWidget::placeAddedRows(const QStringList &uids)
+{
+    ActionModel *model = m_actionModel;
+    if (!model || uids.isEmpty())
+        return;
+    for (const QString &uid : uids) {
+        if (!model->placeTaskRowInPlace(uid)) {
+            reloadWithFilterApplied(true, false);
+            return;
+        }
+    }
+    // A row placed may bring its project into the scope bar's names.
+    if (m_mapWidget && m_mapWidget->model() == model)
+        m_mapWidget->initScopeBar();
+}
+
+void AIActionDockWidget::selectAddedRow(const QModelIndex &index, bool enableEdit)
+{
+    selectNewRow(this, m_mapWidget, index, enableEdit);
 }
 
 void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
@@ -401,8 +417,8 @@ void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
     if (stored) {
         for (const QString &uid : added)
             announceAdded(uid);
+        placeAddedRows(added);
     }
-    reloadWithFilterApplied(true, false);
     emit itemCountInListChanged(QString(), added.isEmpty() ? kInbox : model->getProjectUIDForUID(added.constFirst()));
     if (!stored) {
         qCWarning(lcApp) << "quick list not stored";
@@ -565,7 +581,7 @@ void AIActionDockWidget::addNewDropItem(QDropEvent *event, bool dropOnTopView, Q
         duration = dropDurationForCurrentView();
 
     const auto selectResult = [this, &key](const QModelIndex &result) {
-        updateAndSelect(result, false);
+        selectAddedRow(result, false);
         if (m_loadFlag == ActionModel::LoadByContextUID)
             emit itemCountForContextUIDChanged(key);
     };

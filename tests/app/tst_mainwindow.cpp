@@ -153,6 +153,8 @@ private slots:
     void deleteAndUndoOfRepeatRowsShowAFreshRead();
     void addedTaskTakesItsRowInPlace_data();
     void addedTaskTakesItsRowInPlace();
+    void pastedTasksTakeTheirRowsInPlace_data();
+    void pastedTasksTakeTheirRowsInPlace();
     void undoHistoryIsBounded();
     void undoIsRefusedInAReadOnlySharedProject();
     void daybreakInterval_data();
@@ -876,6 +878,72 @@ void TestMainWindow::addedTaskTakesItsRowInPlace()
     ListRows::listTasks();
     task("R", "GLOBAL INBOX", QString(), "review_dt", XAHelper::currentStoredDateTimeText());
     m_checks->addTask(list, sortOrder, how, shown);
+}
+
+void TestMainWindow::pastedTasksTakeTheirRowsInPlace_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<QString>("how");  // "paste": Paste as Task; "list": the quick-add window's list
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("added");    // new rows of the list
+    const QString lines = QStringLiteral("First\n\nsecond\nthird\n");
+    QTest::newRow("paste, several lines, project by name") << "P1" << 4 << "paste" << lines << 1;
+    QTest::newRow("paste, one line, everything by hand") << "everything" << 5 << "paste" << "Pasted" << 1;
+    QTest::newRow("list, one line, project") << "P1" << 5 << "list" << "Only" << 1;
+    QTest::newRow("list, several lines, project by hand") << "P1" << 5 << "list" << lines << 3;
+    QTest::newRow("list, several lines, project by name") << "P1" << 4 << "list" << lines << 3;
+    QTest::newRow("list, several lines, everything by hand") << "everything" << 5 << "list" << lines << 3;
+    QTest::newRow("list, several lines, everything by date") << "everything" << 3 << "list" << lines << 3;
+}
+
+// Pasted tasks take their rows in the list shown as one added task does: the model keeps its
+// rows and takes the new ones where the list read again has them; a pasted task is selected,
+// and its undo takes it out again.
+void TestMainWindow::pastedTasksTakeTheirRowsInPlace()
+{
+    QFETCH(QString, list);
+    QFETCH(int, sortOrder);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(int, added);
+    ListRows::listTasks();
+    AIActionMapWidget *view = map();
+    const int sortBefore = view->sortOrder();
+    const auto restoreSort = qScopeGuard([view, sortBefore]() { emit view->taskSortOrderChanged(sortBefore); });
+    emit view->taskSortOrderChanged(sortOrder);
+    m_checks->goTo(list);
+    QCOMPARE(dock()->model()->sortOrder(), sortOrder);
+    ActionModel *model = dock()->model();
+    const QStringList before = shownRows(model);
+    const int p1 = m_checks->count("P1");
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+
+    if (how == "paste") {
+        QGuiApplication::clipboard()->setText(text);
+        m_controller->pasteAsTask();
+    } else {
+        dock()->addNewQuickList(view->selectedLibraryUID(), text);
+    }
+    QTest::qWait(150);
+    QCOMPARE(TestDatabase::count("aiitems", "uid not in ('A', 'B', 'X', 'S1', 'S2', 'C', 'D', 'E')"), added);
+    QCOMPARE(dock()->model(), model);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(inserted.count(), added);
+    const QStringList after = shownRows(model);
+    QCOMPARE(after.size(), before.size() + added);
+    QCOMPARE(m_checks->count("P1") - p1, list == "P1" ? added : 0);
+    if (how == "paste") {
+        const QString uid = TestDatabase::value("select uid from aiitems where name like 'PASTED: %'").toString();
+        QCOMPARE(view->currentUID(), uid);
+        m_controller->undo();
+        QCOMPARE(valueOf(uid, "coalesce(deleted_flag, 0)"), QString("1"));
+        QCOMPARE(shownRows(model), before);
+        QCOMPARE(m_checks->readAgain(), before);
+    } else {
+        QCOMPARE(m_checks->readAgain(), after);
+    }
 }
 
 void TestMainWindow::undoHistoryIsBounded()

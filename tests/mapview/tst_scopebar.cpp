@@ -12,9 +12,14 @@
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QSqlQuery>
 
 using namespace Fixture;
 
@@ -114,6 +119,8 @@ private slots:
     void rowFollowsADeleteAndItsUndo_data();
     void rowFollowsADeleteAndItsUndo();
     void undoneAddLeavesTheOtherRows();
+    void newRowsKeepTheOtherRows_data();
+    void newRowsKeepTheOtherRows();
     void narrowingStaysWithItsList();
     void narrowingKeepsItsName_data();
     void narrowingKeepsItsName();
@@ -701,6 +708,71 @@ void TestScopeBar::undoneAddLeavesTheOtherRows()
     QCOMPARE(dock()->model(), model);
     QCOMPARE(map()->taskmapBuilds(), builds);
     QCOMPARE(rowNames(), before);
+    QCOMPARE(rowNames(), map()->currentViewProjectNameList());
+}
+
+void TestScopeBar::newRowsKeepTheOtherRows_data()
+{
+    // "paste": Paste as Task; "list": the quick-add window's list; "copy": Duplicate of t3; "text",
+    // "link": a drop onto the list's free space
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("added");
+    const QString everything = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+    QTest::newRow("paste into a project") << "paste" << "P1" << 1;
+    QTest::newRow("paste into everything") << "paste" << everything << 1;
+    QTest::newRow("list into a project") << "list" << "P1" << 3;
+    QTest::newRow("list into everything") << "list" << everything << 3;
+    QTest::newRow("copy in a project") << "copy" << "P1" << 1;
+    QTest::newRow("copy in everything") << "copy" << everything << 1;
+    QTest::newRow("text dropped on a project") << "text" << "P1" << 1;
+    QTest::newRow("link dropped on everything") << "link" << everything << 1;
+}
+
+// Tasks pasted, copied or dropped into the list get their nodes as one added task does: the map
+// lays out none of the other rows anew, the new task is selected, and the bar's names are those
+// of the list read again.
+void TestScopeBar::newRowsKeepTheOtherRows()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, list);
+    QFETCH(int, added);
+    ActionModel *model = show(list, ActionModel::LoadByProjectUID);
+    QVERIFY(model);
+    const int before = model->rowCount();
+    const quint64 builds = map()->taskmapBuilds();
+    QMimeData mime;
+    if (how == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("Pasted\nits note"));
+        m_controller->pasteAsTask();
+    } else if (how == QLatin1String("list")) {
+        dock()->addNewQuickList(list, QStringLiteral("first\nsecond\nthird"));
+    } else if (how == QLatin1String("copy")) {
+        map()->selectIndex(model->indexForUID(QStringLiteral("t3")));
+        QVERIFY(m_controller->duplicate(false));
+    } else {
+        if (how == QLatin1String("text"))
+            mime.setText(QStringLiteral("Dropped words"));
+        else
+            mime.setUrls({ QUrl(QStringLiteral("https://example.org/dropped")) });
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        dock()->addNewDropItem(&drop, true);
+    }
+    QTest::qWait(150);
+    QTRY_VERIFY(!map()->hasPendingWork());
+    QCOMPARE(dock()->model(), model);
+    QCOMPARE(model->rowCount(), before + added);
+    QCOMPARE(map()->taskmapBuilds(), builds);
+    QStringList uids;
+    QSqlQuery query(model->database());
+    QVERIFY(query.exec(QStringLiteral("select uid from aiitems where uid not in ('t1', 't2', 't3', 't4', 't5')")));
+    while (query.next())
+        uids << query.value(0).toString();
+    QCOMPARE(uids.size(), added);
+    for (const QString &uid : uids)
+        QVERIFY2(map()->hasNodeForIndex(model->indexForUID(uid)), qPrintable(uid));
+    if (how != QLatin1String("list"))
+        QCOMPARE(map()->currentUID(), uids.first());
     QCOMPARE(rowNames(), map()->currentViewProjectNameList());
 }
 
