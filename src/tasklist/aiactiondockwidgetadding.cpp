@@ -490,7 +490,7 @@ void AIActionDockWidget::addNewItem(QUrl url, QString title)
             if (html)
                 model->setData(cellOf(index, "delegatedto"), 1, Qt::EditRole);
         }
-        updateAndSelect(index, true);
+        selectNewRow(this, m_mapWidget, index, true);
         emit itemCountInListChanged(QString(), QString());
         emit itemSelectionChanged(model->indexForUID(uid, QString()), true, false);
         return;
@@ -528,9 +528,8 @@ QString AIActionDockWidget::addItemByOSService(QString title, QString note, QStr
         emit itemCountInListChanged(QString(), model->getProjectUIDForUID(uid));
         return uid;
     }
-    m_mapWidget->reload(true);
     const QModelIndex selected = model->indexForUID(uid, QString());
-    m_mapWidget->selectIndex(selected);
+    selectNewRow(this, m_mapWidget, selected, false);
     emit itemSelectionChanged(selected, true, false);
     emit itemCountInListChanged(QString(), targetUID);
     return uid;

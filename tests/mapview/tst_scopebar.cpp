@@ -9,6 +9,7 @@
 #include "mainwindowqmlintegrated.h"
 #include "scopenamelists.h"
 #include "xahelper.h"
+#include "xacustomschemehandler.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
 
@@ -727,6 +728,9 @@ void TestScopeBar::newRowsKeepTheOtherRows_data()
     QTest::newRow("copy in everything") << "copy" << everything << 1;
     QTest::newRow("text dropped on a project") << "text" << "P1" << 1;
     QTest::newRow("link dropped on everything") << "link" << everything << 1;
+    // "add": the program's add link; "service": a task handed over by the desktop
+    QTest::newRow("add link into the inbox") << "add" << "GLOBAL INBOX" << 1;
+    QTest::newRow("desktop task into a project") << "service" << "P1" << 1;
 }
 
 // Tasks pasted, copied or dropped into the list get their nodes as one added task does: the map
@@ -747,6 +751,10 @@ void TestScopeBar::newRowsKeepTheOtherRows()
         m_controller->pasteAsTask();
     } else if (how == QLatin1String("list")) {
         dock()->addNewQuickList(list, QStringLiteral("first\nsecond\nthird"));
+    } else if (how == QLatin1String("add")) {
+        dock()->addNewItem(QUrl(XACustomSchemeHandler::scheme() + QStringLiteral(":///add?name=Linked")), QString());
+    } else if (how == QLatin1String("service")) {
+        QVERIFY(!dock()->addItemByOSService(QStringLiteral("Handed over"), QString(), list, 0, false).isEmpty());
     } else if (how == QLatin1String("copy")) {
         map()->selectIndex(model->indexForUID(QStringLiteral("t3")));
         QVERIFY(m_controller->duplicate(false));
