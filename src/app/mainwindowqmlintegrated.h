@@ -471,6 +471,8 @@ private:
     void applyAIDFilterChecks(int filter);
     // False when the step's write was not stored: the record stays where it is.
     bool replayUndoRecord(UndoRedoObject *record, bool forward);
+    bool replayRestoreUnderParent(ActionModel *model, const QString &uid, const QString &parent, bool forward,
+                                  bool *listFollows);
     // The shutdown's backup when one is due; a failure is told to the user before the program
     // goes, or at the next start when no window could show it.
     void makeAutomaticBackup();

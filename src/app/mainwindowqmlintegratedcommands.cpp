@@ -1498,10 +1498,10 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
             if (!stored)
                 break;
         }
-        if (!parent.isEmpty() && forward)
-            stored = model->setSuperUIDForUID(QString(), uid, QString(), true);
-        if (!stored)
+        if (!parent.isEmpty()) {
+            stored = replayRestoreUnderParent(model, uid, parent, forward, &listFollows);
             break;
+        }
         if (toTrash)
             listFollows = m_actionDockWidget->deleteItemWithUID(uid);
         else
@@ -1511,8 +1511,6 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         const QVariant deleted =
             model->getValueForSQL(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"), { uid });
         stored = !deleted.isValid() || (deleted.toInt() != 0) == toTrash;
-        if (stored && deleted.isValid() && !parent.isEmpty() && !forward)
-            stored = model->setSuperUIDForUID(parent, uid, QString(), true);
         break;
     }
     case 5:
@@ -1621,6 +1619,43 @@ bool MainWindowQMLIntegrated::replayUndoRecord(UndoRedoObject *record, bool forw
         // As the date command itself does: the badge, the reminders and My Day follow the date.
         updateAppBadge();
     return true;
+}
+
+// A restore of a subtask took it from under its parent: its redo takes it away again before the
+// restore, its undo puts it back after the deletion. Both writes land, each with its change-log
+// row, or none; the list's own restore or deletion runs between them.
+bool MainWindowQMLIntegrated::replayRestoreUnderParent(ActionModel *model, const QString &uid, const QString &parent,
+                                                       bool forward, bool *listFollows)
+{
+    const bool outermost = DBTransaction::depth(model->database()) == 0;
+    bool stored;
+    {
+        DBTransaction transaction(model->database());
+        stored = transaction.isActive() && (!forward || model->setSuperUIDForUID(QString(), uid, QString(), true));
+        if (stored)
+            *listFollows = forward ? m_actionDockWidget->undoDeleteItemWithUID(uid)
+                                   : m_actionDockWidget->deleteItemWithUID(uid);
+        // Done when the task stands as the step wants it; a task no longer stored has nothing to do.
+        bool read = false;
+        QVariant deleted;
+        if (stored)
+            deleted = model->getValueForSQL(QStringLiteral("select coalesce(deleted_flag, 0) from aiitems where uid=?"),
+                                            { uid }, &read);
+        stored = stored && read && (!deleted.isValid() || (deleted.toInt() != 0) != forward);
+        if (stored && deleted.isValid() && !forward)
+            stored = model->setSuperUIDForUID(parent, uid, QString(), true);
+        stored = stored && transaction.commit();
+    }
+    if (!stored) {
+        // The list and the counts read during the step show what is stored again.
+        *listFollows = false;
+        m_actionDockWidget->reloadWithFilterApplied(true, true);
+        itemCountInCurrentListChanged(uid, QStringLiteral("GLOBAL DELETED"));
+        // The writes inside the transaction leave the telling to it.
+        if (outermost)
+            ActionModel::tellWriteFailed();
+    }
+    return stored;
 }
 
 void MainWindowQMLIntegrated::recountAfterReplay(const QStringList &tasks, const QStringList &projectsBefore,

@@ -127,6 +127,8 @@ private slots:
     void occurrenceStepsMoveTheBadge();
     void refusedRedoOfAnOccurrenceIsTold_data();
     void refusedRedoOfAnOccurrenceIsTold();
+    void refusedStepOfARestoredSubtaskLeavesItAsItWas_data();
+    void refusedStepOfARestoredSubtaskLeavesItAsItWas();
     void undoKeepsANewerChange_data();
     void undoKeepsANewerChange();
     void undoOfASelectionDroppedIntoAnotherProject_data();
@@ -595,6 +597,55 @@ void TestUndoHistory::refusedRedoOfAnOccurrenceIsTold()
     QCOMPARE(stateOf("R"), series);
     QCOMPARE(m_controller->redoCount(), redoBefore);
     QCOMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));
+}
+
+void TestUndoHistory::refusedStepOfARestoredSubtaskLeavesItAsItWas_data()
+{
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<QString>("refused"); // the step's second write, refused by the database
+    QTest::newRow("undo: back under the parent") << false << "new.super_uid = 'PARENT'";
+    QTest::newRow("redo: out of the trash") << true << "old.deleted_flag = 1 and coalesce(new.deleted_flag, 0) = 0";
+}
+
+// The undo or redo of a restore of a subtask writes its parent and its trash mark: a refused
+// second write takes the first one back with its change-log row, the step stays where it was and
+// the user is told.
+void TestUndoHistory::refusedStepOfARestoredSubtaskLeavesItAsItWas()
+{
+    QFETCH(bool, redo);
+    QFETCH(QString, refused);
+    task("PARENT", "P1");
+    task("T", "P1", "PARENT");
+    run("update aiitems set deleted_flag=1, deleted_dt='2026-05-02 10:00:00 +0000' where uid='T'");
+    m_controller->goToProject("GLOBAL DELETED");
+    QVERIFY(rowOf("T").isValid());
+    const int undoBefore = m_controller->undoCount();
+    map()->undeleteItem("T");
+    QTRY_COMPARE(m_controller->undoCount(), undoBefore + 1);
+    QCOMPARE(valueOf("T", "super_uid"), QString());
+    if (redo)
+        m_controller->undo();
+    const QStringList before = stateOf("T");
+    const int logged = changeRows("T");
+    const int undoCount = m_controller->undoCount();
+    const int redoCount = m_controller->redoCount();
+    QVERIFY(run("create trigger refuse_step before update on aiitems when " + refused
+                + " begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger refuse_step"); });
+    m_asked.clear();
+
+    if (redo)
+        m_controller->redo();
+    else
+        m_controller->undo();
+    QCOMPARE(stateOf("T"), before);
+    QCOMPARE(changeRows("T"), logged);
+    QCOMPARE(m_controller->undoCount(), undoCount);
+    QCOMPARE(m_controller->redoCount(), redoCount);
+    // The Trash shows the task while it stands in it.
+    QCOMPARE(rowOf("T").isValid(), redo);
+    QTRY_COMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));
 }
 
