@@ -1202,7 +1202,8 @@ private:
     void showLibraryList(const QString &type, const QString &uid, bool ignoreAutoHide);
     // A new "untitled" row of a library tree, below the deck's selection when asked and it is on
     // that tab; the deck switches to the tab. The new uid, or empty.
-    QString appendLibraryRow(ProjectListModel *model, int tab, bool belowSelection, const QString &type, int category);
+    QString appendLibraryRow(ProjectListModel *model, int tab, bool belowSelection, const QString &type, int category,
+                             int viewSettings = -1);
 
     // ---- members of the core: scene, models, styles and metrics ----
     MapSceneBridge m_bridge;

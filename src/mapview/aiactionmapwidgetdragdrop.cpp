@@ -1929,6 +1929,9 @@ void AIActionMapWidget::processLastDropEvent()
 
 namespace {
 const QString kDeck = QStringLiteral("menu_content_");
+// The view a project made here opens with (high bits 165, no colour marker); stored with its row,
+// so that it goes to other devices with the row's change-log entry.
+constexpr int kNewProjectViewSettings = 165 * 16;
 
 bool isFixedLibraryRow(const QString &uid)
 {
@@ -1955,7 +1958,7 @@ void tellUser(const QString &title, const QString &text)
 } // namespace
 
 QString AIActionMapWidget::appendLibraryRow(ProjectListModel *model, int tab, bool belowSelection, const QString &type,
-                                           int category)
+                                           int category, int viewSettings)
 {
     QModelIndex parent;
     if (belowSelection && selectedLibraryTab() == tab) {
@@ -1965,7 +1968,7 @@ QString AIActionMapWidget::appendLibraryRow(ProjectListModel *model, int tab, bo
     }
     if (selectedLibraryTab() != tab)
         selectLibraryTab(tab);
-    return model->appendRowAsChildReturningUID(1, parent, tr("untitled"), QString(), type, category);
+    return model->appendRowAsChildReturningUID(1, parent, tr("untitled"), QString(), type, category, viewSettings);
 }
 
 void AIActionMapWidget::addProject(int category, bool createAsSubproject)
@@ -1973,12 +1976,11 @@ void AIActionMapWidget::addProject(int category, bool createAsSubproject)
     if (!m_projectModel)
         return;
     const WriteMark before = WriteMark::of(XADBHelper::masterDatabase());
-    const QString created = appendLibraryRow(m_projectModel, 1, createAsSubproject, QStringLiteral("P"), category);
+    const QString created =
+        appendLibraryRow(m_projectModel, 1, createAsSubproject, QStringLiteral("P"), category, kNewProjectViewSettings);
     m_projectModel->reloadProjects();
     if (created.isEmpty())
         return;
-    if (m_model)
-        m_model->setProjectHighViewSettingsForProjectUID(created, 165);
     keepInboxCountOver(before);
     projectSelectionChanged(created, true);
     editCurrentProject();
@@ -2020,11 +2022,9 @@ QString AIActionMapWidget::addSubprojectForProject(QString uid, QString title)
         return QString();
     const QString parentUID = uid.isEmpty() ? selectedLibraryUID() : uid;
     const QModelIndex parent = parentUID.isEmpty() ? QModelIndex() : m_projectModel->indexForUID(parentUID);
-    const QString created
-        = m_projectModel->appendRowAsChildReturningUID(1, parent, title, QString(), QStringLiteral("P"), 0);
+    const QString created = m_projectModel->appendRowAsChildReturningUID(1, parent, title, QString(), QStringLiteral("P"), 0,
+                                                                         kNewProjectViewSettings);
     m_projectModel->reloadProjects();
-    if (!created.isEmpty() && m_model)
-        m_model->setProjectHighViewSettingsForProjectUID(created, 165);
     return created;
 }
 

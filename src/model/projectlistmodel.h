@@ -285,8 +285,9 @@ public:
     // The appends return the new uid, or empty text when nothing was inserted.
     Q_INVOKABLE QString appendProject(const QString &tag, const QString &super_uid = QString());
     Q_INVOKABLE QString appendContext(const QString &tag, const QString &super_uid = QString());
+    // A project's view settings (none when negative) are stored with its row.
     QString appendRowAsChildReturningUID(int row, const QModelIndex &parent, const QString &name, const QString &text,
-                                         const QString &type, int category);
+                                         const QString &type, int category, int viewSettings = -1);
     bool appendRowAsSibling(int row, const QModelIndex &index, const QString &name, const QString &text,
                             const QString &type, int category);
     bool removeProject(const QString &uid);
@@ -445,7 +446,8 @@ private:
     // Runs sql (its last "?" the uid) once per uid inside the caller's transaction; one change per row.
     bool updateRowsWithLog(const QString &sql, const QStringList &uids, const QVariantList &leadingBinds,
                            const QString &table, QVector<Change> &changes);
-    QString insertRow(const QString &table, const QString &name, const QString &superUID, int category, bool withCategory);
+    QString insertRow(const QString &table, const QString &name, const QString &superUID, int category, bool withCategory,
+                      const QString &viewSettings = QString());
     // A project shared with the user as team member: its title and place are the owner's.
     bool joinedAsTeamMember(const QString &projectUID) const;
     // True when candidate is uid itself or lies below it (walking up from candidate); also when the

@@ -220,7 +220,7 @@ bool ProjectListModel::updateRowLogged(const QString &sql, const QVariantList &b
 // ---------------------------------------------------------------- adding
 
 QString ProjectListModel::insertRow(const QString &table, const QString &name, const QString &superUID, int category,
-                                    bool withCategory)
+                                    bool withCategory, const QString &viewSettings)
 {
     const QString uid = XAHelper::createUID();
     QString sql;
@@ -228,8 +228,8 @@ QString ProjectListModel::insertRow(const QString &table, const QString &name, c
     if (table == kContexts) {
         sql = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
     } else if (withCategory) {
-        sql = QStringLiteral("insert into aiprojects (uid, name, super_uid, category) values (?, ?, ?, ?)");
-        binds << category;
+        sql = QStringLiteral("insert into aiprojects (uid, name, super_uid, category, viewsettings) values (?, ?, ?, ?, ?)");
+        binds << category << textOrNull(viewSettings);
     } else {
         sql = QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)");
     }
@@ -258,7 +258,8 @@ QString ProjectListModel::appendContext(const QString &tag, const QString &super
 }
 
 QString ProjectListModel::appendRowAsChildReturningUID(int row, const QModelIndex &parent, const QString &name,
-                                                       const QString &text, const QString &type, int category)
+                                                       const QString &text, const QString &type, int category,
+                                                       int viewSettings)
 {
     Q_UNUSED(row)
     Q_UNUSED(text)
@@ -290,14 +291,16 @@ QString ProjectListModel::appendRowAsChildReturningUID(int row, const QModelInde
         return QString();
 
     const bool project = newType == QLatin1String("P");
-    const QString uid = insertRow(project ? kProjects : kContexts, name, parentUID, category, project);
+    const QString view = project && viewSettings >= 0 ? QString::number(viewSettings) : QString();
+    const QString uid = insertRow(project ? kProjects : kContexts, name, parentUID, category, project, view);
     if (uid.isEmpty())
         return QString();
     const QString zero = QStringLiteral("0");
     const QModelIndex parentIndex = parent.isValid() ? parent.sibling(parent.row(), 0) : QModelIndex();
     beginInsertRows(parentIndex, parentNode->childCount(), parentNode->childCount());
     parentNode->appendChild(new ProjectItem({ name, newType, uid, zero, QString::number(category), zero, zero, zero, zero,
-                                              zero, zero, QString(), QString(), QString(), level, parentUID, false, false }));
+                                              zero, view.isEmpty() ? zero : view, QString(), QString(), QString(), level,
+                                              parentUID, false, false }));
     endInsertRows();
     // A row added below a folded one would be stored but never shown, nor opened for renaming.
     if (!parentUID.isEmpty()) {

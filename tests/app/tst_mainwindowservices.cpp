@@ -841,10 +841,16 @@ void TestMainWindowServices::mindMapImportShowsTheNewProject()
 void TestMainWindowServices::subprojectsForImports()
 {
     AIActionMapWidget *map = dock()->mapWidget();
+    // Their view settings are stored with their rows, not by a later write that could fail unseen.
+    QVERIFY(TestDatabase::run("create trigger refuse_view before update of viewsettings on aiprojects "
+                              "begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { TestDatabase::run("drop trigger refuse_view"); });
     const QString top = map->addSubprojectForProject("INTERNAL PROJECTS", "Outlook Tasks Import");
     QVERIFY(!top.isEmpty());
     const QString below = map->addSubprojectForProject(top, "Folder");
     QVERIFY(!below.isEmpty());
+    for (const QString &uid : { top, below })
+        QCOMPARE(TestDatabase::value("select viewsettings from aiprojects where uid=?", { uid }).toInt() >> 4, 165);
     QVERIFY(TestDatabase::value("select coalesce(super_uid, '') from aiprojects where uid=?", { top })
                 .toString()
                 .isEmpty());

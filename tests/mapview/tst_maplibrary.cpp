@@ -164,6 +164,11 @@ private slots:
         deck(scene)->setProperty("selectedTab", tab);
         deck(scene)->setProperty("selectedUID", selected);
         QSignalSpy shown(scene.map.get(), qOverload<QString, QString>(&AIActionMapWidget::projectSelectionChanged));
+        // The view settings are stored with the new row, not by a later write of their own that
+        // could fail unseen.
+        QVERIFY(runSQL(QStringLiteral("create trigger refuse_view before update of viewsettings on aiprojects "
+                                      "begin select raise(abort, 'refused'); end")));
+        const auto dropTrigger = qScopeGuard([] { runSQL(QStringLiteral("drop trigger refuse_view")); });
         scene.map->addProject(category, true);
         QCOMPARE(deck(scene)->property("selectedTab").toInt(), 1);
         QCOMPARE(shown.count(), 1);
@@ -172,6 +177,8 @@ private slots:
         QCOMPARE(value(QStringLiteral("select coalesce(super_uid, '') from aiprojects where uid=?"), { uid }), parent);
         QCOMPARE(value(QStringLiteral("select category from aiprojects where uid=?"), { uid }).toInt(), category);
         QCOMPARE(value(QStringLiteral("select viewsettings from aiprojects where uid=?"), { uid }).toInt() >> 4, 165);
+        // The row's one change goes to other devices with them.
+        QCOMPARE(TestDatabase::count(QStringLiteral("aisynclog"), QStringLiteral("tablename='aiprojects' and uid=?"), { uid }), 1);
     }
 
     void addContextShowsItAsAContextList()
