@@ -1199,6 +1199,8 @@ private:
     int hiddenTaskCountForProjects(const QStringList &projects, bool *ok = nullptr);
     // A deletion not made because what it would take along could not be read.
     static void tellDeletionUnread(const QString &title);
+    // A task's project or parent before a move could not be read: the move is not made, and told.
+    void placeNotRead();
     void showLibraryList(const QString &type, const QString &uid, bool ignoreAutoHide);
     // A new "untitled" row of a library tree, below the deck's selection when asked and it is on
     // that tab; the deck switches to the tab. The new uid, or empty.

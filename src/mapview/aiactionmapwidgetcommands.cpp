@@ -1257,11 +1257,18 @@ void AIActionMapWidget::_moveAIItemToAIProject()
         || m_model->isProjectReadOnly(false, destination))
         return;
     // The caller's old project can be stale (an undo moved the task meanwhile): the stored one counts.
-    const QString source = m_model->getProjectUIDForUID(uid);
+    // Unread, the old project or parent would pass for none: the undo would leave the task where it went.
+    bool projectRead = false;
+    bool parentRead = false;
+    const QString source = m_model->getProjectUIDForUID(uid, &projectRead);
+    const QString oldParent = projectRead ? m_model->getSuperUIDForUID(uid, &parentRead) : QString();
+    if (!parentRead) {
+        placeNotRead();
+        return;
+    }
     if (source == destination || refuseHiddenSubtasks({ uid }, nullptr))
         return;
 
-    const QString oldParent = m_model->getSuperUIDForUID(uid);
     // The library's counts and the Inbox's follow the move (one moving with subtasks is counted again).
     const ProjectListModel::TaskChange change(m_projectModel, uid);
     // The task and its subtasks move together or not at all.

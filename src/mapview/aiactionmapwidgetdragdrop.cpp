@@ -1290,6 +1290,13 @@ bool AIActionMapWidget::moveTasksToProject(const QStringList &uids, const QStrin
     return ok;
 }
 
+void AIActionMapWidget::placeNotRead()
+{
+    qCWarning(lcMap) << "move refused: the task's project or parent could not be read";
+    if (m_model && DBTransaction::depth(m_model->database()) == 0)
+        ActionModel::tellWriteFailed();
+}
+
 void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QString itemUID, QString projectUID,
                                       int modelType)
 {
@@ -1304,7 +1311,13 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
         return;
     const bool fromLibraryRow = x < 0 && y < 0;
     // The map hands over the project the drag names; the task's stored project is the one that counts.
-    const QString sourceProject = m_model->getProjectUIDForUID(itemUID);
+    // Unread, the old project or parent would pass for none: the undo would leave the task where it went.
+    bool projectRead = false;
+    const QString sourceProject = m_model->getProjectUIDForUID(itemUID, &projectRead);
+    if (!projectRead) {
+        placeNotRead();
+        return;
+    }
     if (!fromLibraryRow)
         projectUID = sourceProject;
     const QString key = m_model->selectedProjectUID();
@@ -1356,7 +1369,12 @@ void AIActionMapWidget::dropItemOnMap(int x, int y, QQuickItem *dragNode, QStrin
         const bool projectChanges = targetProject != projectUID || background;
         if (projectChanges && refuseHiddenSubtasks({ itemUID }, &subtasks))
             return;
-        const QString oldParent = m_model->getSuperUIDForUID(itemUID);
+        bool parentRead = false;
+        const QString oldParent = m_model->getSuperUIDForUID(itemUID, &parentRead);
+        if (!parentRead) {
+            placeNotRead();
+            return;
+        }
         sameLevel = !projectChanges && oldParent == newParent;
         moving = QStringList { itemUID, oldParent } + subtasks;
         // The task and its subtasks move together or not at all: a refused subtask left the task

@@ -310,7 +310,7 @@ public:
     QString getDurationForUID(const QString &uid, bool *ok = nullptr);
     QString getNameForUID(const QString &uid);
     QString getReviewDateForUID(const QString &uid, bool *ok = nullptr);
-    QString getSuperUIDForUID(const QString &uid);
+    QString getSuperUIDForUID(const QString &uid, bool *ok = nullptr);
     // The parent and the project of each task that has a row, by one statement; false when it failed.
     bool getParentsAndProjectsForUIDs(const QStringList &uids, QHash<QString, QPair<QString, QString>> *places);
     // ok (when given) tells whether the note was read: an empty note and one not read differ.
@@ -375,7 +375,7 @@ public:
     QString getProjectEndDTSForProjectUID(const QString &uid);
     QString getProjectCategoryForProjectUID(const QString &uid);
     QString getProjectFlaggedForProjectUID(const QString &uid);
-    QString getProjectUIDForUID(const QString &uid);
+    QString getProjectUIDForUID(const QString &uid, bool *ok = nullptr);
     int getProjectRunstatusForProjectUID(const QString &uid);
     int getProjectStatusForProjectUID(const QString &uid);
     int getProjectViewSettingsForProjectUID(const QString &uid);

@@ -326,9 +326,9 @@ QString ActionModel::getReviewDateForUID(const QString &uid, bool *ok)
     return lastTextForSQL(QStringLiteral("select review_dt from aiitems where uid=?"), { uid }, ok);
 }
 
-QString ActionModel::getSuperUIDForUID(const QString &uid)
+QString ActionModel::getSuperUIDForUID(const QString &uid, bool *ok)
 {
-    return lastTextForSQL(QStringLiteral("select super_uid from aiitems where uid=?"), { uid });
+    return lastTextForSQL(QStringLiteral("select super_uid from aiitems where uid=?"), { uid }, ok);
 }
 
 bool ActionModel::getParentsAndProjectsForUIDs(const QStringList &uids,
@@ -853,9 +853,9 @@ QString ActionModel::getProjectFlaggedForProjectUID(const QString &uid)
     return lastTextForSQL(QStringLiteral("select flagged from aiprojects where uid=?"), { uid });
 }
 
-QString ActionModel::getProjectUIDForUID(const QString &uid)
+QString ActionModel::getProjectUIDForUID(const QString &uid, bool *ok)
 {
-    return lastTextForSQL(QStringLiteral("select aiprojects_uid from aiitems where uid=?"), { uid });
+    return lastTextForSQL(QStringLiteral("select aiprojects_uid from aiitems where uid=?"), { uid }, ok);
 }
 
 int ActionModel::getProjectRunstatusForProjectUID(const QString &uid)

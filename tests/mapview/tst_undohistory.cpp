@@ -135,6 +135,8 @@ private slots:
     void undoOfASelectionDroppedIntoAnotherProject();
     void dropWithoutTheOldPlacesIsRefused_data();
     void dropWithoutTheOldPlacesIsRefused();
+    void moveWithoutTheOldParentIsRefused_data();
+    void moveWithoutTheOldParentIsRefused();
     void changeWithoutTheOldValueIsRefused_data();
     void changeWithoutTheOldValueIsRefused();
     void stepsOnATaskFollowTheRow_data();
@@ -795,6 +797,37 @@ void TestUndoHistory::dropWithoutTheOldPlacesIsRefused()
     QCOMPARE(statesOf(moved), before);
     QCOMPARE(m_controller->undoCount(), undoBefore);
     QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));
+}
+
+void TestUndoHistory::moveWithoutTheOldParentIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("move to another project") << "move to project";
+    QTest::newRow("drop on a library row") << "drop on library";
+}
+
+// A subtask whose parent cannot be read before it moves into another project is not moved: its
+// undo would leave it at the top of the new project. The user is told.
+void TestUndoHistory::moveWithoutTheOldParentIsRefused()
+{
+    QFETCH(QString, command);
+    task("PARENT", "P1");
+    task("T", "P1", "PARENT");
+    m_controller->goToProject("P1");
+    const QStringList before = stateOf("T");
+    const int logged = changeRows("T");
+    const int undoBefore = m_controller->undoCount();
+    {
+        // The read of the task's parent alone.
+        const RefusedRead refused("aiitems", "super_uid", nullptr, RefusedRead::First);
+        runOnT(command);
+        // The command's move runs a moment later.
+        QTRY_COMPARE(m_asked.size(), 1);
+    }
+    QCOMPARE(stateOf("T"), before);
+    QCOMPARE(changeRows("T"), logged);
+    QCOMPARE(m_controller->undoCount(), undoBefore);
     QCOMPARE(m_asked.first().title, QStringLiteral("The change could not be saved."));
 }
 
