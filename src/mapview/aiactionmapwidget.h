@@ -393,6 +393,8 @@ public slots:
     bool moveRowsFollowed(const QStringList &tasks, const QStringList &projects);
     // How often the whole list was laid out anew: a change followed in place leaves it.
     quint64 taskmapBuilds() const { return m_taskmapBuilds; }
+    // How often the lookup of nodes by uid was built over every node of the list.
+    quint64 nodeIndexBuilds() const { return m_nodeIndexBuilds; }
     void reloadFromModel(ActionModel *model, bool restore = false);
     void reloadTaskmap(bool restore);
     void reloadAndFocusDocument();
@@ -1124,6 +1126,11 @@ private:
     bool isRootItem(const QQuickItem *item) const;
     void indexNodePositions();
     void forgetNodePositions();
+    // The index follows nodes added, removed or reordered in place: built again, it would cost a
+    // walk of every node of the list for one change.
+    void nodeCameInAt(int position);
+    void nodeWentOutAt(int position);
+    void nodesReordered(int first, int last, const std::function<int(int)> &shifted);
     // Items, lines and nodes of the map go; the map is empty.
     void clearNodes();
     // The model's rows the nodes point at are gone (reset, removed, model deleted).
@@ -1286,6 +1293,7 @@ private:
     int m_lastBuildStyle = -1;
     // Counts the builds of the map: a deferred rebuild is left out when one ran since it was asked for.
     quint64 m_taskmapBuilds = 0;
+    quint64 m_nodeIndexBuilds = 0;
     // Set while the events of a row followed in place run: its change of layout builds nothing.
     bool m_rowFollowedInPlace = false;
     // The steps deferStep queued that have not run yet.
@@ -1353,9 +1361,8 @@ private:
     QString m_rootType;
     // Made at once and kept (the dashboard's rows).
     bool m_eagerNodes = false;
-    // Positions by uid (the first node of a uid) and by row, found when first asked for.
+    // Positions by uid (the first node of a uid), found when first asked for.
     QHash<QString, int> m_positionByUID;
-    QHash<const ActionItem *, int> m_positionByRow;
     bool m_positionsIndexed = false;
     // Nodes come in order of their y (the list, the mind map); the tallest node's height.
     bool m_nodesByY = true;

@@ -124,6 +124,7 @@ void AIActionMapWidget::indexNodePositions()
 {
     if (m_positionsIndexed)
         return;
+    ++m_nodeIndexBuilds;
     m_positionByUID.reserve(m_mapNodes.size());
     // The first node of a uid answers for it, as a walk of the list would: written last.
     for (int i = m_mapNodes.size() - 1; i >= 0; --i)
@@ -135,6 +136,55 @@ void AIActionMapWidget::forgetNodePositions()
 {
     m_positionByUID = QHash<QString, int>();
     m_positionsIndexed = false;
+}
+
+void AIActionMapWidget::nodeCameInAt(int position)
+{
+    if (!m_positionsIndexed)
+        return;
+    for (auto it = m_positionByUID.begin(); it != m_positionByUID.end(); ++it) {
+        if (it.value() >= position)
+            ++it.value();
+    }
+    // The new node answers for its uid unless a node above it already does.
+    const QString uid = nodeUID(position);
+    auto found = m_positionByUID.find(uid);
+    if (found == m_positionByUID.end())
+        m_positionByUID.insert(uid, position);
+    else if (found.value() > position)
+        found.value() = position;
+}
+
+void AIActionMapWidget::nodeWentOutAt(int position)
+{
+    if (!m_positionsIndexed)
+        return;
+    // Another node of the same uid further down is found by the walk when asked for.
+    for (auto it = m_positionByUID.begin(); it != m_positionByUID.end();) {
+        if (it.value() == position) {
+            it = m_positionByUID.erase(it);
+            continue;
+        }
+        if (it.value() > position)
+            --it.value();
+        ++it;
+    }
+}
+
+void AIActionMapWidget::nodesReordered(int first, int last, const std::function<int(int)> &shifted)
+{
+    if (!m_positionsIndexed)
+        return;
+    for (auto it = m_positionByUID.begin(); it != m_positionByUID.end(); ++it) {
+        if (it.value() >= first && it.value() <= last)
+            it.value() = shifted(it.value());
+    }
+    // Two nodes of one uid in the block may have changed places: the upper one answers.
+    for (int position = first; position <= last; ++position) {
+        auto found = m_positionByUID.find(nodeUID(position));
+        if (found != m_positionByUID.end() && found.value() > position)
+            found.value() = position;
+    }
 }
 
 int AIActionMapWidget::nodePosition(const QString &uid)
@@ -323,7 +373,7 @@ void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int la
         if (itemPosition > position)
             --itemPosition;
     }
-    forgetNodePositions();
+    nodeWentOutAt(position);
     if (lastNode) {
         placeListNodes(position, position - 1);
     } else {
@@ -395,7 +445,7 @@ bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, i
         if (itemPosition >= position)
             ++itemPosition;
     }
-    forgetNodePositions();
+    nodeCameInAt(position);
     if (!placed)
         placeListNodes(position, position);
     syncItemsToNodes();
@@ -466,7 +516,7 @@ bool AIActionMapWidget::followMoveInPlace(const QModelIndex &parent, int start, 
     m_nodeItems = items;
     for (int &itemPosition : m_itemPositions)
         itemPosition = shifted(itemPosition);
-    forgetNodePositions();
+    nodesReordered(first, last, shifted);
     // The block keeps its height: only its own nodes take new places, one below the other.
     int y = blockTop;
     for (int position = first; position <= last; ++position) {

@@ -91,6 +91,8 @@ private slots:
     void deletedFramesGoQuietly();
     void nothingIsBuiltDuringStartUp();
     void lookupsDoNotGrowWithTheList();
+    void nodesAreFoundAfterRowsChangedInPlace_data();
+    void nodesAreFoundAfterRowsChangedInPlace();
     void treeIndentFollowsTheRealScreen_data();
     void treeIndentFollowsTheRealScreen();
     void keyAfterARebuildNeverTouchesADeletedNode();
@@ -1239,6 +1241,53 @@ void TestMapBuild::lookupsDoNotGrowWithTheList()
     QCOMPARE(large.searchesBelowItems - small.searchesBelowItems, 30);
     QCOMPARE(large.componentLoads, small.componentLoads);
     QCOMPARE(large.componentLoads, 2);
+}
+
+void TestMapBuild::nodesAreFoundAfterRowsChangedInPlace_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("uid");     // the task added, removed or moved
+    QTest::newRow("a copy added") << "add" << "T2";
+    QTest::newRow("the first row deleted") << "delete" << "T0";
+    QTest::newRow("a middle row deleted") << "delete" << "T3";
+    QTest::newRow("the last row deleted") << "delete" << "T6";
+}
+
+// A row added or deleted in place keeps the lookup of nodes by uid: every task is found at its own
+// node afterwards, the one gone at none, and the lookup is not built over the list again.
+void TestMapBuild::nodesAreFoundAfterRowsChangedInPlace()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, uid);
+    project(QStringLiteral("P1"), QStringLiteral("Project One"));
+    for (int i = 0; i < 7; ++i)
+        task(QStringLiteral("T%1").arg(i), QStringLiteral("P1"), { { "name", QStringLiteral("Task %1").arg(i) } });
+    MapScene scene;
+    ActionModel *model = scene.show(projectList(QStringLiteral("P1")), Style::XA_MapStyle_Tree);
+    QVERIFY(scene.node(QStringLiteral("T5")));
+    const quint64 builds = scene.map->taskmapBuilds();
+    const quint64 lookups = scene.map->nodeIndexBuilds();
+    QString gone;
+    if (change == QLatin1String("add")) {
+        QVERIFY(!model->appendRowAsSiblingUsingTemplate(-1, scene.indexOf(uid), uid).isEmpty());
+    } else {
+        scene.map->deleteItem(uid);
+        gone = uid;
+    }
+    MapScene::settle();
+    QCOMPARE(scene.map->taskmapBuilds(), builds);
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->itemForIndex(model->index(row, 0))->text(2);
+    QCOMPARE(scene.nodeUIDs().mid(1), rows);
+    for (const QString &row : qAsConst(rows)) {
+        QQuickItem *node = scene.node(row);
+        QVERIFY2(node, qPrintable(row));
+        QCOMPARE(node->property("itemUID").toString(), row);
+    }
+    if (!gone.isEmpty())
+        QVERIFY(!scene.node(gone));
+    QCOMPARE(scene.map->nodeIndexBuilds(), lookups);
 }
 
 void TestMapBuild::treeIndentFollowsTheRealScreen_data()

@@ -668,6 +668,8 @@ private slots:
         for (const QString &target : qAsConst(targets)) {
             const int readBefore = reset.count();
             const quint64 builds = scene.map->taskmapBuilds();
+            QVERIFY(scene.node(dragged));
+            const quint64 lookups = scene.map->nodeIndexBuilds();
             QVERIFY(dropOnRow(scene, dragged, target, fraction));
             QCOMPARE(dump(*scene.model), dump(*makeModel(list)));
             // The map is built again a moment after a change it could not follow, a second after
@@ -675,6 +677,14 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!scene.map->hasPendingWork(), 5000);
             if (reset.count() > readBefore)
                 QVERIFY(scene.map->taskmapBuilds() > builds);
+            // Each task is found at its own node; a move followed in place kept the lookup by uid.
+            for (int i = 1; i < scene.map->nodeCount(); ++i) {
+                const QString uid = scene.map->nodeUID(i);
+                QQuickItem *node = scene.node(uid);
+                QVERIFY2(node && node->property("itemUID").toString() == uid, qPrintable(uid));
+            }
+            if (scene.map->taskmapBuilds() == builds)
+                QCOMPARE(scene.map->nodeIndexBuilds(), lookups);
             const QStringList followed = nodePlaces(scene);
             scene.map->reload();
             QCOMPARE(followed, nodePlaces(scene));
