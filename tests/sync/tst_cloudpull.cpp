@@ -365,9 +365,10 @@ private slots:
         pushReply.status = push;
         pushReply.body = CloudTest::accepted();
         service.enqueue("task/update.php", pushReply);
+        // The record stays on its way until the local change is made and its push answered.
         service.setResponder([](const CloudServiceDouble::Request &request) {
             CloudServiceDouble::Reply reply = taskRecord(request);
-            reply.delay = 1500;
+            reply.held = true;
             return reply;
         });
         QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'GLOBAL INBOX', 'Local')"));
@@ -377,16 +378,18 @@ private slots:
         XAPrivateCloudSyncController &controller = fixture.controller;
         model.setPrivateCloudSyncController(&controller);
         QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
         controller.checkCloudForUpdates();
         QTRY_COMPARE(service.requestsFor("readupdate.php").size(), 1);
         if (push > 0) {
             QVERIFY(model.completeItem("T1", QString()));
             QTRY_COMPARE(service.requestsFor("task/update.php").size(), 1);
             QTRY_COMPARE(CloudTest::queue().size(), queued ? 1 : 0);
+            QTRY_COMPARE(failed.count(), queued ? 1 : 0);
             QVERIFY(!CloudTest::bodyOf(service.requestsFor("task/update.php").first()).value("completed_dt").isNull());
         }
-        QVERIFY(reload.wait(5000));
-        QCOMPARE(reload.count(), 1);
+        QVERIFY(service.release("readupdate.php"));
+        QTRY_COMPARE(reload.count(), 1);
 
         QCOMPARE(lastSyncId(), 95);
         QCOMPARE(value("select name from aiitems where uid = 'T1'").toString(),
