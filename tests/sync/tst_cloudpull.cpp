@@ -425,12 +425,12 @@ private slots:
                 if (action == QLatin1String("DELETE"))
                     reply.body = CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
                                                    { "ACTIONTABLE", "aiitems" }, { "ACTIONUID", "T1" } });
-                reply.delay = 2500;
+                reply.held = true;
             } else if (++pushes == 1) {
                 reply.status = 503; // the pull goes on while the change cannot leave
             } else {
                 reply.body = CloudTest::accepted();
-                reply.delay = 1000;
+                reply.held = true;
             }
             return reply;
         });
@@ -440,12 +440,16 @@ private slots:
             controller.checkCloudForUpdates();
             return !service.requestsFor("updatecheck.php").isEmpty();
         }());
-        QVERIFY(reload.wait(8000));
-        // The record was asked for while the change was still on its way.
+        // The record is asked for while the change is still on its way; the confirmation comes
+        // first, then the record.
+        QTRY_COMPARE(service.requestsFor("readupdate.php").size(), 1);
+        QTRY_COMPARE(service.requestsFor("task/update.php").size(), 2);
+        QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:aiitems:T1" });
+        QVERIFY(service.release("task/update.php"));
+        QTRY_COMPARE(CloudTest::queue(), QStringList());
+        QVERIFY(service.release("readupdate.php"));
+        QTRY_COMPARE(reload.count(), 1);
         QCOMPARE(service.requestsFor("task/update.php").size(), 2);
-        QVERIFY(service.requestsFor("readupdate.php").first().receivedAt
-                < service.requestsFor("task/update.php").last().receivedAt + 1000);
-        QCOMPARE(CloudTest::queue(), QStringList());
         QCOMPARE(lastSyncId(), 95);
         QCOMPARE(value("select name from aiitems where uid = 'T1'").toString(), QStringLiteral("Local"));
     }
@@ -910,11 +914,11 @@ private slots:
         service.setReply("updatelist.php", list({ entry(80, "aiitems", "T80"), entry(81, "aiitems", "T81") }));
         service.setResponder([](const CloudServiceDouble::Request &request) {
             CloudServiceDouble::Reply reply = taskRecord(request);
-            reply.delay = 100;
+            reply.held = true;
             return reply;
         });
         XAPrivateCloudSyncController &controller = fixture.controller;
-        // The record arrives before the reset has completed.
+        // The record arrives after the reset began and before it has completed.
         controller.setStepDelay(400);
         controller.checkCloudForUpdates();
         QTRY_COMPARE(service.requestsFor("readupdate.php").size(), 1);
@@ -923,6 +927,7 @@ private slots:
         QVERIFY(controller.clearSyncBacklog());
         QVERIFY(controller.resetSyncMember());
         controller.resetLastSyncId();
+        QVERIFY(service.release("readupdate.php"));
         QVERIFY(reload.wait(5000));
         QVERIFY(!QSettings().contains("prefPrivateCloudLastSyncID"));
         QCOMPARE(TestDatabase::count("aiitems", "uid like 'T8%'"), 0);
