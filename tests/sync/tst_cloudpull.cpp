@@ -195,14 +195,17 @@ private slots:
         QFETCH(bool, reported);
         CloudTest::Fixture fixture;
         CloudServiceDouble &service = fixture.service;
-        fixture.controller.setRequestTimeout(300);
         fixture.controller.setMaxReplySize(4096);
+        const bool silent = failure == QLatin1String("silence");
         bool broken = true;
         if (failure == QLatin1String("write"))
             QVERIFY(run("create trigger refuse_t42 before insert on aiitems when new.uid = 'T42' "
                         "begin select raise(abort, 'refused'); end"));
         service.setResponder([&](const CloudServiceDouble::Request &request) {
             CloudServiceDouble::Reply reply = taskRecord(request);
+            // Only the request left unanswered may run out of time, not one a loaded machine
+            // answers late: the short timeout is set while T41's answer is held.
+            reply.held = silent && broken && request.item("UID") == QLatin1String("T41");
             if (!broken || request.item("UID") != QLatin1String("T42") || failure == QLatin1String("write"))
                 return reply;
             if (failure == QLatin1String("status"))
@@ -224,6 +227,11 @@ private slots:
         QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
         QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
         controller.checkCloudForUpdates();
+        if (silent) {
+            QTRY_COMPARE(fetched(service), QStringList { "T41" });
+            controller.setRequestTimeout(300);
+            QVERIFY(service.release("readupdate.php"));
+        }
         QVERIFY(reload.wait(5000));
 
         QCOMPARE(fetched(service), (QStringList { "T41", "T42" }));
@@ -235,6 +243,7 @@ private slots:
 
         // Mended: the next check asks from 41 on, and the list names the two left.
         broken = false;
+        controller.setRequestTimeout(60000); // the default again: every request is answered
         if (failure == QLatin1String("write"))
             QVERIFY(run("drop trigger refuse_t42"));
         service.setReply("updatelist.php", list({ entry(42, "aiitems", "T42"), entry(43, "aiitems", "T43") }));

@@ -151,7 +151,9 @@ private slots:
         reply.status = 500;
         reply.hang = failure == QLatin1String("silence");
         fixture.service.enqueue("task/update.php", reply);
-        fixture.controller.setRequestTimeout(300);
+        // Only where nothing answers: a 500 answered late on a loaded machine is still a 500.
+        if (reply.hang)
+            fixture.controller.setRequestTimeout(300);
         if (failure == QLatin1String("closed")) {
             QTcpServer closed;
             QVERIFY(closed.listen(QHostAddress::LocalHost));
