@@ -201,8 +201,23 @@ void CloudServiceDouble::answer(QSslSocket *socket, const Request &request)
         if (target)
             target->write(response);
     };
-    if (reply.delay > 0)
-        QTimer::singleShot(reply.delay, this, send);
+    const int delay = reply.delay;
+    const auto go = [this, send, delay]() {
+        if (delay > 0)
+            QTimer::singleShot(delay, this, send);
+        else
+            send();
+    };
+    if (reply.held)
+        m_held[request.script].append(go);
     else
-        send();
+        go();
+}
+
+bool CloudServiceDouble::release(const QString &script)
+{
+    const QList<std::function<void()>> held = m_held.take(script);
+    for (const std::function<void()> &go : held)
+        go();
+    return !held.isEmpty();
 }

@@ -39,6 +39,9 @@ public:
         int status = 200;
         int delay = 0;     // milliseconds before the answer goes out
         bool hang = false; // never answered
+        // Kept until release() of its script: a reply whose arrival the test places itself
+        // rather than by a delay, which a loaded machine can outlast.
+        bool held = false;
         QByteArray encoding; // a Content-Encoding the body is already in ("gzip"), none when empty
     };
     // Trusted: the certificate trustTestCertificate() adds to the process's trusted ones;
@@ -58,6 +61,8 @@ public:
     void enqueue(const QString &script, const Reply &reply);
     // Decides the reply itself (for replies that depend on the request); scripted replies first.
     void setResponder(std::function<Reply(const Request &)> responder);
+    // Sends the held replies of the script (each after its delay); false when none was held.
+    bool release(const QString &script);
 
     QList<Request> requests;
     QList<Request> requestsFor(const QString &script) const;
@@ -81,6 +86,7 @@ private:
     Certificate m_certificate;
     QHash<QString, QList<Reply>> m_replies;
     std::function<Reply(const Request &)> m_responder;
+    QHash<QString, QList<std::function<void()>>> m_held;
     QElapsedTimer m_clock;
     int m_open = 0;
     int m_maxOpen = 0;

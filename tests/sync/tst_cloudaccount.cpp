@@ -221,7 +221,8 @@ private slots:
             CloudServiceDouble::Reply reply;
             const bool first = request.item("EMAIL") == QLatin1String("first@example.org");
             reply.body = CloudTest::json({ { "success", true }, { "token", first ? "tok-first" : "tok-second" } });
-            reply.delay = first ? 600 : 0;
+            // The first answer comes once the second one is in.
+            reply.held = first;
             return reply;
         });
         AICloudLoginInspectorHandler handler;
@@ -232,6 +233,8 @@ private slots:
         handler.loginButtonPressed("first@example.org", "secret-1");
         handler.loginButtonPressed("second@example.org", "secret-2");
         QTRY_COMPARE(service.requests.size(), 2);
+        QTRY_COMPARE(handler.baseToken(), QStringLiteral("tok-second"));
+        QVERIFY(service.release("loginuser.php"));
         waitForReplies(handler);
 
         QCOMPARE(handler.baseEmail(), QStringLiteral("second@example.org"));

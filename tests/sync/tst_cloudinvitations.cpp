@@ -97,7 +97,8 @@ private slots:
         CloudTest::Fixture fixture;
         CloudServiceDouble::Reply older;
         older.body = "{\"success\":true,\"list\":[\"older\"]}";
-        older.delay = 200;
+        // Answered once the newer list was asked for.
+        older.held = true;
         fixture.service.enqueue("invitationlist.php", older);
         fixture.service.enqueue("invitationlist.php", { "{\"success\":true,\"list\":[\"newer\"]}" });
         XAPrivateCloudSyncController &controller = fixture.controller;
@@ -106,7 +107,9 @@ private slots:
         controller.checkForInvitations();
         QTRY_COMPARE(fixture.service.requests.size(), 1);
         controller.checkForInvitations();
-        QVERIFY(listed.wait(5000));
+        QTRY_COMPARE(fixture.service.requests.size(), 2);
+        QVERIFY(fixture.service.release("invitationlist.php"));
+        QTRY_COMPARE(listed.count(), 1);
         QTest::qWait(400);
         QCOMPARE(listed.count(), 1);
         QCOMPARE(listed.first().first().toByteArray(), QByteArray("{\"success\":true,\"list\":[\"newer\"]}"));

@@ -195,14 +195,17 @@ private slots:
         QFETCH(bool, reported);
         CloudTest::Fixture fixture;
         CloudServiceDouble &service = fixture.service;
-        fixture.controller.setRequestTimeout(300);
         fixture.controller.setMaxReplySize(4096);
+        const bool silent = failure == QLatin1String("silence");
         bool broken = true;
         if (failure == QLatin1String("write"))
             QVERIFY(run("create trigger refuse_t42 before insert on aiitems when new.uid = 'T42' "
                         "begin select raise(abort, 'refused'); end"));
         service.setResponder([&](const CloudServiceDouble::Request &request) {
             CloudServiceDouble::Reply reply = taskRecord(request);
+            // Only the request left unanswered may run out of time, not one a loaded machine
+            // answers late: the short timeout is set while T41's answer is held.
+            reply.held = silent && broken && request.item("UID") == QLatin1String("T41");
             if (!broken || request.item("UID") != QLatin1String("T42") || failure == QLatin1String("write"))
                 return reply;
             if (failure == QLatin1String("status"))
@@ -224,6 +227,11 @@ private slots:
         QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
         QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
         controller.checkCloudForUpdates();
+        if (silent) {
+            QTRY_COMPARE(fetched(service), QStringList { "T41" });
+            controller.setRequestTimeout(300);
+            QVERIFY(service.release("readupdate.php"));
+        }
         QVERIFY(reload.wait(5000));
 
         QCOMPARE(fetched(service), (QStringList { "T41", "T42" }));
@@ -235,6 +243,7 @@ private slots:
 
         // Mended: the next check asks from 41 on, and the list names the two left.
         broken = false;
+        controller.setRequestTimeout(60000); // the default again: every request is answered
         if (failure == QLatin1String("write"))
             QVERIFY(run("drop trigger refuse_t42"));
         service.setReply("updatelist.php", list({ entry(42, "aiitems", "T42"), entry(43, "aiitems", "T43") }));
@@ -365,9 +374,10 @@ private slots:
         pushReply.status = push;
         pushReply.body = CloudTest::accepted();
         service.enqueue("task/update.php", pushReply);
+        // The record stays on its way until the local change is made and its push answered.
         service.setResponder([](const CloudServiceDouble::Request &request) {
             CloudServiceDouble::Reply reply = taskRecord(request);
-            reply.delay = 1500;
+            reply.held = true;
             return reply;
         });
         QVERIFY(run("insert into aiitems (uid, aiprojects_uid, name) values ('T1', 'GLOBAL INBOX', 'Local')"));
@@ -377,16 +387,18 @@ private slots:
         XAPrivateCloudSyncController &controller = fixture.controller;
         model.setPrivateCloudSyncController(&controller);
         QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
         controller.checkCloudForUpdates();
         QTRY_COMPARE(service.requestsFor("readupdate.php").size(), 1);
         if (push > 0) {
             QVERIFY(model.completeItem("T1", QString()));
             QTRY_COMPARE(service.requestsFor("task/update.php").size(), 1);
             QTRY_COMPARE(CloudTest::queue().size(), queued ? 1 : 0);
+            QTRY_COMPARE(failed.count(), queued ? 1 : 0);
             QVERIFY(!CloudTest::bodyOf(service.requestsFor("task/update.php").first()).value("completed_dt").isNull());
         }
-        QVERIFY(reload.wait(5000));
-        QCOMPARE(reload.count(), 1);
+        QVERIFY(service.release("readupdate.php"));
+        QTRY_COMPARE(reload.count(), 1);
 
         QCOMPARE(lastSyncId(), 95);
         QCOMPARE(value("select name from aiitems where uid = 'T1'").toString(),
@@ -422,12 +434,12 @@ private slots:
                 if (action == QLatin1String("DELETE"))
                     reply.body = CloudTest::json({ { "success", true }, { "ACTION", "DELETE" },
                                                    { "ACTIONTABLE", "aiitems" }, { "ACTIONUID", "T1" } });
-                reply.delay = 2500;
+                reply.held = true;
             } else if (++pushes == 1) {
                 reply.status = 503; // the pull goes on while the change cannot leave
             } else {
                 reply.body = CloudTest::accepted();
-                reply.delay = 1000;
+                reply.held = true;
             }
             return reply;
         });
@@ -437,12 +449,16 @@ private slots:
             controller.checkCloudForUpdates();
             return !service.requestsFor("updatecheck.php").isEmpty();
         }());
-        QVERIFY(reload.wait(8000));
-        // The record was asked for while the change was still on its way.
+        // The record is asked for while the change is still on its way; the confirmation comes
+        // first, then the record.
+        QTRY_COMPARE(service.requestsFor("readupdate.php").size(), 1);
+        QTRY_COMPARE(service.requestsFor("task/update.php").size(), 2);
+        QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:aiitems:T1" });
+        QVERIFY(service.release("task/update.php"));
+        QTRY_COMPARE(CloudTest::queue(), QStringList());
+        QVERIFY(service.release("readupdate.php"));
+        QTRY_COMPARE(reload.count(), 1);
         QCOMPARE(service.requestsFor("task/update.php").size(), 2);
-        QVERIFY(service.requestsFor("readupdate.php").first().receivedAt
-                < service.requestsFor("task/update.php").last().receivedAt + 1000);
-        QCOMPARE(CloudTest::queue(), QStringList());
         QCOMPARE(lastSyncId(), 95);
         QCOMPARE(value("select name from aiitems where uid = 'T1'").toString(), QStringLiteral("Local"));
     }
@@ -907,11 +923,11 @@ private slots:
         service.setReply("updatelist.php", list({ entry(80, "aiitems", "T80"), entry(81, "aiitems", "T81") }));
         service.setResponder([](const CloudServiceDouble::Request &request) {
             CloudServiceDouble::Reply reply = taskRecord(request);
-            reply.delay = 100;
+            reply.held = true;
             return reply;
         });
         XAPrivateCloudSyncController &controller = fixture.controller;
-        // The record arrives before the reset has completed.
+        // The record arrives after the reset began and before it has completed.
         controller.setStepDelay(400);
         controller.checkCloudForUpdates();
         QTRY_COMPARE(service.requestsFor("readupdate.php").size(), 1);
@@ -920,6 +936,7 @@ private slots:
         QVERIFY(controller.clearSyncBacklog());
         QVERIFY(controller.resetSyncMember());
         controller.resetLastSyncId();
+        QVERIFY(service.release("readupdate.php"));
         QVERIFY(reload.wait(5000));
         QVERIFY(!QSettings().contains("prefPrivateCloudLastSyncID"));
         QCOMPARE(TestDatabase::count("aiitems", "uid like 'T8%'"), 0);

@@ -493,7 +493,14 @@ private slots:
         QFETCH(bool, recordHere);
         const int sends = recordHere ? 1 : 0;
         CloudTest::Fixture fixture;
-        fixture.service.setResponder(confirm);
+        // The push taken again waits for its answer until the queue lets go: confirmed before,
+        // it would be kept once more.
+        int pushes = 0;
+        fixture.service.setResponder([&pushes](const CloudServiceDouble::Request &request) {
+            CloudServiceDouble::Reply reply = confirm(request);
+            reply.held = ++pushes > 1;
+            return reply;
+        });
         XAPrivateCloudSyncController &controller = fixture.controller;
         controller.enableAutoUpdate(300);
         controller.disableAutoUpdate();
@@ -507,10 +514,16 @@ private slots:
         QTRY_COMPARE(failed.count(), 1);
         QCOMPARE(controller.statusText(),
                  QStringLiteral("Sync failed: the sync queue could not be written - retrying\n1 change waiting"));
-        QTest::qWait(150);
-        QCOMPARE(fixture.service.requestsFor("task/update.php").size(), sends);
+        if (recordHere) {
+            // Sent again at the timer's pace, not at once.
+            QTRY_COMPARE(fixture.service.requestsFor("task/update.php").size(), 2);
+            const QList<CloudServiceDouble::Request> sent = fixture.service.requestsFor("task/update.php");
+            QVERIFY2(sent.at(1).receivedAt - sent.at(0).receivedAt >= 250,
+                     qPrintable(QString::number(sent.at(1).receivedAt - sent.at(0).receivedAt)));
+        }
 
         QVERIFY(run("drop trigger keep_queue"));
+        QCOMPARE(fixture.service.release("task/update.php"), recordHere);
         QTRY_VERIFY(queue().isEmpty());
         QCOMPARE(fixture.service.requestsFor("task/update.php").size(), 2 * sends);
         QTRY_COMPARE(controller.statusText(), QString());

@@ -151,7 +151,9 @@ private slots:
         reply.status = 500;
         reply.hang = failure == QLatin1String("silence");
         fixture.service.enqueue("task/update.php", reply);
-        fixture.controller.setRequestTimeout(300);
+        // Only where nothing answers: a 500 answered late on a loaded machine is still a 500.
+        if (reply.hang)
+            fixture.controller.setRequestTimeout(300);
         if (failure == QLatin1String("closed")) {
             QTcpServer closed;
             QVERIFY(closed.listen(QHostAddress::LocalHost));
@@ -475,17 +477,26 @@ private slots:
     void silentServiceTimesOut()
     {
         CloudTest::Fixture fixture;
-        CloudServiceDouble::Reply silence;
-        silence.hang = true;
-        fixture.service.enqueue("updatecheck.php", silence);
-        fixture.service.enqueue("updatecheck.php", { "{\"success\": true, \"updates\": 0}" });
+        // Silent until the check timed out: a check that times out before the service even
+        // read it (a loaded machine) leaves no silence behind for the next one.
+        bool silent = true;
+        fixture.service.setResponder([&silent](const CloudServiceDouble::Request &) {
+            CloudServiceDouble::Reply reply;
+            reply.body = "{\"success\": true, \"updates\": 0}";
+            reply.hang = silent;
+            return reply;
+        });
         fixture.controller.setRequestTimeout(300);
         QSignalSpy failed(&fixture.controller, &XAPrivateCloudSyncController::cloudSyncFailed);
         fixture.controller.checkCloudForUpdates();
         QVERIFY(failed.wait(5000));
         QCOMPARE(failed.first().first().toInt(), int(QNetworkReply::OperationCanceledError));
+        QVERIFY(!fixture.controller.statusText().isEmpty());
+        silent = false;
+        fixture.controller.setRequestTimeout(60000); // the default again: this check is answered
         fixture.controller.checkCloudForUpdates();
-        QTRY_COMPARE(fixture.service.requestsFor("updatecheck.php").size(), 2);
+        // Gone through: the failure is no longer shown.
+        QTRY_COMPARE(fixture.controller.statusText(), QString());
     }
 };
 
