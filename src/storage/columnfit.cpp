@@ -75,9 +75,11 @@ void ColumnFit::tell() const
 
 QString ColumnFit::toldText(int count)
 {
-    return tr("%n texts were longer than the database takes and were shortened to fit. A shortened name or link "
-              "is kept whole at the start of its note.",
-              nullptr, count);
+    return count == 1 ? tr("A text was longer than the database takes and was shortened to fit. A shortened name "
+                           "or link is kept whole at the start of its note.")
+                      : tr("%1 texts were longer than the database takes and were shortened to fit. A shortened name "
+                           "or link is kept whole at the start of its note.")
+                            .arg(count);
 }
 
 QString ColumnFit::cut(const QString &text, int characters)

@@ -496,9 +496,12 @@ void XAPrivateCloudSyncController::refreshState()
                       : tr("%1 changed tasks of a project no longer shared with you were moved to the Inbox").arg(m_keptTasks));
     }
     if (m_shortenedTexts > 0)
-        lines << tr("%n texts from the cloud were longer than the database takes and were shortened here; the cloud "
-                    "keeps them whole",
-                    nullptr, m_shortenedTexts);
+        lines << (m_shortenedTexts == 1
+                      ? tr("1 text from the cloud was longer than the database takes and was shortened here; the "
+                           "cloud keeps it whole")
+                      : tr("%1 texts from the cloud were longer than the database takes and were shortened here; the "
+                           "cloud keeps them whole")
+                            .arg(m_shortenedTexts));
     if (m_liftedFromDeleted > 0) {
         lines << (m_liftedFromDeleted == 1
                       ? tr("1 project changed here, inside a project deleted elsewhere, was moved to the top of the library")
