@@ -377,29 +377,21 @@ bool XAImportManager::withinBound(const QStringList &texts)
 
 bool XAImportManager::insertProject(const QString &uid, const QString &name, const QString &parentUID)
 {
-    // A name cut to its column is kept whole in the project's note.
-    QStringList whole;
-    const QString stored = m_fit.fitted(QStringLiteral("aiprojects"), QStringLiteral("name"), name, &whole);
-    QString columns = QStringLiteral("uid, name");
-    QVariantList binds { uid, stored };
-    if (!parentUID.isEmpty()) {
-        columns += QStringLiteral(", super_uid");
-        binds << parentUID;
-    }
-    if (!whole.isEmpty()) {
-        columns += QStringLiteral(", comment");
-        binds << ColumnFit::noteWith(whole, QString(), false);
-    }
-    return run(QStringLiteral("insert into aiprojects (") + columns + QStringLiteral(") values (")
-                   + XADBHelper::placeholders(binds.size()) + QStringLiteral(")"),
-               QStringLiteral("aiprojects"), uid, binds);
+    return insertNamed(QStringLiteral("aiprojects"), QStringLiteral("name"), uid, name, parentUID);
 }
 
 bool XAImportManager::insertContext(const QString &uid, const QString &name, const QString &parentUID)
 {
+    return insertNamed(QStringLiteral("aicontexts"), QStringLiteral("subject"), uid, name, parentUID);
+}
+
+bool XAImportManager::insertNamed(const QString &table, const QString &nameColumn, const QString &uid,
+                                  const QString &name, const QString &parentUID)
+{
+    // A name cut to its column is kept whole in the record's note.
     QStringList whole;
-    const QString stored = m_fit.fitted(QStringLiteral("aicontexts"), QStringLiteral("subject"), name, &whole);
-    QString columns = QStringLiteral("uid, subject");
+    const QString stored = m_fit.fitted(table, nameColumn, name, &whole);
+    QString columns = QStringLiteral("uid, ") + nameColumn;
     QVariantList binds { uid, stored };
     if (!parentUID.isEmpty()) {
         columns += QStringLiteral(", super_uid");
@@ -409,9 +401,9 @@ bool XAImportManager::insertContext(const QString &uid, const QString &name, con
         columns += QStringLiteral(", comment");
         binds << ColumnFit::noteWith(whole, QString(), false);
     }
-    return run(QStringLiteral("insert into aicontexts (") + columns + QStringLiteral(") values (")
+    return run(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") values (")
                    + XADBHelper::placeholders(binds.size()) + QStringLiteral(")"),
-               QStringLiteral("aicontexts"), uid, binds);
+               table, uid, binds);
 }
 
 bool XAImportManager::insertMapTask(const QString &uid, const QString &projectUID, const QString &parentUID,

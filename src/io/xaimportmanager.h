@@ -69,6 +69,9 @@ private:
     // Row writers; each returns false (and marks the running import failed) when a statement fails.
     bool insertProject(const QString &uid, const QString &name, const QString &parentUID = QString());
     bool insertContext(const QString &uid, const QString &name, const QString &parentUID = QString());
+    // A project's or context's row; table and nameColumn come from the two above.
+    bool insertNamed(const QString &table, const QString &nameColumn, const QString &uid, const QString &name,
+                     const QString &parentUID);
     bool insertMapTask(const QString &uid, const QString &projectUID, const QString &parentUID, const QString &name,
                        const QString &htmlNote, const QString &plainNote, const QString &link);
     bool addLink(const QString &link, const QString &taskUID);
