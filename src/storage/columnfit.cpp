@@ -18,7 +18,7 @@ int ColumnFit::limit(const QString &table, const QString &column) const
     if (!m_holds)
         return 0;
     // The schema is parsed once per column asked for, not for each row of a batch.
-    static QHash<QString, int> known;
+    thread_local QHash<QString, int> known;
     const QString key = table + QLatin1Char('.') + column.toLower();
     auto it = known.constFind(key);
     if (it == known.constEnd())
