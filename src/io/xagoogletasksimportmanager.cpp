@@ -1,6 +1,7 @@
 #include "xagoogletasksimportmanager.h"
 
 #include "actionmodel.h"
+#include "columnfit.h"
 #include "dbtransaction.h"
 #include "httpsonlynetworkfactory.h"
 #include "logcategories.h"
@@ -372,6 +373,8 @@ bool XAGoogleTasksImportManager::writeImport()
     // Its tasks are queued for the cloud as the library's projects are, in the import's transaction.
     tasks.setPrivateCloudSyncController(projects->syncController());
     QStringList written;
+    // A title longer than its column is cut to it and kept whole at the start of the note.
+    ColumnFit fit(projects->database());
     {
         DBTransaction batch(projects->database());
         if (!batch.isActive())
@@ -383,9 +386,13 @@ bool XAGoogleTasksImportManager::writeImport()
         written << importUID;
         for (int l = 0; ok && l < m_lists.size(); ++l) {
             const TaskList &list = m_lists.at(l);
-            const QString listUID = projects->appendRowAsChildReturningUID(0, projects->indexForUID(importUID), list.title,
+            QStringList wholeTitle;
+            const QString title = fit.fitted(QStringLiteral("aiprojects"), QStringLiteral("name"), list.title, &wholeTitle);
+            const QString listUID = projects->appendRowAsChildReturningUID(0, projects->indexForUID(importUID), title,
                                                                            QString(), QStringLiteral("P"), 0);
-            ok = !listUID.isEmpty();
+            ok = !listUID.isEmpty()
+                && (wholeTitle.isEmpty()
+                    || tasks.setProjectCommentForProjectUID(listUID, ColumnFit::noteWith(wholeTitle, QString(), false)));
             written << listUID;
             // Parents before their subtasks, wherever Google lists them; a task whose parent is not
             // in the list stays at the top of the list's project.
@@ -408,9 +415,11 @@ bool XAGoogleTasksImportManager::writeImport()
                     const QString end = due.isValid()
                         ? XAHelper::toStoredDateTimeText(XAHelper::localDateTime(due, QTime(0, 0)))
                         : QString();
+                    QStringList whole;
+                    const QString name = fit.fitted(QStringLiteral("aiitems"), QStringLiteral("name"), task.title, &whole);
+                    const QString note = task.notes.isEmpty() ? QString() : XADBHelper::textToHTML(task.notes);
                     const QString uid = tasks.appendRowToCollection(
-                        listUID, task.title, QString(), QString(), QString(), end,
-                        task.notes.isEmpty() ? QString() : XADBHelper::textToHTML(task.notes),
+                        listUID, name, QString(), QString(), QString(), end, ColumnFit::noteWith(whole, note, true),
                         parent >= 0 ? uidOf.value(task.parent) : QString(), task.completed);
                     ok = !uid.isEmpty();
                     uidOf.insert(task.id, uid);
@@ -433,6 +442,7 @@ bool XAGoogleTasksImportManager::writeImport()
     }
     for (const QString &uid : qAsConst(written))
         projects->updateCountForIndex(projects->indexForUID(uid));
+    fit.tell();
     return true;
 }
 

@@ -282,6 +282,8 @@ QString XAImportManager::runImport(const std::function<QString()> &import, const
     m_failed = false;
     m_tooLong = false;
     m_log.clear();
+    m_fit = ColumnFit(XADBHelper::masterDatabase());
+    m_wholeTexts.clear();
     const QString projectUID = import();
     flushLog();
     if (m_failed || projectUID.isEmpty()) {
@@ -306,6 +308,7 @@ QString XAImportManager::runImport(const std::function<QString()> &import, const
         showImportError(notStoredText());
         return QString();
     }
+    m_fit.tell();
     return projectUID;
 }
 
@@ -372,17 +375,53 @@ bool XAImportManager::withinBound(const QStringList &texts)
     return !m_failed;
 }
 
-bool XAImportManager::insertProject(const QString &uid, const QString &name)
+bool XAImportManager::insertProject(const QString &uid, const QString &name, const QString &parentUID)
 {
-    return run(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), QStringLiteral("aiprojects"), uid,
-               { uid, name });
+    return insertNamed(QStringLiteral("aiprojects"), QStringLiteral("name"), uid, name, parentUID);
+}
+
+bool XAImportManager::insertContext(const QString &uid, const QString &name, const QString &parentUID)
+{
+    return insertNamed(QStringLiteral("aicontexts"), QStringLiteral("subject"), uid, name, parentUID);
+}
+
+bool XAImportManager::insertNamed(const QString &table, const QString &nameColumn, const QString &uid,
+                                  const QString &name, const QString &parentUID)
+{
+    // A name cut to its column is kept whole in the record's note.
+    QStringList whole;
+    const QString stored = m_fit.fitted(table, nameColumn, name, &whole);
+    QString columns = QStringLiteral("uid, ") + nameColumn;
+    QVariantList binds { uid, stored };
+    if (!parentUID.isEmpty()) {
+        columns += QStringLiteral(", super_uid");
+        binds << parentUID;
+    }
+    if (!whole.isEmpty()) {
+        columns += QStringLiteral(", comment");
+        binds << ColumnFit::noteWith(whole, QString(), false);
+    }
+    return run(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns + QStringLiteral(") values (")
+                   + XADBHelper::placeholders(binds.size()) + QStringLiteral(")"),
+               table, uid, binds);
 }
 
 bool XAImportManager::insertMapTask(const QString &uid, const QString &projectUID, const QString &parentUID,
-                                    const QString &name, const QString &htmlNote, const QString &plainNote)
+                                    const QString &name, const QString &htmlNote, const QString &plainNote,
+                                    const QString &link)
 {
+    // A name cut to its column is kept whole at the start of the note; so is a link too long to
+    // attach, which cut would lead elsewhere.
+    QStringList whole;
+    const QString stored = m_fit.fitted(QStringLiteral("aiitems"), QStringLiteral("name"), name, &whole);
+    const int linkLimit = m_fit.limit(QStringLiteral("aiattachments"), QStringLiteral("link"));
+    const bool linkFits = link.isEmpty() || linkLimit <= 0 || ColumnFit::characterCount(link) <= linkLimit;
+    if (!linkFits) {
+        qCInfo(lcIo) << "a link longer than its column is kept in the note instead";
+        m_fit.fitted(QStringLiteral("aiattachments"), QStringLiteral("link"), link, &whole);
+    }
     QString columns = QStringLiteral("uid, aiprojects_uid, name, task_type, created_dt");
-    QVariantList binds { uid, projectUID, name, 0, XAHelper::currentStoredDateTimeText() };
+    QVariantList binds { uid, projectUID, stored, 0, XAHelper::currentStoredDateTimeText() };
     if (!parentUID.isEmpty()) {
         columns += QStringLiteral(", super_uid");
         binds << parentUID;
@@ -390,14 +429,22 @@ bool XAImportManager::insertMapTask(const QString &uid, const QString &projectUI
     // delegatedto 1 marks the note as HTML.
     if (!htmlNote.isEmpty()) {
         columns += QStringLiteral(", delegatedto, comment");
-        binds << 1 << htmlNote;
-    } else if (!plainNote.isEmpty()) {
+        binds << 1 << ColumnFit::noteWith(whole, htmlNote, true);
+    } else if (!plainNote.isEmpty() || !whole.isEmpty()) {
         columns += QStringLiteral(", comment");
-        binds << plainNote;
+        binds << ColumnFit::noteWith(whole, plainNote, false);
     }
+    if (!whole.isEmpty())
+        m_wholeTexts.insert(uid, whole);
     return run(QStringLiteral("insert into aiitems (") + columns + QStringLiteral(") values (")
                    + XADBHelper::placeholders(binds.size()) + QStringLiteral(")"),
-               QStringLiteral("aiitems"), uid, binds);
+               QStringLiteral("aiitems"), uid, binds)
+        && (!linkFits || link.isEmpty() || addLink(link, uid));
+}
+
+QString XAImportManager::noteAfterWholeTexts(const QString &taskUID, const QString &htmlNote) const
+{
+    return ColumnFit::noteWith(m_wholeTexts.value(taskUID), htmlNote, true);
 }
 
 bool XAImportManager::addLink(const QString &link, const QString &taskUID)
@@ -472,9 +519,7 @@ QString XAImportManager::processMindManagerMapTopic(const QDomElement &element, 
                 break;
         } else {
             topicUID = XAHelper::createUID();
-            if (!insertMapTask(topicUID, projectUID, parentUID, name, htmlNote, plainNote))
-                break;
-            if (!link.isEmpty() && !addLink(link, topicUID))
+            if (!insertMapTask(topicUID, projectUID, parentUID, name, htmlNote, plainNote, link))
                 break;
         }
         const QDomElement subTopics = topic.firstChildElement(QStringLiteral("ap:SubTopics"));
@@ -520,10 +565,8 @@ QString XAImportManager::processMindMapTree(const QDomElement &element, const QS
                     break;
             } else {
                 nodeUID = XAHelper::createUID();
-                if (!insertMapTask(nodeUID, projectUID, parentUID, name, QString(), QString()))
-                    break;
-                const QString link = child.attribute(QStringLiteral("LINK"));
-                if (!link.isEmpty() && !addLink(link, nodeUID))
+                if (!insertMapTask(nodeUID, projectUID, parentUID, name, QString(), QString(),
+                                   child.attribute(QStringLiteral("LINK"))))
                     break;
             }
             if (child.hasChildNodes())
@@ -538,7 +581,7 @@ QString XAImportManager::processMindMapTree(const QDomElement &element, const QS
             if (!withinBound({ note }))
                 break;
             run(QStringLiteral("update aiitems set delegatedto=1, comment=? where uid=?"), QStringLiteral("aiitems"),
-                parentUID, { note, parentUID }, QStringLiteral("UPDATE"));
+                parentUID, { noteAfterWholeTexts(parentUID, note), parentUID }, QStringLiteral("UPDATE"));
         }
     }
     return projectUID;
@@ -620,24 +663,20 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
     const QString importName = QStringLiteral("CSV Import - ") + QFileInfo(fileName).fileName();
     const QString rootProjectUID = runImport([&]() -> QString {
         const QString rootUID = XAHelper::createUID();
-        run(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"), QStringLiteral("aiprojects"), rootUID,
-            { rootUID, importName });
+        insertProject(rootUID, importName);
         QHash<QString, QString> projectUIDs;
         for (const QString &name : qAsConst(projectNames)) {
             const QString uid = XAHelper::createUID();
             projectUIDs.insert(name, uid);
-            run(QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)"),
-                QStringLiteral("aiprojects"), uid, { uid, name, rootUID });
+            insertProject(uid, name, rootUID);
         }
         const QString rootContextUID = XAHelper::createUID();
-        run(QStringLiteral("insert into aicontexts (uid, subject) values (?, ?)"), QStringLiteral("aicontexts"),
-            rootContextUID, { rootContextUID, importName });
+        insertContext(rootContextUID, importName);
         QHash<QString, QString> contextUIDs;
         for (const QString &name : qAsConst(contextNames)) {
             const QString uid = XAHelper::createUID();
             contextUIDs.insert(name, uid);
-            run(QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)"),
-                QStringLiteral("aicontexts"), uid, { uid, name, rootContextUID });
+            insertContext(uid, name, rootContextUID);
         }
 
         // One creation time for the whole import.
@@ -662,7 +701,11 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
 
                 QString columns = QStringLiteral("uid, aiprojects_uid, name, task_type, created_dt");
                 taskUID = XAHelper::createUID();
-                QVariantList binds { taskUID, projectUID, record.value(2), 0, createdText };
+                // A name cut to its column is kept whole at the start of the note.
+                QStringList whole;
+                const QString name =
+                    m_fit.fitted(QStringLiteral("aiitems"), QStringLiteral("name"), record.value(2), &whole);
+                QVariantList binds { taskUID, projectUID, name, 0, createdText };
                 const auto add = [&](const char *column, const QVariant &value) {
                     columns += QStringLiteral(", ") + QLatin1String(column);
                     binds << value;
@@ -677,7 +720,7 @@ QString XAImportManager::processOmniFocusFile(const QString &fileName)
                     add("completed_dt", record.value(7));
                 if (record.value(9).toInt() > 0)
                     add("flagged", 1);
-                const QString note = record.value(10).trimmed();
+                const QString note = ColumnFit::noteWith(whole, record.value(10).trimmed(), false);
                 if (!note.isEmpty())
                     add("comment", note);
                 // Durations are kept as whole minutes.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "columnfit.h"
+
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,6 +16,8 @@ class SyncDispatcher;
 
 // Imports other programs' files into the database: mind maps (MindManager archives and mind-map
 // XML files) and OmniFocus CSV exports. Each import is one transaction: it lands whole or not at all.
+// A text longer than its column on a database that holds columns to their length is shortened to
+// fit, the whole of a name or link kept in its record's note, and the user is told.
 class XAImportManager : public QObject
 {
     Q_OBJECT
@@ -62,10 +67,16 @@ private:
     // False (and the running import failed) when a text is longer than an import takes.
     bool withinBound(const QStringList &texts);
     // Row writers; each returns false (and marks the running import failed) when a statement fails.
-    bool insertProject(const QString &uid, const QString &name);
+    bool insertProject(const QString &uid, const QString &name, const QString &parentUID = QString());
+    bool insertContext(const QString &uid, const QString &name, const QString &parentUID = QString());
+    // A project's or context's row; table and nameColumn come from the two above.
+    bool insertNamed(const QString &table, const QString &nameColumn, const QString &uid, const QString &name,
+                     const QString &parentUID);
     bool insertMapTask(const QString &uid, const QString &projectUID, const QString &parentUID, const QString &name,
-                       const QString &htmlNote, const QString &plainNote);
+                       const QString &htmlNote, const QString &plainNote, const QString &link);
     bool addLink(const QString &link, const QString &taskUID);
+    // A task's later HTML note, after the whole texts its row could not hold.
+    QString noteAfterWholeTexts(const QString &taskUID, const QString &htmlNote) const;
     bool run(const QString &sql, const QString &table, const QString &uid, const QVariantList &binds,
              const QString &changeType = QStringLiteral("INSERT"));
 
@@ -83,4 +94,7 @@ private:
     bool m_failed = false;
     // Set with m_failed by a text too long to import.
     bool m_tooLong = false;
+    // The running import's texts held to their columns, and the whole texts its tasks' notes keep.
+    ColumnFit m_fit { QSqlDatabase() };
+    QHash<QString, QStringList> m_wholeTexts;
 };

@@ -2,6 +2,7 @@
 #include "actionmodel.h"
 
 #include "actionitem.h"
+#include "columnfit.h"
 #include "dataobject.h"
 #include "wholefile.h"
 #include "dbtransaction.h"
@@ -1416,18 +1417,26 @@ QModelIndex ActionModel::processTextDropOnIndex(QDropEvent *event, const QModelI
     qCDebug(lcModel) << "ActionModel::processTextDropOnIndex" << droptargetIndex << dropInSegment << loadflag;
     if (!event || !event->mimeData())
         return QModelIndex();
-    // The dropped text is the title: one line.
-    const QString text = XAHelper::singleLineText(event->mimeData()->text());
+    // The dropped text is the title: one line, cut to its column and then kept whole as the note.
+    const QString dropped = XAHelper::singleLineText(event->mimeData()->text());
+    ColumnFit fit(m_db);
+    QStringList whole;
+    const QString text = fit.fitted(QStringLiteral("aiitems"), QStringLiteral("name"), dropped, &whole);
+    const QString note = ColumnFit::noteWith(whole, QString(), false);
     QString uid;
     DropResult result = DropResult::Nothing;
     if (droptargetIndex.isValid()) {
         const QString targetUID = itemForIndex(droptargetIndex)->text(ColUID);
         if (targetUID == kRepeatPlaceholder)
             return QModelIndex();
-        const QString link = targetUID == kSectionHeader ? text : QString();
+        const int linkLimit = fit.limit(QStringLiteral("aiattachments"), QStringLiteral("link"));
+        const bool linkFits = linkLimit <= 0 || ColumnFit::characterCount(dropped) <= linkLimit;
+        const QString link = targetUID == kSectionHeader && linkFits ? dropped : QString();
         uid = newDropItem(droptargetIndex, dropInSegment, lastSelectionUID, loadflag, text, link, QDateTime(), &result);
+        if (!uid.isEmpty() && !note.isEmpty())
+            setCommentForUID(uid, note);
     } else {
-        uid = newDropItemOnEmptySpace(lastSelectionUID, loadflag, text, QString(), QString(), reviewDropDate,
+        uid = newDropItemOnEmptySpace(lastSelectionUID, loadflag, text, QString(), note, reviewDropDate,
                                       reviewDuration, false, QString(), &result);
     }
     // Accepted only for a task that was stored: the drop's confirmation follows it.
@@ -1435,6 +1444,7 @@ QModelIndex ActionModel::processTextDropOnIndex(QDropEvent *event, const QModelI
         event->ignore();
         return QModelIndex();
     }
+    fit.tell();
     acceptDrop(event);
     return indexForUID(uid, QString());
 }
@@ -1452,7 +1462,10 @@ QModelIndex ActionModel::processURLDropOnIndex(QDropEvent *event, const QModelIn
     const QString plain = mime->hasFormat(QStringLiteral("text/plain")) ? mime->text() : QString();
     const QString targetUID = droptargetIndex.isValid() ? itemForIndex(droptargetIndex)->text(ColUID) : QString();
 
-    // All tasks of one drop commit together; each task is still all or nothing on its own.
+    // All tasks of one drop commit together; each task is still all or nothing on its own. A title
+    // or link longer than its column is cut, a link left out, and kept whole in the note.
+    ColumnFit fit(m_db);
+    const int linkLimit = fit.limit(QStringLiteral("aiattachments"), QStringLiteral("link"));
     DBTransaction transaction(m_db);
     QString lastUID;
     bool accepted = false;
@@ -1470,14 +1483,21 @@ QModelIndex ActionModel::processURLDropOnIndex(QDropEvent *event, const QModelIn
         }
         const QStringList lines = url.isLocalFile() ? QStringList(textForm) : dropLines(textForm);
         for (const QString &line : lines) {
-            const QString link = url.isLocalFile() ? line : undoLinkEscapes(line);
+            const QString wholeLink = url.isLocalFile() ? line : undoLinkEscapes(line);
             const DroppedText dropped = droppedTextReader() ? droppedTextReader()(tag) : DroppedText { tag, QString(), QString() };
-            const QString title = dropped.title;
+            QStringList whole;
+            const QString title = fit.fitted(QStringLiteral("aiitems"), QStringLiteral("name"), dropped.title, &whole);
+            const bool linkFits = linkLimit <= 0 || ColumnFit::characterCount(wholeLink) <= linkLimit;
+            // A title made of the link holds it whole already.
+            if (!linkFits && !(whole.size() == 1 && whole.first().contains(wholeLink)))
+                fit.fitted(QStringLiteral("aiattachments"), QStringLiteral("link"), wholeLink, &whole);
+            const QString link = linkFits ? wholeLink : QString();
             QString note;
-            if (link.endsWith(QLatin1String(".textClipping")))
+            if (wholeLink.endsWith(QLatin1String(".textClipping")))
                 note = plain;
             else if (!dropped.note.isEmpty())
                 note = dropped.note;
+            note = ColumnFit::noteWith(whole, note, false);
 
             DropResult result = DropResult::Nothing;
             QString uid;
@@ -1521,6 +1541,8 @@ QModelIndex ActionModel::processURLDropOnIndex(QDropEvent *event, const QModelIn
     // The writes inside the drop's transaction leave the telling to it; a caller's transaction to the caller.
     if (notStored && DBTransaction::depth(m_db) == 0)
         tellTaskNotAdded();
+    if (!lastUID.isEmpty())
+        fit.tell();
     if (accepted)
         acceptDrop(event);
     else if (refused)

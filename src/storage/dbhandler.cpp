@@ -1,5 +1,6 @@
 #include "dbhandler.h"
 
+#include "columnfit.h"
 #include "dbindexes.h"
 #include "dbtransaction.h"
 #include "freedmemory.h"
@@ -1391,6 +1392,10 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid, boo
     const QString now = XABaseHelper::currentStoredDateTimeText();
     const QString inserted = QStringLiteral("INSERT");
     const int deletedColumn = taskColumn("deleted_flag");
+    // A people's text longer than its column is cut to it, a name kept whole at the start of the note.
+    ColumnFit fit(master);
+    const int commentColumn = taskColumn("comment");
+    const int htmlMarkColumn = taskColumn("delegatedto");
     const int superColumn = taskColumn("super_uid");
 
     // A uid that several rows of the file share still makes one row: the first is copied, the
@@ -1419,7 +1424,17 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid, boo
                     break;
                 }
             }
+            QStringList whole;
+            for (int i = 0; i < kProjectColumnCount; ++i) {
+                const QString column = QString::fromLatin1(kProjectColumns[i].name);
+                if (kProjectColumns[i].kind == Kind::Text && ColumnFit::holdsFreeText(QStringLiteral("aiprojects"), column))
+                    values[i] = fit.fitted(QStringLiteral("aiprojects"), column, values.at(i).toString(),
+                                           column == QLatin1String("name") ? &whole : nullptr);
+            }
             if (!projectInsert.exec(values)
+                || (!whole.isEmpty()
+                    && !XADBHelper::runOnDatabase(master, QStringLiteral("update aiprojects set comment=? where uid=?"),
+                                                  { ColumnFit::noteWith(whole, QString(), false), newProject }))
                 || !XADBHelper::addChangeOnTableForUIDOnDatabase(inserted, QStringLiteral("aiprojects"), newProject, master))
                 return false;
         }
@@ -1532,6 +1547,20 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid, boo
                         break;
                     }
                 }
+                QStringList whole;
+                for (int i = 0; i < kTaskColumnCount; ++i) {
+                    const QString column = QString::fromLatin1(kTaskColumns[i].name);
+                    if (kTaskColumns[i].kind == Kind::Text && ColumnFit::holdsFreeText(QStringLiteral("aiitems"), column))
+                        values[i] = fit.fitted(QStringLiteral("aiitems"), column, values.at(i).toString(),
+                                               column == QLatin1String("name") || column == QLatin1String("url")
+                                                   ? &whole
+                                                   : nullptr);
+                }
+                if (!whole.isEmpty()) {
+                    const QString note = values.at(commentColumn).toString();
+                    values[commentColumn] = ColumnFit::noteWith(
+                        whole, note, XADBHelper::noteIsRichText(note, values.at(htmlMarkColumn)));
+                }
                 values << now;
                 if (!taskInsert.exec(values)
                     || !XADBHelper::addChangeOnTableForUIDOnDatabase(inserted, QStringLiteral("aiitems"), newTask, master))
@@ -1540,6 +1569,8 @@ bool DBHandler::copyTemplateRows(QSqlDatabase in, const QString &projectuid, boo
         }
     }
     m_templateRowsRefused = !transaction.commit();
+    if (!m_templateRowsRefused)
+        fit.tell();
     return !m_templateRowsRefused;
 }
 

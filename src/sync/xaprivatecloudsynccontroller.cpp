@@ -1,5 +1,6 @@
 #include "xaprivatecloudsynccontroller.h"
 
+#include "columnfit.h"
 #include "dbtransaction.h"
 #include "json.h"
 #include "logcategories.h"
@@ -494,6 +495,13 @@ void XAPrivateCloudSyncController::refreshState()
                       ? tr("1 changed task of a project no longer shared with you was moved to the Inbox")
                       : tr("%1 changed tasks of a project no longer shared with you were moved to the Inbox").arg(m_keptTasks));
     }
+    if (m_shortenedTexts > 0)
+        lines << (m_shortenedTexts == 1
+                      ? tr("1 text from the cloud was longer than the database takes and was shortened here; the "
+                           "cloud keeps it whole")
+                      : tr("%1 texts from the cloud were longer than the database takes and were shortened here; the "
+                           "cloud keeps them whole")
+                            .arg(m_shortenedTexts));
     if (m_liftedFromDeleted > 0) {
         lines << (m_liftedFromDeleted == 1
                       ? tr("1 project changed here, inside a project deleted elsewhere, was moved to the top of the library")
@@ -1328,6 +1336,7 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         const QVariantList &records = answered;
         bool ok = true;
         m_pendingKept = 0;
+        m_pendingShortened = 0;
         int moved = 0;
         int lifted = 0;
         int liftedContexts = 0;
@@ -1371,10 +1380,16 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
             ok = ok && transaction.commit();
         }
         const int kept = m_pendingKept;
+        const int shortened = m_pendingShortened;
         m_pendingKept = 0;
+        m_pendingShortened = 0;
         if (!ok) {
             recordNotApplied(tr("could not be saved"));
             return;
+        }
+        if (shortened > 0) {
+            m_shortenedTexts += shortened;
+            refreshState();
         }
         if (kept > 0 || moved > 0 || lifted > 0 || liftedContexts > 0) {
             m_keptTasks += kept;
@@ -1655,6 +1670,9 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
 
     QStringList names;
     QVariantList binds;
+    // A people's text longer than its column here is cut to it: refused, the whole record would be
+    // tried again and at last skipped. The cloud keeps the whole text.
+    ColumnFit fit(db);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         QString name = it.key();
         if (table == QLatin1String("aiitems") && name == QLatin1String("repeatpattern"))
@@ -1675,6 +1693,8 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
             value = QString::fromUtf8(QByteArray::fromPercentEncoding(it.value().toString().toUtf8()));
         else
             value = it.value().toString();
+        if (ColumnFit::holdsFreeText(table, column))
+            value = fit.fitted(table, column, value);
         names << column;
         if (!value.isEmpty())
             binds << value;
@@ -1684,7 +1704,13 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
             binds << QStringLiteral("");
     }
     // Counted once the whole answer is kept: inside the pull's transaction its commit decides.
-    const auto settle = [this, &db, kept]() {
+    const auto settle = [this, &db, kept, &fit]() {
+        if (DBTransaction::depth(db) > 0)
+            m_pendingShortened += fit.shortened();
+        else if (fit.shortened() > 0) {
+            m_shortenedTexts += fit.shortened();
+            refreshState();
+        }
         if (kept == 0)
             return;
         if (DBTransaction::depth(db) > 0) {
@@ -1965,6 +1991,7 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     m_skippedReason.clear();
     m_retryingReason.clear();
     m_keptTasks = 0;
+    m_shortenedTexts = 0;
     m_movedFromDeleted = 0;
     m_liftedFromDeleted = 0;
     m_liftedContextsFromDeleted = 0;

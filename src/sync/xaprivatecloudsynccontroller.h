@@ -309,6 +309,9 @@ private:
     // for its commit.
     int m_keptTasks = 0;
     int m_pendingKept = 0;
+    // Texts of pulled records cut to their columns here, and those of the answer being written.
+    int m_shortenedTexts = 0;
+    int m_pendingShortened = 0;
     // Changed tasks moved to the Inbox from projects whose deletion was pulled.
     int m_movedFromDeleted = 0;
     int m_liftedFromDeleted = 0;

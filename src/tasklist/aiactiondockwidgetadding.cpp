@@ -5,6 +5,7 @@
 #include "aiactiondockwidget.h"
 
 #include "actionmodel.h"
+#include "columnfit.h"
 #include "contextmodel.h"
 #include "dbtransaction.h"
 #include "localdragorigin.h"
@@ -386,9 +387,11 @@ void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
         return;
     const QDateTime date = projectuid == kNextSteps ? dropDateForCurrentView() : QDateTime();
     const QString duration = projectuid == kDurationView ? dropDurationForCurrentView() : QString();
-    // The list is one batch: all its tasks with their dates are stored, or none.
+    // The list is one batch: all its tasks with their dates are stored, or none. A line longer
+    // than the name's column is cut to it and kept whole as the note.
     QStringList added;
     bool stored = false;
+    ColumnFit fit(model->database());
     {
         DBTransaction transaction(model->database());
         stored = transaction.isActive();
@@ -397,8 +400,11 @@ void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
                 break;
             if (line.isEmpty())
                 continue;
-            const QString uid = model->appendRowToCollection(collection, line, QString(), QString(), QString(),
-                                                             QString(), QString(), QString());
+            QStringList whole;
+            const QString name = fit.fitted(QStringLiteral("aiitems"), QStringLiteral("name"), line, &whole);
+            const QString uid = model->appendRowToCollection(collection, name, QString(), QString(), QString(),
+                                                             QString(), ColumnFit::noteWith(whole, QString(), true),
+                                                             QString());
             stored = !uid.isEmpty();
             if (!stored)
                 break;
@@ -418,6 +424,7 @@ void AIActionDockWidget::addNewQuickList(QString projectuid, QString text)
         for (const QString &uid : added)
             announceAdded(uid);
         placeAddedRows(added);
+        fit.tell();
     }
     emit itemCountInListChanged(QString(), added.isEmpty() ? kInbox : model->getProjectUIDForUID(added.constFirst()));
     if (!stored) {
@@ -453,15 +460,28 @@ void AIActionDockWidget::addNewItem(QUrl url, QString title)
     if (ofScheme && !addForm)
         return;
 
+    // A name or link longer than its column is cut to it, or for a link left out, and kept whole in the note.
+    ColumnFit fit(model->database());
     if (!addForm) {
-        const QString name = title.isEmpty() ? s : title;
+        QStringList whole;
+        const QString name =
+            fit.fitted(QStringLiteral("aiitems"), QStringLiteral("name"), title.isEmpty() ? s : title, &whole);
+        const int linkLimit = fit.limit(QStringLiteral("aiattachments"), QStringLiteral("link"));
+        const bool linkFits = linkLimit <= 0 || ColumnFit::characterCount(s) <= linkLimit;
+        // The name holds the link already when it was made from it.
+        if (!linkFits && !(title.isEmpty() && !whole.isEmpty()))
+            fit.fitted(QStringLiteral("aiattachments"), QStringLiteral("link"), s, &whole);
         const QModelIndex current = m_mapWidget->currentIndex();
         const QModelIndex anchor = current.isValid() ? current : QModelIndex();
         if (!mayAddNear(m_mapWidget, model, anchor, m_loadFlag, m_lastSelectionUID))
             return;
-        const QString uid = model->appendRowAsSibling(-1, anchor, -1, name, s, QString(), QString(), true);
+        const QString uid =
+            model->appendRowAsSibling(-1, anchor, -1, name, linkFits ? s : QString(), QString(), QString(), true);
         if (uid.isEmpty())
             return;
+        if (!whole.isEmpty())
+            writeNoteOfNewTask(model, uid, ColumnFit::noteWith(whole, QString(), false));
+        fit.tell();
         emit itemCountInListChanged(QString(), QString());
         emit itemSelectionChanged(model->indexForUID(uid, QString()), true, true);
         return;
@@ -471,14 +491,17 @@ void AIActionDockWidget::addNewItem(QUrl url, QString title)
     const auto item = [&query](const char *key) {
         return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
     };
-    const QString name = item("name");
-    if (name.isEmpty())
+    if (item("name").isEmpty())
         return;
-    const bool html = item("type") == QLatin1String("HTML");
+    QStringList whole;
+    const QString name = fit.fitted(QStringLiteral("aiitems"), QStringLiteral("name"), item("name"), &whole);
+    bool html = item("type") == QLatin1String("HTML");
     // A link can come from any page or mail: an HTML note keeps its plain formatting only.
     QString note = item("note");
     if (html && !note.isEmpty())
         note = XACustomSchemeHandler::sanitizedNoteHTML(note);
+    html = html && !note.isEmpty();
+    note = ColumnFit::noteWith(whole, note, html);
 
     if (m_lastSelectionUID == kInbox) {
         const QModelIndex current = m_mapWidget->currentIndex();
@@ -493,6 +516,8 @@ void AIActionDockWidget::addNewItem(QUrl url, QString title)
         selectNewRow(this, m_mapWidget, index, true);
         emit itemCountInListChanged(QString(), QString());
         emit itemSelectionChanged(model->indexForUID(uid, QString()), true, false);
+        if (!uid.isEmpty())
+            fit.tell();
         return;
     }
 
@@ -500,6 +525,8 @@ void AIActionDockWidget::addNewItem(QUrl url, QString title)
     const QString uid = model->appendRowAsSibling(-1, QModelIndex(), -1, name, QString(), QString(), kInbox, false);
     writeNote(model, uid, note, html);
     emit itemCountInListChanged(QString(), kInbox);
+    if (!uid.isEmpty())
+        fit.tell();
 }
 
 QString AIActionDockWidget::addItemByOSService(QString title, QString note, QString targetUID, int option,

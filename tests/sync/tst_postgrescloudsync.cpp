@@ -231,6 +231,53 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID")).toInt(), 6);
     }
 
+    void pulledLongTexts_data()
+    {
+        QTest::addColumn<bool>("postgres");
+        QTest::addColumn<int>("extra");   // characters beyond the 255 of the name's column
+        QTest::newRow("sqlite, over") << false << 1;
+        QTest::newRow("postgres, under") << true << -1;
+        QTest::newRow("postgres, at") << true << 0;
+        QTest::newRow("postgres, over") << true << 1;
+    }
+
+    // A pulled task's name longer than its column here is stored cut at a character, where the
+    // server holds the column to it, and said in the sync status; nothing goes back to the cloud.
+    void pulledLongTexts()
+    {
+        QFETCH(bool, postgres);
+        QFETCH(int, extra);
+        if (postgres)
+            PLUMDECK_REQUIRE_POSTGRES();
+        QVERIFY(open(postgres));
+        QVERIFY(CloudServiceDouble::certificatesAvailable());
+        CloudServiceDouble::trustTestCertificate();
+        CloudTest::Fixture fixture;
+        CloudServiceDouble &service = fixture.service;
+        // The limit counts characters: a pair of UTF-16 halves is one, and is never cut apart.
+        const QString fits = QString(254, QLatin1Char('a')) + (extra < 0 ? QString() : QString::fromUtf8("\xF0\x9F\x98\x80"));
+        const QString name = extra > 0 ? fits + "b" : fits;
+        service.setReply("updatecheck.php", "{\"success\": true, \"updates\": 1}");
+        service.setReply("updatelist.php", changeList("aiitems", "INSERT", 5, { "LONG" }));
+        service.setResponder([name](const CloudServiceDouble::Request &) {
+            const QVariantMap record { { "uid", "LONG" }, { "name", name }, { "aiprojects_uid", "GLOBAL INBOX" } };
+            CloudServiceDouble::Reply reply;
+            reply.body = CloudTest::json({ { "success", true }, { "ACTION", "UPDATE" }, { "ACTIONTABLE", "aiitems" },
+                                           { "ACTIONUID", "LONG" }, { "record", QVariantList { record } } });
+            return reply;
+        });
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QVERIFY(CloudTest::pullOnce(controller, service, "updatelist.php"));
+        const bool cut = postgres && extra > 0;
+        QCOMPARE(TestDatabase::value("select name from aiitems where uid = 'LONG'").toString(), cut ? fits : name);
+        QCOMPARE(QSettings().value(QStringLiteral("prefPrivateCloudLastSyncID")).toInt(), 5);
+        QCOMPARE(TestDatabase::count("aisyncdispatch"), 0);
+        QCOMPARE(controller.statusText(),
+                 cut ? QStringLiteral("1 text from the cloud was longer than the database takes and was shortened "
+                                      "here; the cloud keeps it whole")
+                     : QString());
+    }
+
     void pulledTaskDeletionGuard_data() { addBackends(); }
 
     // A task deleted elsewhere with an attachment added here, not yet sent, stays and is queued

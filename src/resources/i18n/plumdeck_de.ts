@@ -1741,6 +1741,25 @@ Bitte beachten Sie, dass wir auf Bewertungen im AppStore nicht antworten können
     </message>
 </context>
 <context>
+    <name>ColumnFit</name>
+    <message>
+        <source>Some texts were shortened.</source>
+        <translation>Einige Texte wurden gekürzt.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>A text was longer than the database takes and was shortened to fit. A shortened name or link is kept whole at the start of its note.</source>
+        <translation>Ein Text war länger, als die Datenbank annimmt, und wurde passend gekürzt. Ein gekürzter Name oder Link steht vollständig am Anfang seiner Notiz.</translation>
+    </message>
+    <message>
+        <source>%1 texts were longer than the database takes and were shortened to fit. A shortened name or link is kept whole at the start of its note.</source>
+        <translation>%1 Texte waren länger, als die Datenbank annimmt, und wurden passend gekürzt. Ein gekürzter Name oder Link steht vollständig am Anfang seiner Notiz.</translation>
+    </message>
+</context>
+<context>
     <name>ContextModel</name>
     <message>
         <source>untitled</source>
@@ -3995,6 +4014,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>the sync queue could not be written</source>
         <translation>die Sync-Warteschlange konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>1 text from the cloud was longer than the database takes and was shortened here; the cloud keeps it whole</source>
+        <translation>1 Text aus der Cloud war länger, als die Datenbank annimmt, und wurde hier gekürzt; die Cloud behält ihn vollständig</translation>
+    </message>
+    <message>
+        <source>%1 texts from the cloud were longer than the database takes and were shortened here; the cloud keeps them whole</source>
+        <translation>%1 Texte aus der Cloud waren länger, als die Datenbank annimmt, und wurden hier gekürzt; die Cloud behält sie vollständig</translation>
     </message>
 </context>
 <context>

@@ -1741,6 +1741,25 @@ Nous ne pouvons pas répondre aux avis de l&apos;AppStore. Pour signaler un bogu
     </message>
 </context>
 <context>
+    <name>ColumnFit</name>
+    <message>
+        <source>Some texts were shortened.</source>
+        <translation>Certains textes ont été raccourcis.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>A text was longer than the database takes and was shortened to fit. A shortened name or link is kept whole at the start of its note.</source>
+        <translation>Un texte était plus long que ce que la base de données accepte et a été raccourci. Un nom ou un lien raccourci est gardé en entier au début de sa note.</translation>
+    </message>
+    <message>
+        <source>%1 texts were longer than the database takes and were shortened to fit. A shortened name or link is kept whole at the start of its note.</source>
+        <translation>%1 textes étaient plus longs que ce que la base de données accepte et ont été raccourcis. Un nom ou un lien raccourci est gardé en entier au début de sa note.</translation>
+    </message>
+</context>
+<context>
     <name>ContextModel</name>
     <message>
         <source>untitled</source>
@@ -3995,6 +4014,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>the sync queue could not be written</source>
         <translation>la file de synchronisation n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>1 text from the cloud was longer than the database takes and was shortened here; the cloud keeps it whole</source>
+        <translation>1 texte du Cloud était plus long que ce que la base de données accepte et a été raccourci ici ; le Cloud le garde en entier</translation>
+    </message>
+    <message>
+        <source>%1 texts from the cloud were longer than the database takes and were shortened here; the cloud keeps them whole</source>
+        <translation>%1 textes du Cloud étaient plus longs que ce que la base de données accepte et ont été raccourcis ici ; le Cloud les garde en entier</translation>
     </message>
 </context>
 <context>
