@@ -2124,7 +2124,9 @@ void AIActionMapWidget::_deleteProject(QString uid)
         return;
     }
     const WriteMark before = WriteMark::of(XADBHelper::masterDatabase());
+    const bool countsCurrent = m_projectModel->countsCurrent();
     bool deleted;
+    QStringList trashed;
     {
         // The projects and their tasks go together or not at all: a refusal half-way left the
         // project listed with its tasks in the trash.
@@ -2138,10 +2140,14 @@ void AIActionMapWidget::_deleteProject(QString uid)
             for (const QString &task : tasks)
                 deleted = deleted && m_projectModel->checkAndMarkItemAsDeleted(task);
             deleted = deleted && m_projectModel->removeProject(project);
+            trashed << tasks;
         }
         deleted = deleted && transaction.commit();
     }
-    m_projectModel->fullReloadFromDB();
+    if (deleted && !trashed.isEmpty())
+        m_projectModel->reloadAfterProjectsTrashed(countsCurrent);
+    else
+        m_projectModel->fullReloadFromDB();
     if (!read) {
         tellDeletionUnread(tr("The project could not be deleted."));
         return;
@@ -2152,7 +2158,7 @@ void AIActionMapWidget::_deleteProject(QString uid)
     }
     // The tasks that went to the trash no longer count for their contexts.
     if (m_contextModel)
-        m_contextModel->recountItemsForAllContexts();
+        m_contextModel->recountContextsOfTasks(trashed);
     // Only the project's own tasks went: none of them is filed in the Inbox.
     keepInboxCountOver(before);
     projectSelectionChanged(kInboxKey, false);

@@ -349,6 +349,19 @@ void ProjectListModel::fullReloadFromDB()
     rebuild(true);
 }
 
+void ProjectListModel::reloadAfterProjectsTrashed(bool countsWereCurrent)
+{
+    if (!countsWereCurrent || m_modelType != ProjectsModel || !m_projectCounts.ok) {
+        fullReloadFromDB();
+        return;
+    }
+    // The other projects' tasks stayed where they were.
+    m_countsStale = false;
+    keepCountsThroughTurn();
+    fullReloadFromDB();
+    recountItemsForAllArchives();
+}
+
 void ProjectListModel::reloadContexts()
 {
     qCDebug(lcModel) << "void ProjectListModel::reloadContexts()";

@@ -199,6 +199,12 @@ public:
     void deferCountsOfNextLoad() { m_deferCounts = true; }
     void recountDeferred();
     bool countsPending() const { return m_countsPending; }
+    // Whether the counts shown are as read or followed, none left stale by a change since.
+    bool countsCurrent() const { return m_loaded && !m_countsStale && !m_countsPending && !m_deferCounts; }
+    // Projects went to the Trash with their tasks: the rows left keep the counts they had when
+    // those were current beforehand, and only the Trash and Completed rows are counted again; a
+    // count of every project walks the library.
+    void reloadAfterProjectsTrashed(bool countsWereCurrent);
     // The next load leaves its counts out: a list not loaded yet shows none meanwhile either.
     bool countsOfNextLoadDeferred() const { return m_deferCounts; }
     // recountDeferred() in two halves, so a large library is counted off the model's thread: what
@@ -321,6 +327,9 @@ public slots:
     void fullReloadFromDB();
     void recountItemsForAllProjects();
     void recountItemsForAllContexts();
+    // The contexts of these tasks counted again, after the tasks left or joined their counts
+    // together (a project's tasks moved to the Trash); a count of every context walks the library.
+    void recountContextsOfTasks(const QStringList &tasks);
     void recountItemsForAllArchives();
     void saveProjectSortOrder(const QString &aiprojects_uid, int sorting);
     void saveContextSortOrder(const QString &aicontexts_uid, int sorting);

@@ -265,6 +265,51 @@ void ProjectListModel::recountItemsForAllContexts()
     showContextCounts();
 }
 
+void ProjectListModel::recountContextsOfTasks(const QStringList &tasks)
+{
+    if (m_modelType != ContextsModel || tasks.isEmpty())
+        return;
+    // Beyond this many contexts one walk of the library costs less than a count of each.
+    constexpr int kMostCountedApart = 48;
+    // Bounded batches keep each statement under the drivers' limits on bound values.
+    constexpr int kBatch = 200;
+    bool ok = countsCurrent() && m_contextCounts.ok;
+    QSet<QString> contexts;
+    for (int from = 0; ok && from < tasks.size() && contexts.size() <= kMostCountedApart; from += kBatch) {
+        const QStringList batch = tasks.mid(from, kBatch);
+        QVariantList binds;
+        for (const QString &uid : batch)
+            binds << uid;
+        const QStringList found = stringList(QStringLiteral("select distinct contextuid from aiitemcontext where itemuid in (")
+                                                 + XADBHelper::placeholders(batch.size()) + QStringLiteral(")"),
+                                             binds, &ok);
+        for (const QString &context : found)
+            contexts.insert(context);
+    }
+    if (!ok || contexts.size() > kMostCountedApart) {
+        recountItemsForAllContexts();
+        return;
+    }
+    for (const QString &uid : qAsConst(contexts)) {
+        const QString count = countItemsForContext(uid, m_authenticationLevel);
+        // Unread, the whole list is counted again, as it was before.
+        if (count.isEmpty()) {
+            recountItemsForAllContexts();
+            return;
+        }
+        m_keepCounts = false;
+        ++m_countsGeneration;
+        m_contextCounts.perUID.insert(uid, count);
+        if (Entry *entry = loadedEntryForUID(m_contexts, uid))
+            entry->columns[CountColumn] = count;
+        const QModelIndex row = indexForUID(uid);
+        if (ProjectItem *item = row.isValid() ? nodeForIndex(row) : nullptr) {
+            item->setData(CountColumn, count);
+            emit dataChanged(row, row, {});
+        }
+    }
+}
+
 void ProjectListModel::showContextCounts()
 {
     ++m_countsGeneration;

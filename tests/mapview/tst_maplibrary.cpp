@@ -216,17 +216,33 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(bool, deleted);
+        project(QStringLiteral("P3"), QStringLiteral("Shed"));
+        task(QStringLiteral("D"), QStringLiteral("P3"));
+        context(QStringLiteral("C2"), QStringLiteral("Ben"));
+        assign(QStringLiteral("D"), QStringLiteral("C2"));
         MapScene scene;
         scene.show(projectList(QStringLiteral("P1")), AIActionMapWidget::XA_MapStyle_Tree);
         scene.root->setProperty("nextAnswer", answer);
         // Task A of P1 is assigned to context C1: the contexts tab counts it until it is deleted.
-        const auto contextCount = [&scene]() {
-            return scene.map->contextModel()->indexForUID(QStringLiteral("C1")).data(ProjectListModel::CountRole).toInt();
+        // C2 holds a task of another project and keeps its count; the library is not walked to
+        // count the contexts or the projects again.
+        const auto contextCount = [&scene](const char *uid) {
+            return scene.map->contextModel()->indexForUID(QLatin1String(uid)).data(ProjectListModel::CountRole).toInt();
         };
-        QCOMPARE(contextCount(), 1);
+        QCOMPARE(contextCount("C1"), 1);
+        QCOMPARE(contextCount("C2"), 1);
+        const quint64 walks = ProjectListModel::libraryWalks();
         QSignalSpy shown(scene.map.get(), qOverload<QString, QString>(&AIActionMapWidget::projectSelectionChanged));
         scene.map->deleteProject(uid);
-        QCOMPARE(contextCount(), uid == QLatin1String("P1") && deleted ? 0 : 1);
+        QCOMPARE(contextCount("C1"), uid == QLatin1String("P1") && deleted ? 0 : 1);
+        QCOMPARE(contextCount("C2"), 1);
+        QCOMPARE(ProjectListModel::libraryWalks(), walks);
+        // The Trash counts the tasks that went there; the project left keeps its count.
+        const auto projectCount = [&scene](const char *uid) {
+            return scene.map->projectModel()->indexForUID(QLatin1String(uid)).data(ProjectListModel::CountRole).toInt();
+        };
+        QCOMPARE(projectCount("GLOBAL DELETED"), uid == QLatin1String("P1") && deleted ? 2 : 0);
+        QCOMPARE(projectCount("P3"), 1);
         QCOMPARE(!dialogs(scene).isEmpty(), asked);
         if (asked)
             QVERIFY(dialogs(scene).first().contains(QLatin1String("Sub-Projects")));
