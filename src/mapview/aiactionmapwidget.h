@@ -1182,6 +1182,8 @@ private:
     bool refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks, bool deleting = false);
     // Soft-deletes the tasks of one command in one transaction; false (and told) when refused.
     bool trashTogether(const QStringList &tasks);
+    // Completes the tasks of one command in one transaction; false (and told) when refused.
+    bool completeTogether(const QStringList &tasks);
     bool isOwnDrag(QQuickItem *dragNode, const QStringList &uids) const;
     QString projectOfDropTarget(QQuickItem *target, const QString &fallback) const;
     bool moveTasksToProject(const QStringList &uids, const QString &project);

@@ -928,15 +928,23 @@ void AIActionMapWidget::_toggleCompletedForIndex()
                "automatically mark all open subtasks as completed. This action cannot be undone."),
             tr("Cancel"), tr("Auto-Complete"));
         if (answer == 1 && m_model) {
-            QStringList contexts;
-            const QStringList done = m_model->getSubtasksUIDListForTaskUID(uid, QString()) << uid;
-            for (const QString &task : done) {
-                m_model->checkAndMarkAsCompleted(task);
-                contexts += m_model->getContextUIDListForItemUID(task, kAll);
-                // The rows on the map show what was written.
-                m_model->reloadItemWithUID(task);
+            bool listed = false;
+            const QStringList done = m_model->getSubtasksUIDListForTaskUID(uid, QString(), &listed) << uid;
+            if (!listed) {
+                qCWarning(lcMap) << "task not completed: its open subtasks could not be read";
+                ActionModel::tellSubtasksNotRead();
+                reloadNodeSoon(index);
+            } else if (completeTogether(done)) {
+                QStringList contexts;
+                for (const QString &task : done) {
+                    contexts += m_model->getContextUIDListForItemUID(task, kAll);
+                    // The rows on the map show what was written.
+                    m_model->reloadItemWithUID(task);
+                }
+                reloadContextCountForContextUIDList(contexts);
+            } else {
+                reloadNodeSoon(index);
             }
-            reloadContextCountForContextUIDList(contexts);
         } else {
             reloadNodeSoon(index);
         }
@@ -1156,6 +1164,31 @@ void AIActionMapWidget::_delSelectedItem()
     reloadContextCountForContextUIDList(contexts);
     emit itemListNeedsReload();
     emit itemCountInListChanged(QString(), kDeleted);
+}
+
+bool AIActionMapWidget::completeTogether(const QStringList &tasks)
+{
+    QSqlDatabase db = m_model->database();
+    const bool outermost = DBTransaction::depth(db) == 0;
+    bool stored;
+    {
+        DBTransaction transaction(db);
+        stored = transaction.isActive();
+        for (int i = 0; stored && i < tasks.size(); ++i) {
+            // A task completed already, or no longer stored, has nothing to write.
+            stored = m_model->checkAndMarkAsCompleted(tasks.at(i))
+                || m_model
+                           ->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=? and completed_dt is null"),
+                                            { tasks.at(i) })
+                           .toString()
+                    == QLatin1String("0");
+        }
+        stored = stored && transaction.commit();
+    }
+    // The writes left the telling to this transaction.
+    if (!stored && outermost)
+        ActionModel::tellWriteFailed();
+    return stored;
 }
 
 bool AIActionMapWidget::trashTogether(const QStringList &tasks)

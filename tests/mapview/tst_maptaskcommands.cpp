@@ -105,6 +105,7 @@ private slots:
     void toggling_data();
     void toggling();
     void toggleWithUnreadSubtasksIsRefused();
+    void refusedAutoCompletionCompletesNone();
     void toggleFindsItsTaskInTheListReadAgain_data();
     void toggleFindsItsTaskInTheListReadAgain();
     void deleting_data();
@@ -431,6 +432,49 @@ void TestMapTaskCommands::toggleWithUnreadSubtasksIsRefused()
     QCOMPARE(undo.size(), 0);
     QCOMPARE(m_asked.first().title, QStringLiteral("The task was not changed."));
     QCOMPARE(row("T").sibling(row("T").row(), 7).data().toString(), QString());
+}
+
+// The task and its open subtasks that one answer completes are stored together: the database
+// refusing the second one leaves all of them open (with no change-log or sync queue row), shown so,
+// and the user told once. A program killed halfway leaves no half either.
+void TestMapTaskCommands::refusedAutoCompletionCompletesNone()
+{
+    const QStringList tasks { "T", "S", "S2" };
+    task("T", "P1");
+    task("S", "P1", { { "super_uid", "T" } });
+    task("S2", "P1", { { "super_uid", "S" } });
+    QVERIFY(show("P1"));
+    const auto state = [&tasks] {
+        QString all;
+        for (const QString &uid : tasks)
+            all += footprint(uid);
+        return all + QLatin1Char('|') + QString::number(TestDatabase::count("aisyncdispatch"));
+    };
+    const QString before = state();
+    QVERIFY(run("create trigger refuse_second before update on aiitems when new.completed_dt is not null and "
+                "(select count(*) from aiitems where completed_dt is not null) > 0 begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger if exists refuse_second"); });
+    m_answers << 1;
+    map()->toggleCompletedForIndex(row("T"));
+    QTRY_COMPARE(m_asked.size(), 2);
+    QCOMPARE(m_asked.at(0).title, QStringLiteral("Open subtasks found"));
+    QCOMPARE(m_asked.at(1).title, QStringLiteral("The change could not be saved."));
+    QCOMPARE(state(), before);
+    for (const QString &uid : tasks)
+        QTRY_COMPARE(row(uid).sibling(row(uid).row(), 7).data().toString(), QString());
+
+    // Taken again once the database takes it: every task, each with its own rows.
+    run("drop trigger refuse_second");
+    m_asked.clear();
+    m_answers << 1;
+    map()->toggleCompletedForIndex(row("T"));
+    QTRY_COMPARE(m_asked.size(), 1);
+    for (const QString &uid : tasks) {
+        QTRY_VERIFY2(!field(uid, "coalesce(completed_dt, '')").isEmpty(), qPrintable(uid));
+        QCOMPARE(TestDatabase::count("aisynclog", "uid=?", { uid }), 1);
+        QCOMPARE(row(uid).sibling(row(uid).row(), 7).data().toString(), field(uid, "completed_dt"));
+    }
+    QCOMPARE(TestDatabase::count("aisyncdispatch"), before.section('|', -1).toInt() + tasks.size());
 }
 
 // The toggle runs a moment after the click; a reload asked for earlier (after a delete, an undo, a
