@@ -7,6 +7,7 @@
 #include "statementcache.h"
 #include "tablemarkupscanner.h"
 #include "userprompt.h"
+#include "wholefile.h"
 #include "xabasehelper.h"
 #include "xasecretstore.h"
 
@@ -30,15 +31,7 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <limits>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 // The included templates are compiled into the static library; nothing else references their
 // resource object, so it is registered here before the first look-up. Outside any namespace, as
@@ -456,26 +449,6 @@ bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
     return false;
 }
 
-namespace {
-// Writes what the system still holds of the file to the disk.
-bool syncToDisk(const QString &path, QString *why)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) {
-        *why = file.errorString();
-        return false;
-    }
-#ifdef Q_OS_WIN
-    const bool synced = ::_commit(file.handle()) == 0;
-#else
-    const bool synced = ::fsync(file.handle()) == 0;
-#endif
-    if (!synced)
-        *why = QString::fromLocal8Bit(strerror(errno));
-    return synced;
-}
-} // namespace
-
 bool XADBHelper::copyDatabase(const BackupPlan &plan, QString *error)
 {
     static QAtomicInt counter;
@@ -502,7 +475,7 @@ bool XADBHelper::copyDatabase(const BackupPlan &plan, QString *error)
     QSqlDatabase::removeDatabase(name);
     // SQLite leaves the copy to the system's cache: it is on disk before it takes a backup's name,
     // which never replaces a file.
-    if (ok && !syncToDisk(plan.partial, &why))
+    if (ok && !WholeFile::syncToDisk(plan.partial, &why))
         ok = false;
     if (ok) {
         QFile partial(plan.partial);

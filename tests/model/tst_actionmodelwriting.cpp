@@ -12,7 +12,17 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using namespace Fixture;
 
@@ -615,6 +625,47 @@ private slots:
         QFile::remove(web);
         // A folder that cannot be written gives no path.
         QCOMPARE(model->saveAttachmentToFolderForUID("att", dir.filePath("missing/folder"), false), QString());
+    }
+
+    // An attachment saved to a folder takes its name only once it is whole: a program killed while
+    // writing it leaves no cut-off file under the attachment's name, and the next save is whole.
+    void killedSaveLeavesNoCutOffAttachment()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("the save is killed in a child process");
+#else
+        QByteArray bytes(40 * 1024 * 1024, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 4096);
+        insert("aiattachments", { { "uid", "att" }, { "itemuid", "t1" }, { "link", "file:///C:/Docs/big.bin" },
+                                  { "att_type", "FILE" }, { "attachment", bytes.toBase64() } });
+        auto model = makeModel(view("P"));
+        QTemporaryDir dir;
+        const auto anyWritten = [&dir] {
+            const QFileInfoList files = QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden);
+            return std::any_of(files.cbegin(), files.cend(), [](const QFileInfo &file) { return file.size() > 0; });
+        };
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            model->saveAttachmentToFolderForUID("att", dir.path(), false);
+            _exit(0);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (!anyWritten() && clock.elapsed() < 20000)
+            QThread::usleep(100);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        QVERIFY(anyWritten());
+        // What a user sees in the folder is the whole attachment or nothing.
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QVERIFY2(readFile(dir.filePath(name)) == bytes, qPrintable(name));
+
+        const QString path = model->saveAttachmentToFolderForUID("att", dir.path(), false);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(readFile(path), bytes);
+#endif
     }
 
     void attachmentLabels()
