@@ -14,24 +14,38 @@
 #include <unistd.h>
 #endif
 
+namespace {
+// All the bytes into the open file, flushed; false with error set (or left empty when the disk took
+// only part of the bytes without saying why) when they did not all go.
+bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *error)
+{
+    const qint64 written = file.write(bytes);
+    // A large write that only partly fits returns a short count and sets no error.
+    bool ok = written == bytes.size();
+    bool withReason = written < 0 || file.error() != QFileDevice::NoError;
+    // A commit or close alone misses a write that fails while the last buffered piece is flushed.
+    if (ok && !file.flush()) {
+        ok = false;
+        withReason = true;
+    }
+    if (!ok && error)
+        *error = withReason ? file.errorString() : QString();
+    return ok;
+}
+} // namespace
+
 bool WholeFile::write(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    const auto fail = [&file, error](bool withReason) {
+    if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = withReason ? file.errorString() : QString();
+            *error = file.errorString();
+        return false;
+    }
+    if (!writeAll(file, bytes, error)) {
         file.cancelWriting();
         return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(true);
-    const qint64 written = file.write(bytes);
-    // A large write that only partly fits returns a short count and sets no error.
-    if (written != bytes.size())
-        return fail(written < 0 || file.error() != QFileDevice::NoError);
-    // commit() alone misses a write that fails while the last buffered piece is flushed.
-    if (!file.flush())
-        return fail(true);
+    }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
@@ -86,21 +100,12 @@ bool WholeFile::writeNew(const QString &path, const QByteArray &bytes, QString *
         if (!opened && !file.exists())
             break;   // not a name clash: the folder cannot be written
     }
-    const auto fail = [&file, error](bool withReason) {
-        if (error && withReason)
+    if (!opened) {
+        if (error)
             *error = file.errorString();
-        file.close();
-        file.remove();
         return false;
-    };
-    if (!opened)
-        return fail(true);
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size())
-        return fail(written < 0 || file.error() != QFileDevice::NoError);
-    if (!file.flush())
-        return fail(true);
-    if (!syncHandle(file.handle(), error)) {
+    }
+    if (!writeAll(file, bytes, error) || !syncHandle(file.handle(), error)) {
         file.close();
         file.remove();
         return false;

@@ -1166,7 +1166,8 @@ void AIActionMapWidget::_delSelectedItem()
     emit itemCountInListChanged(QString(), kDeleted);
 }
 
-bool AIActionMapWidget::completeTogether(const QStringList &tasks)
+bool AIActionMapWidget::writeTogether(const QStringList &tasks, const std::function<bool(const QString &)> &write,
+                                      const QString &stillToWrite)
 {
     QSqlDatabase db = m_model->database();
     const bool outermost = DBTransaction::depth(db) == 0;
@@ -1175,10 +1176,10 @@ bool AIActionMapWidget::completeTogether(const QStringList &tasks)
         DBTransaction transaction(db);
         stored = transaction.isActive();
         for (int i = 0; stored && i < tasks.size(); ++i) {
-            // A task completed already, or no longer stored, has nothing to write.
-            stored = m_model->checkAndMarkAsCompleted(tasks.at(i))
+            // A task written so already, or no longer stored, has nothing to write.
+            stored = write(tasks.at(i))
                 || m_model
-                           ->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=? and completed_dt is null"),
+                           ->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=? and ") + stillToWrite,
                                             { tasks.at(i) })
                            .toString()
                     == QLatin1String("0");
@@ -1191,30 +1192,16 @@ bool AIActionMapWidget::completeTogether(const QStringList &tasks)
     return stored;
 }
 
+bool AIActionMapWidget::completeTogether(const QStringList &tasks)
+{
+    return writeTogether(tasks, [this](const QString &uid) { return m_model->checkAndMarkAsCompleted(uid); },
+                         QStringLiteral("completed_dt is null"));
+}
+
 bool AIActionMapWidget::trashTogether(const QStringList &tasks)
 {
-    QSqlDatabase db = m_model->database();
-    const bool outermost = DBTransaction::depth(db) == 0;
-    bool stored;
-    {
-        DBTransaction transaction(db);
-        stored = transaction.isActive();
-        for (int i = 0; stored && i < tasks.size(); ++i) {
-            // A task in the trash already, or no longer stored, has nothing to write.
-            stored = m_model->checkAndMarkAsDeleted(tasks.at(i))
-                || m_model
-                           ->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=? and "
-                                                           "(deleted_flag is null or deleted_flag = 0)"),
-                                            { tasks.at(i) })
-                           .toString()
-                    == QLatin1String("0");
-        }
-        stored = stored && transaction.commit();
-    }
-    // The writes left the telling to this transaction.
-    if (!stored && outermost)
-        ActionModel::tellWriteFailed();
-    return stored;
+    return writeTogether(tasks, [this](const QString &uid) { return m_model->checkAndMarkAsDeleted(uid); },
+                         QStringLiteral("(deleted_flag is null or deleted_flag = 0)"));
 }
 
 void AIActionMapWidget::undeleteItem(QString uid)

@@ -65,6 +65,15 @@ QString footprint(const QString &uid)
     return values.join(QLatin1Char('|'));
 }
 
+// The footprints of the tasks, and the rows of the sync queue.
+QString footprintWithQueue(const QStringList &tasks)
+{
+    QString all;
+    for (const QString &uid : tasks)
+        all += footprint(uid);
+    return all + QLatin1Char('|') + QString::number(TestDatabase::count("aisyncdispatch"));
+}
+
 struct Record
 {
     int action;
@@ -444,12 +453,7 @@ void TestMapTaskCommands::refusedAutoCompletionCompletesNone()
     task("S", "P1", { { "super_uid", "T" } });
     task("S2", "P1", { { "super_uid", "S" } });
     QVERIFY(show("P1"));
-    const auto state = [&tasks] {
-        QString all;
-        for (const QString &uid : tasks)
-            all += footprint(uid);
-        return all + QLatin1Char('|') + QString::number(TestDatabase::count("aisyncdispatch"));
-    };
+    const auto state = [&tasks] { return footprintWithQueue(tasks); };
     const QString before = state();
     QVERIFY(run("create trigger refuse_second before update on aiitems when new.completed_dt is not null and "
                 "(select count(*) from aiitems where completed_dt is not null) > 0 begin select raise(abort, 'refused'); end"));
@@ -661,12 +665,7 @@ void TestMapTaskCommands::refusedDeletionOfSeveralTasksDeletesNone()
     task("S2", "P1", { { "super_uid", "S" } });
     task("U", "P1");
     QVERIFY(show("P1"));
-    const auto state = [&tasks] {
-        QString all;
-        for (const QString &uid : tasks)
-            all += footprint(uid);
-        return all + QLatin1Char('|') + QString::number(TestDatabase::count("aisyncdispatch"));
-    };
+    const auto state = [&tasks] { return footprintWithQueue(tasks); };
     const QString before = state();
     QVERIFY(run("create trigger refuse_second before update on aiitems when new.deleted_flag=1 and "
                 "(select count(*) from aiitems where deleted_flag=1) > 0 begin select raise(abort, 'refused'); end"));

@@ -1,6 +1,7 @@
 #include "actionmodelfixture.h"
 #include "dataobject.h"
 #include "fakedialogroot.h"
+#include "killedchild.h"
 #include "noticerecorder.h"
 #include "refusedread.h"
 #include "testenvironment.h"
@@ -12,17 +13,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScopeGuard>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
-
-#include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 using namespace Fixture;
 
@@ -641,23 +632,7 @@ private slots:
                                   { "att_type", "FILE" }, { "attachment", bytes.toBase64() } });
         auto model = makeModel(view("P"));
         QTemporaryDir dir;
-        const auto anyWritten = [&dir] {
-            const QFileInfoList files = QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden);
-            return std::any_of(files.cbegin(), files.cend(), [](const QFileInfo &file) { return file.size() > 0; });
-        };
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            model->saveAttachmentToFolderForUID("att", dir.path(), false);
-            _exit(0);
-        }
-        QElapsedTimer clock;
-        clock.start();
-        while (!anyWritten() && clock.elapsed() < 20000)
-            QThread::usleep(100);
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        QVERIFY(anyWritten());
+        QVERIFY(killedOnceWritten(dir.path(), [&] { model->saveAttachmentToFolderForUID("att", dir.path(), false); }));
         // What a user sees in the folder is the whole attachment or nothing.
         for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
             QVERIFY2(readFile(dir.filePath(name)) == bytes, qPrintable(name));

@@ -1,4 +1,5 @@
 #include "dbtransaction.h"
+#include "killedchild.h"
 #include "statementcache.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -6,24 +7,15 @@
 #include "xaprivatecloudsynccontroller.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
-#include <QThread>
 #include <QtTest>
 #include <QtCore/private/qlocale_p.h>
 
-#include <algorithm>
 #include <memory>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace {
 // The system's locale as the user's settings make it, for its day and month names.
@@ -550,25 +542,8 @@ private slots:
         XADBHelper::BackupPlan plan;
         QString error;
         QVERIFY(XADBHelper::planBackup(&plan, &error));
-        if (copying) {
-            const auto written = [&backups] {
-                const QFileInfoList files = backups.entryInfoList(QDir::Files);
-                return std::any_of(files.cbegin(), files.cend(), [](const QFileInfo &file) { return file.size() > 0; });
-            };
-            const pid_t child = fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                XADBHelper::copyDatabase(plan, nullptr);
-                _exit(0);
-            }
-            QElapsedTimer clock;
-            clock.start();
-            while (!written() && clock.elapsed() < 20000)
-                QThread::usleep(100);
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
-            QVERIFY(written());
-        }
+        if (copying)
+            QVERIFY(killedOnceWritten(backups.path(), [&plan] { XADBHelper::copyDatabase(plan, nullptr); }));
         const auto wholeBackups = [&backups, rows](int *found) {
             *found = 0;
             for (const QString &name : backups.entryList({ QStringLiteral("*.pldb") }, QDir::Files)) {
