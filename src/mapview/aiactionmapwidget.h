@@ -1187,8 +1187,14 @@ private:
     // True (and the user told) when a subtree holds tasks the authorised level does not show, or
     // could not be read.
     bool refuseHiddenSubtasks(const QStringList &uids, QStringList *subtasks, bool deleting = false);
+    // Writes the tasks of one command in one transaction, each by write unless the condition of the
+    // tasks still to write no longer holds it; false (and told) when refused.
+    bool writeTogether(const QStringList &tasks, const std::function<bool(const QString &)> &write,
+                       const QString &stillToWrite);
     // Soft-deletes the tasks of one command in one transaction; false (and told) when refused.
     bool trashTogether(const QStringList &tasks);
+    // Completes the tasks of one command in one transaction; false (and told) when refused.
+    bool completeTogether(const QStringList &tasks);
     bool isOwnDrag(QQuickItem *dragNode, const QStringList &uids) const;
     QString projectOfDropTarget(QQuickItem *target, const QString &fallback) const;
     bool moveTasksToProject(const QStringList &uids, const QString &project);

@@ -928,15 +928,23 @@ void AIActionMapWidget::_toggleCompletedForIndex()
                "automatically mark all open subtasks as completed. This action cannot be undone."),
             tr("Cancel"), tr("Auto-Complete"));
         if (answer == 1 && m_model) {
-            QStringList contexts;
-            const QStringList done = m_model->getSubtasksUIDListForTaskUID(uid, QString()) << uid;
-            for (const QString &task : done) {
-                m_model->checkAndMarkAsCompleted(task);
-                contexts += m_model->getContextUIDListForItemUID(task, kAll);
-                // The rows on the map show what was written.
-                m_model->reloadItemWithUID(task);
+            bool listed = false;
+            const QStringList done = m_model->getSubtasksUIDListForTaskUID(uid, QString(), &listed) << uid;
+            if (!listed) {
+                qCWarning(lcMap) << "task not completed: its open subtasks could not be read";
+                ActionModel::tellSubtasksNotRead();
+                reloadNodeSoon(index);
+            } else if (completeTogether(done)) {
+                QStringList contexts;
+                for (const QString &task : done) {
+                    contexts += m_model->getContextUIDListForItemUID(task, kAll);
+                    // The rows on the map show what was written.
+                    m_model->reloadItemWithUID(task);
+                }
+                reloadContextCountForContextUIDList(contexts);
+            } else {
+                reloadNodeSoon(index);
             }
-            reloadContextCountForContextUIDList(contexts);
         } else {
             reloadNodeSoon(index);
         }
@@ -1158,7 +1166,8 @@ void AIActionMapWidget::_delSelectedItem()
     emit itemCountInListChanged(QString(), kDeleted);
 }
 
-bool AIActionMapWidget::trashTogether(const QStringList &tasks)
+bool AIActionMapWidget::writeTogether(const QStringList &tasks, const std::function<bool(const QString &)> &write,
+                                      const QString &stillToWrite)
 {
     QSqlDatabase db = m_model->database();
     const bool outermost = DBTransaction::depth(db) == 0;
@@ -1167,11 +1176,10 @@ bool AIActionMapWidget::trashTogether(const QStringList &tasks)
         DBTransaction transaction(db);
         stored = transaction.isActive();
         for (int i = 0; stored && i < tasks.size(); ++i) {
-            // A task in the trash already, or no longer stored, has nothing to write.
-            stored = m_model->checkAndMarkAsDeleted(tasks.at(i))
+            // A task written so already, or no longer stored, has nothing to write.
+            stored = write(tasks.at(i))
                 || m_model
-                           ->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=? and "
-                                                           "(deleted_flag is null or deleted_flag = 0)"),
+                           ->getValueForSQL(QStringLiteral("select count(*) from aiitems where uid=? and ") + stillToWrite,
                                             { tasks.at(i) })
                            .toString()
                     == QLatin1String("0");
@@ -1182,6 +1190,18 @@ bool AIActionMapWidget::trashTogether(const QStringList &tasks)
     if (!stored && outermost)
         ActionModel::tellWriteFailed();
     return stored;
+}
+
+bool AIActionMapWidget::completeTogether(const QStringList &tasks)
+{
+    return writeTogether(tasks, [this](const QString &uid) { return m_model->checkAndMarkAsCompleted(uid); },
+                         QStringLiteral("completed_dt is null"));
+}
+
+bool AIActionMapWidget::trashTogether(const QStringList &tasks)
+{
+    return writeTogether(tasks, [this](const QString &uid) { return m_model->checkAndMarkAsDeleted(uid); },
+                         QStringLiteral("(deleted_flag is null or deleted_flag = 0)"));
 }
 
 void AIActionMapWidget::undeleteItem(QString uid)

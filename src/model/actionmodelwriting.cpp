@@ -866,39 +866,31 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
         QString extension;
         attachmentFileName(link, type, stamp, &base, &extension);
 
-        // A new file under a free name, inside the folder; an existing file is never replaced.
-        QFile out;
-        bool opened = false;
-        for (int n = -1; n < 10000 && !opened; ++n) {
+        // A new file under a free name, inside the folder; an existing file is never replaced, and
+        // the file takes its name only once it is whole: a crash halfway leaves no cut-off file that
+        // would pass for the attachment.
+        const QByteArray bytes = attachmentBytes(type, link, stored);
+        QString saved;
+        QString error;
+        for (int n = -1; n < 10000 && saved.isEmpty(); ++n) {
             const QString name = n < 0 ? QString(base + extension) : QString(base + QStringLiteral(" (%1)").arg(n) + extension);
             const QString candidate = folderPath + QLatin1Char('/') + name;
             if (!isPlainFileName(name) || QFileInfo(candidate).absolutePath() != folderPath) {
                 qCWarning(lcModel) << "saveAttachmentToFolderForUID: refused file name outside the folder";
                 break;
             }
-            if (QFileInfo::exists(candidate))
-                continue;
-            out.setFileName(candidate);
-            opened = out.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-            if (!opened && !QFileInfo::exists(candidate))
-                break;   // not a name clash: the folder cannot be written
+            bool taken = false;
+            if (WholeFile::writeNew(candidate, bytes, &error, &taken))
+                saved = candidate;
+            else if (!taken)
+                break;   // not a name clash: the folder or the disk refused the file
         }
-        if (!opened) {
-            qCWarning(lcModel) << "ERROR: COULD NOT OPEN OUTPUT FILE" << out.errorString();
+        if (saved.isEmpty()) {
+            qCWarning(lcModel) << "ERROR: COULD NOT WRITE OUTPUT FILE" << error;
             failed = true;
             continue;
         }
-        const QByteArray bytes = attachmentBytes(type, link, stored);
-        const bool complete = out.write(bytes) == bytes.size() && out.flush();
-        out.close();
-        if (!complete || out.error() != QFileDevice::NoError) {
-            qCWarning(lcModel) << "ERROR: COULD NOT WRITE OUTPUT FILE" << out.errorString();
-            // No half-written file stays behind to pass for the attachment.
-            out.remove();
-            failed = true;
-            continue;
-        }
-        written = QDir::toNativeSeparators(out.fileName());
+        written = QDir::toNativeSeparators(saved);
     }
     return failed ? QString() : written;
 }

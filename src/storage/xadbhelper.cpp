@@ -7,6 +7,7 @@
 #include "statementcache.h"
 #include "tablemarkupscanner.h"
 #include "userprompt.h"
+#include "wholefile.h"
 #include "xabasehelper.h"
 #include "xasecretstore.h"
 
@@ -424,6 +425,7 @@ bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
     plan->source = pathForActiveDatabaseFile(false);
     plan->target = folder + QLatin1Char('/') + baseName() + QStringLiteral(" Backup ")
         + XABaseHelper::invariantText(plan->time, QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".pldb");
+    plan->partial = plan->target + QStringLiteral(".part");
     qCInfo(lcStorage).noquote() << "BACKUP" << plan->source << "TO" << plan->target;
 
     QString why;
@@ -434,9 +436,11 @@ bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
         why = tr("The database file %1 does not exist.").arg(QDir::toNativeSeparators(plan->source));
     else if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable())
         why = tr("The backup folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));
-    else if (QFile target(plan->target); !target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        why = target.exists() ? tr("A backup was made in this second already. Please try again in a moment.")
-                              : tr("The backup folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));
+    else if (QFileInfo::exists(plan->target))
+        why = tr("A backup was made in this second already. Please try again in a moment.");
+    else if (QFile partial(plan->partial); !partial.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        why = partial.exists() ? tr("A backup was made in this second already. Please try again in a moment.")
+                               : tr("The backup folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));
     if (why.isEmpty())
         return true;
     qCWarning(lcStorage).noquote() << "backup not made:" << why;
@@ -461,7 +465,7 @@ bool XADBHelper::copyDatabase(const BackupPlan &plan, QString *error)
         } else {
             // One read transaction: the copy is the database as one commit left it.
             QSqlQuery query(db);
-            ok = execQuery(query, QStringLiteral("VACUUM INTO ?"), { plan.target });
+            ok = execQuery(query, QStringLiteral("VACUUM INTO ?"), { plan.partial });
             if (!ok)
                 why = query.lastError().text();
             query.finish();
@@ -469,8 +473,22 @@ bool XADBHelper::copyDatabase(const BackupPlan &plan, QString *error)
         }
     }
     QSqlDatabase::removeDatabase(name);
+    // SQLite leaves the copy to the system's cache: it is on disk before it takes a backup's name,
+    // which never replaces a file.
+    if (ok && !WholeFile::syncToDisk(plan.partial, &why))
+        ok = false;
+    if (ok) {
+        QFile partial(plan.partial);
+        if (!partial.rename(plan.target)) {
+            ok = false;
+            why = QFileInfo::exists(plan.target)
+                ? tr("A backup was made in this second already. Please try again in a moment.")
+                : partial.errorString();
+        }
+    }
     if (!ok) {
-        QFile::remove(plan.target);
+        QFile::remove(plan.partial);
+        QFile::remove(plan.partial + QStringLiteral("-journal"));
         qCWarning(lcStorage).noquote() << "backup failed:" << why;
         if (error)
             *error = tr("The backup could not be written: %1").arg(why);
@@ -500,7 +518,7 @@ bool XADBHelper::backupDatabase(QString *error)
     // the copy waiting for a commit that cannot come.
     QSqlDatabase master = masterDatabase();
     if (master.isOpen() && DBTransaction::depth(master) > 0) {
-        QFile::remove(plan.target);
+        QFile::remove(plan.partial);
         qCWarning(lcStorage) << "backup refused inside an open transaction";
         if (error)
             *error = tr("The database is being written. Please try again in a moment.");

@@ -101,11 +101,14 @@ public:
         QString source;
         QString target;
         QDateTime time;
+        // Where the copy is written until it is whole: a name no backup has.
+        QString partial;
     };
     // Works out the backup of the active database file and checks that it can be made; on a failure
-    // *error says why, in words for the user. The target is made as an empty file, exclusively, so
-    // no other backup or file under that name is ever written into or removed; a plan that is not
-    // copied removes its file.
+    // *error says why, in words for the user. The partial file is made empty, exclusively, and the
+    // copy takes the target's name only once it is whole and on disk, so no other backup or file
+    // under that name is ever written into or removed, and a copy cut off by a crash never passes
+    // for a backup; a plan that is not copied removes its partial file.
     static bool planBackup(BackupPlan *plan, QString *error);
     // The time a backup is made at; tests set a fixed one, an empty function restores the clock.
     static void setBackupClock(std::function<QDateTime()> clock);

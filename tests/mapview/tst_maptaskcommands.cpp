@@ -65,6 +65,15 @@ QString footprint(const QString &uid)
     return values.join(QLatin1Char('|'));
 }
 
+// The footprints of the tasks, and the rows of the sync queue.
+QString footprintWithQueue(const QStringList &tasks)
+{
+    QString all;
+    for (const QString &uid : tasks)
+        all += footprint(uid);
+    return all + QLatin1Char('|') + QString::number(TestDatabase::count("aisyncdispatch"));
+}
+
 struct Record
 {
     int action;
@@ -105,6 +114,7 @@ private slots:
     void toggling_data();
     void toggling();
     void toggleWithUnreadSubtasksIsRefused();
+    void refusedAutoCompletionCompletesNone();
     void toggleFindsItsTaskInTheListReadAgain_data();
     void toggleFindsItsTaskInTheListReadAgain();
     void deleting_data();
@@ -433,6 +443,44 @@ void TestMapTaskCommands::toggleWithUnreadSubtasksIsRefused()
     QCOMPARE(row("T").sibling(row("T").row(), 7).data().toString(), QString());
 }
 
+// The task and its open subtasks that one answer completes are stored together: the database
+// refusing the second one leaves all of them open (with no change-log or sync queue row), shown so,
+// and the user told once. A program killed halfway leaves no half either.
+void TestMapTaskCommands::refusedAutoCompletionCompletesNone()
+{
+    const QStringList tasks { "T", "S", "S2" };
+    task("T", "P1");
+    task("S", "P1", { { "super_uid", "T" } });
+    task("S2", "P1", { { "super_uid", "S" } });
+    QVERIFY(show("P1"));
+    const auto state = [&tasks] { return footprintWithQueue(tasks); };
+    const QString before = state();
+    QVERIFY(run("create trigger refuse_second before update on aiitems when new.completed_dt is not null and "
+                "(select count(*) from aiitems where completed_dt is not null) > 0 begin select raise(abort, 'refused'); end"));
+    const auto dropTrigger = qScopeGuard([] { run("drop trigger if exists refuse_second"); });
+    m_answers << 1;
+    map()->toggleCompletedForIndex(row("T"));
+    QTRY_COMPARE(m_asked.size(), 2);
+    QCOMPARE(m_asked.at(0).title, QStringLiteral("Open subtasks found"));
+    QCOMPARE(m_asked.at(1).title, QStringLiteral("The change could not be saved."));
+    QCOMPARE(state(), before);
+    for (const QString &uid : tasks)
+        QTRY_COMPARE(row(uid).sibling(row(uid).row(), 7).data().toString(), QString());
+
+    // Taken again once the database takes it: every task, each with its own rows.
+    run("drop trigger refuse_second");
+    m_asked.clear();
+    m_answers << 1;
+    map()->toggleCompletedForIndex(row("T"));
+    QTRY_COMPARE(m_asked.size(), 1);
+    for (const QString &uid : tasks) {
+        QTRY_VERIFY2(!field(uid, "coalesce(completed_dt, '')").isEmpty(), qPrintable(uid));
+        QCOMPARE(TestDatabase::count("aisynclog", "uid=?", { uid }), 1);
+        QCOMPARE(row(uid).sibling(row(uid).row(), 7).data().toString(), field(uid, "completed_dt"));
+    }
+    QCOMPARE(TestDatabase::count("aisyncdispatch"), before.section('|', -1).toInt() + tasks.size());
+}
+
 // The toggle runs a moment after the click; a reload asked for earlier (after a delete, an undo, a
 // pull) may read the list again first. The toggle still acts on the task clicked, and only on it.
 void TestMapTaskCommands::toggleFindsItsTaskInTheListReadAgain_data()
@@ -617,12 +665,7 @@ void TestMapTaskCommands::refusedDeletionOfSeveralTasksDeletesNone()
     task("S2", "P1", { { "super_uid", "S" } });
     task("U", "P1");
     QVERIFY(show("P1"));
-    const auto state = [&tasks] {
-        QString all;
-        for (const QString &uid : tasks)
-            all += footprint(uid);
-        return all + QLatin1Char('|') + QString::number(TestDatabase::count("aisyncdispatch"));
-    };
+    const auto state = [&tasks] { return footprintWithQueue(tasks); };
     const QString before = state();
     QVERIFY(run("create trigger refuse_second before update on aiitems when new.deleted_flag=1 and "
                 "(select count(*) from aiitems where deleted_flag=1) > 0 begin select raise(abort, 'refused'); end"));

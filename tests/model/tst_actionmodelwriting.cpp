@@ -1,6 +1,7 @@
 #include "actionmodelfixture.h"
 #include "dataobject.h"
 #include "fakedialogroot.h"
+#include "killedchild.h"
 #include "noticerecorder.h"
 #include "refusedread.h"
 #include "testenvironment.h"
@@ -615,6 +616,31 @@ private slots:
         QFile::remove(web);
         // A folder that cannot be written gives no path.
         QCOMPARE(model->saveAttachmentToFolderForUID("att", dir.filePath("missing/folder"), false), QString());
+    }
+
+    // An attachment saved to a folder takes its name only once it is whole: a program killed while
+    // writing it leaves no cut-off file under the attachment's name, and the next save is whole.
+    void killedSaveLeavesNoCutOffAttachment()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("the save is killed in a child process");
+#else
+        QByteArray bytes(40 * 1024 * 1024, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 4096);
+        insert("aiattachments", { { "uid", "att" }, { "itemuid", "t1" }, { "link", "file:///C:/Docs/big.bin" },
+                                  { "att_type", "FILE" }, { "attachment", bytes.toBase64() } });
+        auto model = makeModel(view("P"));
+        QTemporaryDir dir;
+        QVERIFY(killedOnceWritten(dir.path(), [&] { model->saveAttachmentToFolderForUID("att", dir.path(), false); }));
+        // What a user sees in the folder is the whole attachment or nothing.
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QVERIFY2(readFile(dir.filePath(name)) == bytes, qPrintable(name));
+
+        const QString path = model->saveAttachmentToFolderForUID("att", dir.path(), false);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(readFile(path), bytes);
+#endif
     }
 
     void attachmentLabels()

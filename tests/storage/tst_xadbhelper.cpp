@@ -1,4 +1,5 @@
 #include "dbtransaction.h"
+#include "killedchild.h"
 #include "statementcache.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -509,6 +510,71 @@ private slots:
         QVERIFY2(error.contains("in this second already"), qPrintable(error));
         QVERIFY(XADBHelper::copyDatabase(first, &error));
         QVERIFY(QFileInfo(first.target).size() > 0);
+    }
+
+    // A backup cut off by a crash or a kill, right after it was planned or in the middle of its
+    // copy, leaves no file under a backup's name: a user picking the newest backup from the folder
+    // gets a whole copy, never an empty or half-written file that would open as an empty library.
+    // The next backup is made as usual.
+    void killedBackupLeavesNoBackupName_data()
+    {
+        QTest::addColumn<bool>("copying");
+        QTest::newRow("killed once planned") << false;
+        QTest::newRow("killed while copying") << true;
+    }
+
+    void killedBackupLeavesNoBackupName()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("the copy is killed in a child process");
+#else
+        QFETCH(bool, copying);
+        // Large enough for the copy to be caught halfway.
+        const int rows = 20000;
+        QVERIFY(TestDatabase::run(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n "
+                                                 "where i < %1) insert into aiitems (uid, name) "
+                                                 "select 'k' || i, hex(randomblob(500)) from n")
+                                      .arg(rows)));
+        QDir backups(XADBHelper::activeBackupPath(true));
+        QVERIFY(backups.removeRecursively() && backups.mkpath(QStringLiteral(".")));
+        QDateTime at(QDate(2026, 3, 10), QTime(12, 0, 5));
+        XADBHelper::setBackupClock([&at] { return at; });
+        XADBHelper::BackupPlan plan;
+        QString error;
+        QVERIFY(XADBHelper::planBackup(&plan, &error));
+        if (copying)
+            QVERIFY(killedOnceWritten(backups.path(), [&plan] { XADBHelper::copyDatabase(plan, nullptr); }));
+        const auto wholeBackups = [&backups, rows](int *found) {
+            *found = 0;
+            for (const QString &name : backups.entryList({ QStringLiteral("*.pldb") }, QDir::Files)) {
+                bool whole = false;
+                {
+                    QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("COPY"));
+                    copy.setDatabaseName(backups.filePath(name));
+                    QSqlQuery q(copy);
+                    whole = copy.open() && q.exec(QStringLiteral("select count(*) from aiitems")) && q.next()
+                        && q.value(0).toInt() == rows;
+                    q.finish();
+                    copy.close();
+                }
+                QSqlDatabase::removeDatabase(QStringLiteral("COPY"));
+                if (!whole) {
+                    qWarning().noquote() << "not a whole backup:" << name;
+                    return false;
+                }
+                ++*found;
+            }
+            return true;
+        };
+        int found = 0;
+        QVERIFY(wholeBackups(&found));
+        QCOMPARE(found, 0);
+
+        at = at.addSecs(1);
+        QVERIFY(XADBHelper::backupDatabase(&error));
+        QVERIFY(wholeBackups(&found));
+        QCOMPARE(found, 1);
+#endif
     }
 
     // Inside an open transaction there is no consistent state to copy: no file is left behind and
