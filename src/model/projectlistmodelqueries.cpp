@@ -113,8 +113,9 @@ QString ProjectListModel::countItemsForContext(const QString &uid, int authentic
 QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel)
 {
     if (uid == kCompleted) {
+        // As the Completed row's own read: not along the deleted flag's index over nearly every task.
         return countText(QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is not null and "
-                                        "(ai.deleted_flag=0 or ai.deleted_flag is null)) and ")
+                                        "(+ai.deleted_flag=0 or +ai.deleted_flag is null)) and ")
                              + protectionClause(QStringLiteral("ai")),
                          { authenticationLevel });
     }
