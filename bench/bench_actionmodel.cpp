@@ -9,10 +9,19 @@
 //   ratio         model time / plain time, both measured in every iteration
 // The plain reads are the statements a C program would run for the same rows, each pinned to the
 // index that narrows it (or to a scan where none does).
+//
+// BM_Assignments/<case>/N: one task's assignments of the library's busiest context, as a click
+// reaches them (model_us, plain_us, ratio):
+//   0 duplicate  the four role lists a duplicate copies (R, A, C, I)
+//   1 picker     the picker of a role built for the task (its assignments, then every context)
+//   2 assign     the busy context assigned to the task and taken off again, each with its log row
+// BM_PlaceInboxRow/N: a task written into the inbox, the library's largest list, elsewhere takes its
+// row in place, the list's own statement read for its uid alone (model_us, plain_us, ratio).
 // Run: scripts/bench, or bench_actionmodel --benchmark_counters_tabular=true
 
 #include "actionmodel.h"
 #include "benchlibrary.h"
+#include "contextmodel.h"
 #include "localtimezone.h"
 
 #include <QCoreApplication>
@@ -196,6 +205,13 @@ void BM_LoadView(benchmark::State &state, const std::string &name)
     state.counters["ratio"] = plainSeconds > 0 ? modelSeconds / plainSeconds : 0;
 }
 
+void reportMicroseconds(benchmark::State &state, double modelSeconds, double plainSeconds)
+{
+    state.counters["ratio"] = plainSeconds > 0 ? modelSeconds / plainSeconds : 0;
+    state.counters["model_us"] = modelSeconds / double(state.iterations()) * 1e6;
+    state.counters["plain_us"] = plainSeconds / double(state.iterations()) * 1e6;
+}
+
 // One field edit with its change-log row, beside the same two statements through the C API.
 void BM_EditField(benchmark::State &state)
 {
@@ -226,9 +242,130 @@ void BM_EditField(benchmark::State &state)
         plainSeconds += p1 - p0;
         state.SetIterationTime(m1 - m0);
     }
-    state.counters["ratio"] = plainSeconds > 0 ? modelSeconds / plainSeconds : 0;
-    state.counters["model_us"] = modelSeconds / double(state.iterations()) * 1e6;
-    state.counters["plain_us"] = plainSeconds / double(state.iterations()) * 1e6;
+    reportMicroseconds(state, modelSeconds, plainSeconds);
+}
+
+// A task written into the inbox, the library's largest list, elsewhere (through the C API,
+// untimed): it takes its row in place, the list's own statement read for its uid alone.
+void BM_PlaceInboxRow(benchmark::State &state)
+{
+    LibraryDatabase &b = libraryDatabase(int(state.range(0)));
+    ActionModel model(b.db, QStringLiteral("GLOBAL INBOX"), 0, QString(), QDateTime(), QDateTime(), 0, 1, 0, QString(),
+                      QString(), 0, 2, 0, 7, -1, -1, 0, false);
+    Statement insert(b.handle, "insert into aiitems (uid, name, aiprojects_uid, super_uid, deleted_flag) "
+                               "values (?, 'Added', 'GLOBAL INBOX', '', 0)");
+    double modelSeconds = 0;
+    double plainSeconds = 0;
+    // Across the warm-up and the timed runs: each task is new to the list.
+    static int n = 0;
+    for (auto _ : state) {
+        const std::string uid = "PLACED" + std::to_string(++n);
+        insert.text(1, uid).run();
+        const QString shown = QString::fromStdString(uid);
+        const double m0 = cpuSeconds();
+        if (!model.placeTaskRowInPlace(shown))
+            std::abort();
+        const double m1 = cpuSeconds();
+        plainRead(b.handle, { { kSelect + "indexed by aiitems_uid where ai.uid = ?" + kLiveOpenProject, { shown } } });
+        const double p1 = cpuSeconds();
+        modelSeconds += m1 - m0;
+        plainSeconds += p1 - m1;
+        state.SetIterationTime(m1 - m0);
+    }
+    reportMicroseconds(state, modelSeconds, plainSeconds);
+}
+
+// A task of the middling project that the busiest context is not assigned to.
+std::string taskWithoutContext(const LibraryDatabase &b)
+{
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(b.handle,
+                       "select uid from aiitems where aiprojects_uid=? and coalesce(deleted_flag, 0)=0 and not exists "
+                       "(select 1 from aiitemcontext where itemuid=aiitems.uid and contextuid=?) order by id limit 1",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, b.library.project.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, b.library.context.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) != SQLITE_ROW)
+        std::abort();
+    const std::string uid = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    return uid;
+}
+
+void BM_Assignments(benchmark::State &state)
+{
+    LibraryDatabase &b = libraryDatabase(int(state.range(1)));
+    const int which = int(state.range(0));
+    ActionModel model(b.db, QString::fromStdString(b.library.project), 0, QString(), QDateTime(), QDateTime(), 0, 1, 0,
+                      QString(), QString(), 0, 2, 0, 7, -1, -1, 0, false);
+    const std::string task = taskWithoutContext(b);
+    const QString uid = QString::fromStdString(task);
+    const QString context = QString::fromStdString(b.library.context);
+    const QString live = QStringLiteral("coalesce(deleted_flag, 0)=0");
+    const char *const roles[] = { "R", "A", "C", "I" };
+    // The plain statements, each led by the task's index.
+    std::vector<PlainStatement> duplicate;
+    for (const char *role : roles) {
+        duplicate.push_back({ "select cs.uid from aiitemcontext ic indexed by aiitemcontext_itemuid cross join aicontexts cs "
+                              "on cs.uid = ic.contextuid where coalesce(cs.deleted_flag, 0)=0 and coalesce(ic.deleted_flag, 0)=0 "
+                              "and ic.type=? and ic.itemuid=? order by cs.subject",
+                              { QString::fromLatin1(role), uid } });
+    }
+    const std::vector<PlainStatement> picker {
+        { "select contextuid, uid from aiitemcontext indexed by aiitemcontext_itemuid where itemuid=? and "
+          "coalesce(deleted_flag, 0)=0 and type=? order by id",
+          { uid, QStringLiteral("R") } },
+        { "select uid, super_uid, subject, type, viewsettings from aicontexts where coalesce(deleted_flag, 0)=0 "
+          "order by subject, id",
+          {} },
+    };
+    const std::string assigned = "select uid from aiitemcontext indexed by aiitemcontext_itemuid where itemuid=? and contextuid=? "
+                                 "and coalesce(deleted_flag, 0)=0";
+    Statement insert(b.handle, "insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, '')");
+    Statement remove(b.handle, "update aiitemcontext indexed by aiitemcontext_itemuid set deleted_flag=1 where itemuid=? and "
+                               "contextuid=? and coalesce(deleted_flag, 0)=0 and coalesce(type, '')=''");
+    Statement log(b.handle, "insert into aisynclog (changetype, tablename, uid, dts) values (?, 'aiitemcontext', ?, ?)");
+    double modelSeconds = 0;
+    double plainSeconds = 0;
+    size_t rows = 0;
+    for (auto _ : state) {
+        const double m0 = cpuSeconds();
+        if (which == 0) {
+            rows = 0;
+            for (const char *role : roles)
+                rows += size_t(model.getContextUIDListForItemUID(uid, QString::fromLatin1(role)).size());
+        } else if (which == 1) {
+            ContextModel picked(b.db, uid, QStringLiteral("R"));
+            rows = size_t(picked.rowCount());
+        } else if (!model.addContextToItemUID(context, uid, QString()) || !model.removeContextFromTaskUID(context, uid, QString())) {
+            std::abort();
+        }
+        const double m1 = cpuSeconds();
+        if (which == 0) {
+            plainRead(b.handle, duplicate);
+        } else if (which == 1) {
+            plainRead(b.handle, picker);
+        } else {
+            const std::string now = XAHelper::currentStoredDateTimeText().toStdString();
+            const std::string row = XAHelper::createUID().toStdString();
+            exec(b.handle, "begin");
+            plainRead(b.handle, { { assigned, { uid, context } } });
+            insert.text(1, task).text(2, b.library.context).text(3, row).run();
+            log.text(1, "INSERT").text(2, row).text(3, now).run();
+            exec(b.handle, "commit");
+            exec(b.handle, "begin");
+            plainRead(b.handle, { { assigned, { uid, context } } });
+            remove.text(1, task).text(2, b.library.context).run();
+            log.text(1, "UPDATE").text(2, row).text(3, now).run();
+            exec(b.handle, "commit");
+        }
+        const double p1 = cpuSeconds();
+        modelSeconds += m1 - m0;
+        plainSeconds += p1 - m1;
+        state.SetIterationTime(m1 - m0);
+    }
+    state.counters["rows"] = double(rows);
+    reportMicroseconds(state, modelSeconds, plainSeconds);
 }
 
 } // namespace
@@ -253,6 +390,13 @@ VIEW(everything);
 VIEW(completed);
 VIEW(search);
 BENCHMARK(BM_EditField)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaceInboxRow)->Arg(100000)->UseManualTime()->MinWarmUpTime(0.3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Assignments)
+    ->ArgNames({ "case", "tasks" })
+    ->ArgsProduct({ { 0, 1, 2 }, { 100000 } })
+    ->UseManualTime()
+    ->MinWarmUpTime(0.3)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

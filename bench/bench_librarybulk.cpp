@@ -31,8 +31,8 @@ namespace {
 
 using namespace BenchSupport;
 
-const char *const kCompleted = "select uid from aiitems where completed_dt is not null and "
-                               "(deleted_flag=0 or deleted_flag is null) order by id";
+const char *const kCompleted = "select uid from aiitems where completed_dt is not null and coalesce(deleted_flag, 0)=0 "
+                               "order by id";
 
 // Puts the moved tasks back and clears the change log and the queue.
 void undo(sqlite3 *db)
@@ -70,7 +70,8 @@ size_t plainMove(sqlite3 *db)
 void BM_MoveAllCompletedToTrash(benchmark::State &state)
 {
     const LibraryDatabase &b = libraryDatabase(int(state.range(0)));
-    // The cloud queue is written through the program's shared connection.
+    // The cloud queue is written through the program's shared connection, the model's own as in the
+    // program: on a connection of its own the model's transaction would lock the queue's writes out.
     QSqlDatabase master = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                     QString::fromLatin1(XADBHelper::masterConnectionName()));
     master.setDatabaseName(b.db.databaseName());
@@ -81,7 +82,7 @@ void BM_MoveAllCompletedToTrash(benchmark::State &state)
     exec(b.handle, "delete from aisynclog");
     exec(b.handle, "delete from aisyncdispatch");
     {
-        ProjectListModel model(b.db, QString(), QString(), 1, 3, ProjectListModel::ProjectsModel);
+        ProjectListModel model(master, QString(), QString(), 1, 3, ProjectListModel::ProjectsModel);
         XAPrivateCloudSyncController controller;
         model.setSyncController(&controller);
         double modelSeconds = 0;

@@ -7,6 +7,10 @@
 //   ApplyPushedDocument/N  a pushed document of N records (half updates of tasks, half new tasks)
 //                          applied in one transaction; plain: the same rows written with prepared
 //                          statements in one transaction, uid looked up first as the reader does
+//   LaterSyncDocument      the changes document for a partner that synced a day ago, on the library
+//                          of 100 000 tasks with a change log of a row per task, assignment and project
+//                          a month old and 330 changes since; plain: the rows changed since, read
+//                          along the log's time
 // Each reports model_ms, plain_ms (CPU per operation) and ratio = model / plain; the apply also
 // us_per_record, which stays flat from 1 000 to 10 000 records when it is linear.
 // Run: scripts/bench, or bench_wifisync --benchmark_counters_tabular=true
@@ -22,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,10 +127,12 @@ size_t plainEncodedRead(sqlite3 *db, const std::string &sql, bool encoded, const
     return out.size();
 }
 
-void BM_FirstSyncDocument(benchmark::State &state)
+// The changes document for the partner "phone" of the file, beside the plain reads of the same rows
+// (which return their number), both measured in every iteration.
+void documentBesidePlainReads(benchmark::State &state, const QString &file, const std::function<size_t(sqlite3 *)> &plainReads)
 {
-    openMasterDatabase(path(QStringLiteral("source.pldb")));
-    sqlite3 *plain = openPlain(path(QStringLiteral("source.pldb")), SQLITE_OPEN_READWRITE);
+    openMasterDatabase(file);
+    sqlite3 *plain = openPlain(file, SQLITE_OPEN_READWRITE);
     const SyncDocumentWriter writer(XADBHelper::masterDatabase());
     double modelSeconds = 0;
     double plainSeconds = 0;
@@ -136,9 +143,22 @@ void BM_FirstSyncDocument(benchmark::State &state)
         const QByteArray document = writer.changesForSyncPartner(QStringLiteral("phone"));
         const double m1 = cpuSeconds();
         bytes = size_t(document.size());
+        rows = plainReads(plain);
+        const double p1 = cpuSeconds();
+        modelSeconds += m1 - m0;
+        plainSeconds += p1 - m1;
+        state.SetIterationTime(m1 - m0);
+    }
+    sqlite3_close(plain);
+    state.counters["rows"] = double(rows);
+    state.counters["doc_kb"] = double(bytes) / 1024;
+    reportRatio(state, modelSeconds, plainSeconds);
+}
 
-        const double p0 = cpuSeconds();
-        rows = 0;
+void BM_FirstSyncDocument(benchmark::State &state)
+{
+    documentBesidePlainReads(state, path(QStringLiteral("source.pldb")), [](sqlite3 *plain) {
+        size_t rows = 0;
         for (const char *table : { "aicontexts", "aiprojects", "aiitems", "aiprojectcontext", "aiitemcontext", "aiitemprogress" })
             rows += plainEncodedRead(plain, std::string("select * from ") + table, true);
         rows += plainEncodedRead(plain, "select * from aiattachments where attachment is null", true);
@@ -146,16 +166,8 @@ void BM_FirstSyncDocument(benchmark::State &state)
                                    "aiitempredecessor", "aiitemprogress", "aiattachments" })
             rows += plainEncodedRead(plain, "select distinct uid from aisynclog where tablename=? and changetype='DELETE'",
                                      false, table);
-        rows += plainEncodedRead(plain, "select uid from aiattachments where attachment is not null", false);
-        const double p1 = cpuSeconds();
-        modelSeconds += m1 - m0;
-        plainSeconds += p1 - p0;
-        state.SetIterationTime(m1 - m0);
-    }
-    sqlite3_close(plain);
-    state.counters["rows"] = double(rows);
-    state.counters["doc_kb"] = double(bytes) / 1024;
-    reportRatio(state, modelSeconds, plainSeconds);
+        return rows + plainEncodedRead(plain, "select uid from aiattachments where attachment is not null", false);
+    });
 }
 
 // Half the records update existing tasks (a new name and review date), half are new tasks.
@@ -236,6 +248,56 @@ void BM_ApplyPushedDocument(benchmark::State &state)
     reportRatio(state, modelSeconds, plainSeconds);
 }
 
+// The 100 000-task library with its change log: old rows for everything, a few hundred since the
+// partner's last sync a day ago.
+void prepareLoggedLibrary()
+{
+    if (QFile::exists(path(QStringLiteral("logged.pldb"))))
+        return;
+    QSqlDatabase db = openLaidOutDatabase(QStringLiteral("LOGGED"), path(QStringLiteral("logged.pldb")));
+    sqlite3 *handle = sqliteHandle(db);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    fillLibrary(handle, 100000, now);
+    const std::string old = storedText(now.addDays(-30));
+    const std::string recent = storedText(now.addSecs(-3600));
+    exec(handle, "begin");
+    {
+        for (const char *table : { "aiitems", "aiitemcontext", "aiprojects" }) {
+            Statement logged(handle, (std::string("insert into aisynclog (changetype, tablename, uid, dts) select 'INSERT', '")
+                                      + table + "', uid, ? from " + table).c_str());
+            logged.text(1, old).run();
+        }
+        Statement change(handle, "insert into aisynclog (changetype, tablename, uid, dts) values (?, 'aiitems', ?, ?)");
+        for (int i = 0; i < 300; ++i)
+            change.text(1, "UPDATE").text(2, "T" + std::to_string(i * 7)).text(3, recent).run();
+        for (int i = 0; i < 30; ++i)
+            change.text(1, "DELETE").text(2, "GONE" + std::to_string(i)).text(3, recent).run();
+        Statement sync(handle, "insert into aisync (syncpartner, lastsync, success) values ('phone', ?, 'YES')");
+        sync.text(1, storedText(now.addDays(-1))).run();
+    }
+    exec(handle, "commit");
+    db.close();
+    QSqlDatabase::removeDatabase(QStringLiteral("LOGGED"));
+}
+
+void BM_LaterSyncDocument(benchmark::State &state)
+{
+    prepareLoggedLibrary();
+    const std::string since = storedText(QDateTime::currentDateTimeUtc().addDays(-1));
+    documentBesidePlainReads(state, path(QStringLiteral("logged.pldb")), [&since](sqlite3 *plain) {
+        size_t rows = 0;
+        for (const char *table : { "aicontexts", "aiprojects", "aiitems", "aiprojectcontext", "aiitemcontext", "aiitemprogress" }) {
+            rows += plainEncodedRead(plain, std::string("select * from ") + table + " where uid in (select uid from aisynclog "
+                                     "indexed by aisynclog_dts where dts >= ? and tablename='" + table
+                                     + "' and changetype in ('UPDATE', 'INSERT'))", true, since.c_str());
+        }
+        rows += plainEncodedRead(plain, "select distinct uid from aisynclog indexed by aisynclog_dts where dts >= ? and "
+                                 "changetype='DELETE'", false, since.c_str());
+        return rows + plainEncodedRead(plain, "select uid from aiattachments where attachment is not null", false);
+    });
+}
+
+BENCHMARK(BM_LaterSyncDocument)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSyncDocument)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyPushedDocument)->Arg(1000)->Arg(10000)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)
     ->Unit(benchmark::kMillisecond);

@@ -2056,9 +2056,10 @@ int AIActionMapWidget::hiddenTaskCountForProjects(const QStringList &projects, b
     QVariantList binds(projects.cbegin(), projects.cend());
     binds << level;
     return m_projectModel
+        // The projects' index leads, not the deleted flag's over nearly every task.
         ->valueForQuery(QStringLiteral("select count(*) from aiitems where aiprojects_uid in (")
-                            + XADBHelper::placeholders(projects.size())
-                            + QStringLiteral(") and (deleted_flag=0 or deleted_flag is null) and protectionlevel > ?"),
+                            + XADBHelper::placeholders(projects.size()) + QStringLiteral(") and ")
+                            + XADBHelper::liveCondition() + QStringLiteral(" and protectionlevel > ?"),
                         binds, ok)
         .toInt();
 }

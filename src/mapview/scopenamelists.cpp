@@ -524,7 +524,7 @@ bool ScopeNameLists::readContexts(ActionModel *model)
     const bool read = forAllUIDs(
         model, tasks,
         QStringLiteral("select distinct ac.uid, ac.subject from aiitemcontext aii, aicontexts ac "
-                       "where ac.uid=aii.contextuid and (aii.type is null or aii.type='') and ")
+                       "where ac.uid=aii.contextuid and coalesce(aii.type, '')='' and ")
             + XADBHelper::liveCondition(QStringLiteral("ac")) + QStringLiteral(" and ")
             + XADBHelper::liveCondition(QStringLiteral("aii")) + QStringLiteral(" and aii.itemuid in (%1)"),
         &m_statements, [&found, &seen](const QSqlQuery &query) {

@@ -1523,6 +1523,11 @@ ActionModel::SQLStatement ActionModel::composeViewSQL(const ViewParams &p, bool 
             st.add(QStringLiteral("from aiitems ai where aiprojects_uid in ("));
             st.add(subtreeSelect(QStringLiteral("aiprojects"), p.key, false));
             st.add(QStringLiteral(")"));
+        } else if (!p.uids.isEmpty()) {
+            // Rows read in place: their uids lead, not the project's index over all its tasks.
+            st.add(QStringLiteral("from aiitems ai where ") + XADBHelper::unindexedText(QStringLiteral("aiprojects_uid"))
+                       + QStringLiteral("=?"),
+                   p.key);
         } else {
             st.add(QStringLiteral("from aiitems ai where aiprojects_uid=?"), p.key);
         }

@@ -1407,8 +1407,10 @@ bool ActionModel::addContextToItemUID(const QString &contextuid, const QString &
             QSqlQuery query(m_db);
             const bool ran = XADBHelper::execQuery(
                 query,
-                QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=? "
-                               "and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
+                // Led by the task: a busy context has thousands of assignments.
+                QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ")
+                    + XADBHelper::unindexedText(QStringLiteral("ic.contextuid"))
+                    + QStringLiteral("=? and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
                 { itemuid, contextuid });
             if (ran && query.next())
                 return true;   // an existing assignment keeps its type
@@ -1489,17 +1491,18 @@ bool ActionModel::transferTypedContextsToItemUID(const QString &fromUID, const Q
 
 namespace {
 // The live assignment rows of one context and type; the plain type is stored as '' or, in older
-// rows, as NULL.
+// rows, as NULL. The owner's index leads, not the context's or the type's.
 QString liveAssignmentCondition(const char *ownerColumn, const QString &ownerUID, const QString &contextuid,
                                 const QString &type, QVariantList *binds)
 {
     *binds << ownerUID << contextuid;
-    QString condition = QLatin1String(ownerColumn)
-        + QStringLiteral("=? and contextuid=? and (deleted_flag=0 or deleted_flag is null)");
+    QString condition = QLatin1String(ownerColumn) + QStringLiteral("=? and ")
+        + XADBHelper::unindexedText(QStringLiteral("contextuid"))
+        + QStringLiteral("=? and (deleted_flag=0 or deleted_flag is null)");
     if (type.isEmpty())
         return condition + QStringLiteral(" and (type='' or type is null)");
     *binds << type;
-    return condition + QStringLiteral(" and type=?");
+    return condition + QStringLiteral(" and ") + XADBHelper::unindexedText(QStringLiteral("type")) + QStringLiteral("=?");
 }
 }
 
@@ -1610,7 +1613,8 @@ QStringList ActionModel::getContextUIDListForItemUID(const QString &itemuid, con
     if (contextType.isEmpty()) {
         condition = QStringLiteral(" and (ic.type = '' or ic.type is null)");
     } else if (contextType != QLatin1String("ALL")) {
-        condition = QStringLiteral(" and ic.type=?");
+        // The task's index leads: a type's assignments are spread over the whole library.
+        condition = QStringLiteral(" and ") + XADBHelper::unindexedText(QStringLiteral("ic.type")) + QStringLiteral("=?");
         binds << contextType;
     }
     binds << itemuid;
@@ -1631,10 +1635,11 @@ QStringList ActionModel::getContextsUIDListForModel(bool allTypes)
     for (int from = 0; from < uids.size(); from += batch) {
         const QStringList part = uids.mid(from, batch);
         const QStringList found = textListForSQL(
+            // The tasks' index leads: the plain type and the live flag hold most assignments.
             QStringLiteral("select distinct ac.uid from aiitemcontext aii, aicontexts ac where ac.uid=aii.contextuid ")
-                + (allTypes ? QString() : QStringLiteral(" and (aii.type is null or aii.type='')"))
-                + QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) "
-                                 "and (aii.deleted_flag=0 or aii.deleted_flag is null) and aii.itemuid in (")
+                + (allTypes ? QString() : QStringLiteral(" and coalesce(aii.type, '')=''"))
+                + QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null) and ")
+                + XADBHelper::liveCondition(QStringLiteral("aii")) + QStringLiteral(" and aii.itemuid in (")
                 + XADBHelper::placeholders(part.size()) + QStringLiteral(")"),
             toVariants(part));
         for (const QString &uid : found) {

@@ -84,7 +84,8 @@ QString ContextModel::typeCondition(QVariantList &binds) const
     if (m_contextType.isEmpty())
         return QStringLiteral(" and (type='' or type is null)");
     binds << m_contextType;
-    return QStringLiteral(" and type=?");
+    // The owner's index leads: a type's assignments are spread over the whole library.
+    return QStringLiteral(" and ") + XADBHelper::unindexedText(QStringLiteral("type")) + QStringLiteral("=?");
 }
 
 bool ContextModel::exec(const QString &sql, const QVariantList &binds)
@@ -382,7 +383,8 @@ bool ContextModel::removeAssignment(const QString &contextuid, const QString &as
     const QString table = assignmentTable();
     QVariantList binds { m_selectedItemUID, contextuid };
     const QString select = QStringLiteral("select uid from ") + table + QStringLiteral(" where ") + assignmentOwnerColumn()
-        + QStringLiteral("=? and contextuid=? and ") + kLive + typeCondition(binds) + QStringLiteral(" order by id");
+        + QStringLiteral("=? and ") + XADBHelper::unindexedText(QStringLiteral("contextuid")) + QStringLiteral("=? and ")
+        + kLive + typeCondition(binds) + QStringLiteral(" order by id");
     QStringList uids { assignmentuid };
     {
         QSqlQuery query(m_db);

@@ -504,8 +504,9 @@ void ProjectListModel::loadProjects(const Counts *kept, bool withFixedCounts)
     sql += QStringLiteral(" from aiprojects p");
     if (m_projectSortOrder == 0)
         sql += manualOrderJoin(QStringLiteral("PSORT"), QStringLiteral("p"));
-    sql += QStringLiteral(" where p.uid not like 'GLOBAL%' and (p.deleted_flag=0 or p.deleted_flag is null) order by ")
-        + projectOrder(m_projectSortOrder) + QStringLiteral(", p.id");
+    // Nearly every project is live: read in the table's order, not along the deleted flag's index.
+    sql += QStringLiteral(" where p.uid not like 'GLOBAL%' and ") + XADBHelper::liveCondition(QStringLiteral("p"))
+        + QStringLiteral(" order by ") + projectOrder(m_projectSortOrder) + QStringLiteral(", p.id");
 
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -585,9 +586,9 @@ void ProjectListModel::loadSharedProjects()
     m_selectedProjectUID.clear();
     const QString sql = QStringLiteral("select p.uid, p.name, p.type, p.viewsettings, p.category, p.flagged, p.status, "
                                        "p.runstatus, p.task_priority, p.task_type, p.informonprogress, p.publish_flag "
-                                       "from aiprojects p where p.uid not like 'GLOBAL%' and "
-                                       "(p.deleted_flag=0 or p.deleted_flag is null) and "
-                                       "(p.informonprogress is not null and p.informonprogress <> '') order by ")
+                                       "from aiprojects p where p.uid not like 'GLOBAL%' and ")
+        + XADBHelper::liveCondition(QStringLiteral("p"))
+        + QStringLiteral(" and (p.informonprogress is not null and p.informonprogress <> '') order by ")
         + sharedProjectOrder(m_projectSortOrder) + QStringLiteral(", p.id");
     QSqlQuery query(m_db);
     query.setForwardOnly(true);

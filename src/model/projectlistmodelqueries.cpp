@@ -113,8 +113,9 @@ QString ProjectListModel::countItemsForContext(const QString &uid, int authentic
 QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel)
 {
     if (uid == kCompleted) {
+        // As the Completed row's own read: not along the deleted flag's index over nearly every task.
         return countText(QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is not null and "
-                                        "(ai.deleted_flag=0 or ai.deleted_flag is null)) and ")
+                                        "(+ai.deleted_flag=0 or +ai.deleted_flag is null)) and ")
                              + protectionClause(QStringLiteral("ai")),
                          { authenticationLevel });
     }
@@ -817,15 +818,17 @@ QStringList ProjectListModel::itemsOverdue(bool *ok) const
 {
     // The day's first moment: where the clocks go forward at midnight, 00:00 does not exist.
     const QDateTime midnight = QDate::currentDate().startOfDay();
-    return stringList(QStringLiteral("select uid from aiitems where review_dt < ? and completed_dt is null and "
-                                     "(deleted_flag=0 or deleted_flag is null) order by id"),
+    // Neither the completion's nor the deleted flag's index over most of the library leads.
+    return stringList(QStringLiteral("select uid from aiitems where review_dt < ? and ")
+                          + XADBHelper::unindexedNullTest(QStringLiteral("completed_dt"), true) + QStringLiteral(" and ")
+                          + XADBHelper::liveCondition() + QStringLiteral(" order by id"),
                       { XAHelper::toStoredDateTimeText(midnight) }, ok);
 }
 
 QStringList ProjectListModel::itemsCompleted(bool *ok) const
 {
-    return stringList(QStringLiteral("select uid from aiitems where completed_dt is not null and "
-                                     "(deleted_flag=0 or deleted_flag is null) order by id"),
+    return stringList(QStringLiteral("select uid from aiitems where completed_dt is not null and ")
+                          + XADBHelper::liveCondition() + QStringLiteral(" order by id"),
                       {}, ok);
 }
 

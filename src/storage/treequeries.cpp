@@ -52,13 +52,14 @@ QStringList TreeQueries::preorderUIDs(QSqlDatabase db, const QString &sql, const
 
 QStringList TreeQueries::subtreeUIDs(QSqlDatabase db, const QString &table, const QString &uid, bool *ok)
 {
-    const QString undeleted = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+    // The tree's own index leads (its top or a parent), not the deleted flag's over every row.
+    const QString undeleted = XADBHelper::liveCondition();
     const QString anchor = uid.isEmpty() ? QStringLiteral("(super_uid='' or super_uid is null)") : QStringLiteral("super_uid=?");
     const QString sql = QStringLiteral("with recursive sub(id, uid, super_uid) as (select id, uid, super_uid from ") + table
         + QStringLiteral(" where ") + anchor + QStringLiteral(" and ") + undeleted
         + QStringLiteral(" union select t.id, t.uid, t.super_uid from ") + table
-        + QStringLiteral(" t join sub on t.super_uid = sub.uid where (t.deleted_flag=0 or t.deleted_flag is null)) "
-                         "select uid, coalesce(super_uid, '') from sub order by id");
+        + QStringLiteral(" t join sub on t.super_uid = sub.uid where ") + XADBHelper::liveCondition(QStringLiteral("t"))
+        + QStringLiteral(") select uid, coalesce(super_uid, '') from sub order by id");
     return preorderUIDs(db, sql, uid.isEmpty() ? QVariantList() : QVariantList { uid }, uid, ok);
 }
 

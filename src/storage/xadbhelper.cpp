@@ -1002,6 +1002,12 @@ QString XADBHelper::unindexedNullTest(const QString &column, bool isNull)
         + (isNull ? QLatin1Char('1') : QLatin1Char('0'));
 }
 
+QString XADBHelper::unindexedText(const QString &column)
+{
+    // Unary plus would do on SQLite; PostgreSQL has no such operator for text.
+    return QStringLiteral("(") + column + QStringLiteral(" || '')");
+}
+
 QString XADBHelper::liveCondition(const QString &alias)
 {
     return QStringLiteral("coalesce(") + (alias.isEmpty() ? QString() : alias + QLatin1Char('.'))

@@ -53,6 +53,12 @@ public:
     // instead of the one that narrows the statement, on a file without statistics and on one whose
     // sampled statistics (written at close) take the column for nearly unique.
     static QString unindexedNullTest(const QString &column, bool isNull);
+    // A text column as an expression no index serves, for an equality beside a selective one in
+    // the same statement (an assignment's type or context beside its task, a log row's table beside
+    // its uid): without statistics SQLite takes every single-column equality for equally selective
+    // and may walk the type's index over the whole library. Compare it with text only (a bound
+    // QString or a literal): the expression has no column affinity. Both SQLite and PostgreSQL.
+    static QString unindexedText(const QString &column);
 
     // Runs a statement on db and hands its rows to readRows; a statement with bound values is kept
     // prepared for the next run (CachedStatement).

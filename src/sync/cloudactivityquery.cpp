@@ -9,11 +9,13 @@ QVector<CloudActivityQuery::Row> CloudActivityQuery::recentTaskChanges(QSqlDatab
 {
     QVector<Row> rows;
     // "limit n" as both databases take it; the name of a task whose uid appears twice is the
-    // first one found, where PostgreSQL would refuse a subquery of several rows.
+    // first one found, where PostgreSQL would refuse a subquery of several rows. The log is read
+    // newest first along the time's index up to the limit, not every task row of it and sorted.
     const QString sql = QStringLiteral(
         "select ais.uid, ais.changetype, ais.tablename, ais.dts, "
         "(select tt.name from aiitems tt where tt.uid = ais.uid limit 1) "
-        "from aisynclog ais where ais.tablename = ? order by ais.dts desc, ais.id desc limit ?");
+        "from aisynclog ais where ") + XADBHelper::unindexedText(QStringLiteral("ais.tablename"))
+        + QStringLiteral(" = ? order by ais.dts desc, ais.id desc limit ?");
     const bool read = XADBHelper::runOnDatabase(db, sql, { QStringLiteral("aiitems"), limit }, [&rows](QSqlQuery &query) {
         while (query.next()) {
             rows.append({ query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),

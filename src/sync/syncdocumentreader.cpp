@@ -97,8 +97,12 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     m_projectsDeleted.clear();
     m_contextsDeleted.clear();
     m_sentUpTo = sentUpTo;
+    // The log's rows since the mark, by their ids: distinct over the table name's index would walk
+    // the whole log.
+    const QString changedSince = QStringLiteral("select distinct ") + XADBHelper::unindexedText(QStringLiteral("tablename"))
+        + QStringLiteral(", uid from aisynclog where id > ?");
     if (sentUpTo >= 0
-        && !XADBHelper::runOnDatabase(m_db, QStringLiteral("select distinct tablename, uid from aisynclog where id > ?"),
+        && !XADBHelper::runOnDatabase(m_db, changedSince,
                                       { sentUpTo }, [this](QSqlQuery &query) {
                                           while (query.next())
                                               m_changedHere.insert({ query.value(0).toString(), query.value(1).toString() });

@@ -242,10 +242,13 @@ QString updatesStatement(const QString &table, bool sinceLastSync, const QString
 {
     QString sql = QStringLiteral("select ai.* from ") + table + QStringLiteral(" ai");
     QStringList conditions;
-    // Each changed row once, however often it was logged.
+    // Each changed row once, however often it was logged. The time's index leads: the table's and
+    // the kind's rows are most of the log.
     if (sinceLastSync) {
-        conditions << QStringLiteral("ai.uid in (select asl.uid from aisynclog asl where asl.tablename=? "
-                                     "and (asl.changetype='UPDATE' or asl.changetype='INSERT') and asl.dts >= ?)");
+        const QString kind = XADBHelper::unindexedText(QStringLiteral("asl.changetype"));
+        conditions << QStringLiteral("ai.uid in (select asl.uid from aisynclog asl where ")
+                + XADBHelper::unindexedText(QStringLiteral("asl.tablename")) + QStringLiteral("=? and (") + kind
+                + QStringLiteral("='UPDATE' or ") + kind + QStringLiteral("='INSERT') and asl.dts >= ?)");
     }
     if (!filter.isEmpty())
         conditions << filter;
@@ -317,7 +320,11 @@ QByteArray SyncDocumentWriter::changesForSyncPartner(const QString &partner, boo
                                      "and asl.changetype='DELETE'");
         QVariantList binds{ table };
         if (lastSync.isValid()) {
-            sql += QStringLiteral(" and asl.dts >= ?");
+            // The time's index leads; distinct over the uid's index would walk the whole log.
+            sql = QStringLiteral("select distinct ") + XADBHelper::unindexedText(QStringLiteral("asl.uid"))
+                + QStringLiteral(" as uid from aisynclog asl where ")
+                + XADBHelper::unindexedText(QStringLiteral("asl.tablename")) + QStringLiteral("=? and ")
+                + XADBHelper::unindexedText(QStringLiteral("asl.changetype")) + QStringLiteral("='DELETE' and asl.dts >= ?");
             binds << since;
         }
         read = writeElement(xml, m_db, table, sql, binds, false) && read;

@@ -457,6 +457,43 @@ private slots:
         QCOMPARE(asSet(m->getContextsUIDListForModel(true)), QSet<QString>({ "cx", "cy" }));
     }
 
+    void modelContextsByAssignment_data()
+    {
+        QTest::addColumn<QVariant>("type");
+        QTest::addColumn<QVariant>("deleted");
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<bool>("anyType");
+        const QVariant null(QVariant::String);
+        const QVariant noFlag(QVariant::Int);
+        QTest::newRow("plain, live") << QVariant("") << QVariant(0) << true << true;
+        QTest::newRow("plain as NULL, no flag") << null << noFlag << true << true;
+        QTest::newRow("a role") << QVariant("R") << QVariant(0) << false << true;
+        QTest::newRow("a role, no flag") << QVariant("I") << noFlag << false << true;
+        QTest::newRow("plain, deleted") << QVariant("") << QVariant(1) << false << false;
+        QTest::newRow("plain as NULL, deleted") << null << QVariant(1) << false << false;
+        QTest::newRow("a role, deleted") << QVariant("R") << QVariant(1) << false << false;
+    }
+
+    // The contexts of the list's tasks: the plain list takes '' and the older NULL, every list
+    // leaves deleted assignments out, whatever the other assignments of the library.
+    void modelContextsByAssignment()
+    {
+        QFETCH(QVariant, type);
+        QFETCH(QVariant, deleted);
+        QFETCH(bool, plain);
+        QFETCH(bool, anyType);
+        addContext("cy", "Y");
+        addTask("o1", "p2");
+        exec("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag) values ('a1', 't2', 'cy', ?, ?)",
+             { type, deleted });
+        // Assignments of tasks outside the list.
+        assign("aiitemcontext", "o1", "cx", "");
+        assign("aiitemcontext", "o1", "cx", "R");
+        auto m = model("p1");
+        QCOMPARE(m->getContextsUIDListForModel(false), plain ? QStringList({ "cy" }) : QStringList());
+        QCOMPARE(m->getContextsUIDListForModel(true), anyType ? QStringList({ "cy" }) : QStringList());
+    }
+
     void projectFields()
     {
         auto m = model("p1");
