@@ -393,7 +393,7 @@ public slots:
     bool moveRowsFollowed(const QStringList &tasks, const QStringList &projects);
     // How often the whole list was laid out anew: a change followed in place leaves it.
     quint64 taskmapBuilds() const { return m_taskmapBuilds; }
-    // How often the lookup of nodes by uid was built over every node of the list.
+    // How often a table of the nodes by uid was built over every node of the map.
     quint64 nodeIndexBuilds() const { return m_nodeIndexBuilds; }
     void reloadFromModel(ActionModel *model, bool restore = false);
     void reloadTaskmap(bool restore);
@@ -1126,11 +1126,6 @@ private:
     bool isRootItem(const QQuickItem *item) const;
     void indexNodePositions();
     void forgetNodePositions();
-    // The index follows nodes added, removed or reordered in place: built again, it would cost a
-    // walk of every node of the list for one change.
-    void nodeCameInAt(int position);
-    void nodeWentOutAt(int position);
-    void nodesReordered(int first, int last, const std::function<int(int)> &shifted);
     // Items, lines and nodes of the map go; the map is empty.
     void clearNodes();
     // The model's rows the nodes point at are gone (reset, removed, model deleted).
@@ -1367,7 +1362,7 @@ private:
     QString m_rootType;
     // Made at once and kept (the dashboard's rows).
     bool m_eagerNodes = false;
-    // Positions by uid (the first node of a uid), found when first asked for.
+    // Positions by uid (the first node of a uid) of the dashboard's rows, found when first asked for.
     QHash<QString, int> m_positionByUID;
     bool m_positionsIndexed = false;
     // Nodes come in order of their y (the list, the mind map); the tallest node's height.

@@ -312,9 +312,21 @@ void AIActionMapWidget::collapseItem(QString uid, QString projectuid)
     QVector<bool> removed(m_mapNodes.size(), false);
     bool any = false;
     const QStringList subtasks = m_model->getSubtasksUIDListForTaskUID(uid, projectuid);
+    // Each subtask's first node, as a lookup by its uid finds it, in one pass over the nodes' rows.
+    QSet<QString> left;
+    QHash<const ActionItem *, QString> rows;
     for (const QString &subtask : subtasks) {
-        const int position = subtask.isEmpty() ? -1 : nodePosition(subtask);
-        if (position > 0 && !removed.at(position)) {
+        if (subtask.isEmpty())
+            continue;
+        left.insert(subtask);
+        for (const ActionItem *row : m_model->rowsWithUID(subtask))
+            rows.insert(row, subtask);
+    }
+    for (int position = 1; position < m_mapNodes.size() && !left.isEmpty(); ++position) {
+        const ActionItem *row = m_nodeRows.at(position);
+        // A node whose row has left the model keeps its item's uid.
+        const QString subtask = row ? rows.value(row) : nodeUID(position);
+        if (!subtask.isEmpty() && left.remove(subtask)) {
             removed[position] = true;
             any = true;
         }

@@ -138,71 +138,42 @@ void AIActionMapWidget::forgetNodePositions()
     m_positionsIndexed = false;
 }
 
-void AIActionMapWidget::nodeCameInAt(int position)
-{
-    if (!m_positionsIndexed)
-        return;
-    for (auto it = m_positionByUID.begin(); it != m_positionByUID.end(); ++it) {
-        if (it.value() >= position)
-            ++it.value();
-    }
-    // The new node answers for its uid unless a node above it already does.
-    const QString uid = nodeUID(position);
-    auto found = m_positionByUID.find(uid);
-    if (found == m_positionByUID.end())
-        m_positionByUID.insert(uid, position);
-    else if (found.value() > position)
-        found.value() = position;
-}
-
-void AIActionMapWidget::nodeWentOutAt(int position)
-{
-    if (!m_positionsIndexed)
-        return;
-    // Another node of the same uid further down is found by the walk when asked for.
-    for (auto it = m_positionByUID.begin(); it != m_positionByUID.end();) {
-        if (it.value() == position) {
-            it = m_positionByUID.erase(it);
-            continue;
-        }
-        if (it.value() > position)
-            --it.value();
-        ++it;
-    }
-}
-
-void AIActionMapWidget::nodesReordered(int first, int last, const std::function<int(int)> &shifted)
-{
-    if (!m_positionsIndexed)
-        return;
-    for (auto it = m_positionByUID.begin(); it != m_positionByUID.end(); ++it) {
-        if (it.value() >= first && it.value() <= last)
-            it.value() = shifted(it.value());
-    }
-    // Two nodes of one uid in the block may have changed places: the upper one answers.
-    for (int position = first; position <= last; ++position) {
-        auto found = m_positionByUID.find(nodeUID(position));
-        if (found != m_positionByUID.end() && found.value() > position)
-            found.value() = position;
-    }
-}
-
 int AIActionMapWidget::nodePosition(const QString &uid)
 {
     if (m_mapNodes.isEmpty() || uid.isEmpty())
         return -1;
-    indexNodePositions();
-    const int found = m_positionByUID.value(uid, -1);
-    if (found >= 0 && nodeUID(found) == uid)
-        return found;
-    // A node whose row got a new uid (a repeat occurrence made a task of its own) is found by walking.
-    for (int i = 0; i < m_mapNodes.size(); ++i) {
-        if (nodeUID(i) == uid) {
-            m_positionByUID.insert(uid, i);
-            return i;
+    // The dashboard's rows belong to their panels' models: a table of them, a few dozen.
+    if (m_eagerNodes || !m_model) {
+        indexNodePositions();
+        const int found = m_positionByUID.value(uid, -1);
+        if (found >= 0 && nodeUID(found) == uid)
+            return found;
+        for (int i = 0; i < m_mapNodes.size(); ++i) {
+            if (nodeUID(i) == uid) {
+                m_positionByUID.insert(uid, i);
+                return i;
+            }
         }
+        return -1;
     }
-    return -1;
+    if (nodeUID(0) == uid)
+        return 0;
+    // The model knows the rows of a uid, a repeat occurrence that became a task of its own among
+    // them; their nodes are found by a scan of the nodes' rows. A table by uid would have to be
+    // built over the whole list and moved at each row added or removed in place.
+    int first = -1;
+    for (const ActionItem *row : m_model->rowsWithUID(uid)) {
+        const int at = m_nodeRows.indexOf(row);
+        if (at > 0 && (first < 0 || at < first))
+            first = at;
+    }
+    // A node whose row has left the model keeps its item's uid until the map follows.
+    const int end = first < 0 ? m_mapNodes.size() : first;
+    for (int i = 1; i < end; ++i) {
+        if (!m_nodeRows.at(i) && nodeUID(i) == uid)
+            return i;
+    }
+    return first;
 }
 
 int AIActionMapWidget::nodePositionOfIndex(const QModelIndex &index)
@@ -373,7 +344,7 @@ void AIActionMapWidget::rowsWentOut(const QModelIndex &parent, int first, int la
         if (itemPosition > position)
             --itemPosition;
     }
-    nodeWentOutAt(position);
+    forgetNodePositions();
     if (lastNode) {
         placeListNodes(position, position - 1);
     } else {
@@ -445,7 +416,7 @@ bool AIActionMapWidget::followRowInPlace(const QModelIndex &parent, int first, i
         if (itemPosition >= position)
             ++itemPosition;
     }
-    nodeCameInAt(position);
+    forgetNodePositions();
     if (!placed)
         placeListNodes(position, position);
     syncItemsToNodes();
@@ -516,7 +487,7 @@ bool AIActionMapWidget::followMoveInPlace(const QModelIndex &parent, int start, 
     m_nodeItems = items;
     for (int &itemPosition : m_itemPositions)
         itemPosition = shifted(itemPosition);
-    nodesReordered(first, last, shifted);
+    forgetNodePositions();
     // The block keeps its height: only its own nodes take new places, one below the other.
     int y = blockTop;
     for (int position = first; position <= last; ++position) {
