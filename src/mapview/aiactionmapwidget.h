@@ -128,8 +128,8 @@ public:
 
     // ---- map build, nodes and connections ----
     bool isBuilding() const { return m_building; }
-    // Whether a build, a placement, the selection's display or a drop the map put off is still to
-    // run: the work a change sets off is done once this turns false.
+    // Whether a build, a placement, the selection's display, a drop or a move the map put off is
+    // still to run: the work a change sets off is done once this turns false.
     bool hasPendingWork() const;
     void resetSceneView();
     // titleFont: the kind of title font (see titleFontKind) the node is made with during a build, or -1.
@@ -1101,8 +1101,8 @@ private:
     // Stores the tile list and rebuilds the dashboard.
     void dashboardTilesChanged();
     void applyStoredBackground();
-    // QTimer::singleShot for a step of the map's build, placement or selection display, counted by
-    // hasPendingWork() until it has run.
+    // QTimer::singleShot for a step of the map's build, placement or selection display (or a move
+    // to another project), counted by hasPendingWork() until it has run.
     void deferStep(int msec, std::function<void()> step);
     // Whether the row of uid in project is collapsed (its key is among m_collapsedItemKeys).
     bool isCollapsedKey(const QString &uid, const QString &project) const;

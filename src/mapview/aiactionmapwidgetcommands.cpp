@@ -1266,7 +1266,7 @@ void AIActionMapWidget::moveAIItemToAIProject(QString rowuid, QString projectuid
     m_pendingMoveTaskUID = rowuid;
     m_pendingMoveProjectUID = projectuid;
     m_pendingMoveOldProjectUID = oldprojectuid;
-    QTimer::singleShot(50, this, &AIActionMapWidget::_moveAIItemToAIProject);
+    deferStep(50, [this]() { _moveAIItemToAIProject(); });
 }
 
 void AIActionMapWidget::_moveAIItemToAIProject()

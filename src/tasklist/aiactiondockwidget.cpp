@@ -264,7 +264,7 @@ void AIActionDockWidget::updateDateSegment(int newseg)
     Q_UNUSED(newseg)
     m_startFilter = m_mapWidget->getStartDateForSidebarSelection();
     m_endFilter = m_mapWidget->getEndDateForSidebarSelection();
-    QTimer::singleShot(100, this, &AIActionDockWidget::reloadAndRebuildFilter);
+    deferReload(100, &AIActionDockWidget::reloadAndRebuildFilter);
 }
 
 void AIActionDockWidget::updateDurationSegment(int newseg)
@@ -272,7 +272,7 @@ void AIActionDockWidget::updateDurationSegment(int newseg)
     Q_UNUSED(newseg)
     m_durationStartFilter = m_mapWidget->getStartDurationForSidebarSelection();
     m_durationEndFilter = m_mapWidget->getEndDurationForSidebarSelection();
-    QTimer::singleShot(100, this, &AIActionDockWidget::reloadAndRebuildFilter);
+    deferReload(100, &AIActionDockWidget::reloadAndRebuildFilter);
 }
 
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
@@ -351,6 +351,15 @@ void AIActionDockWidget::replaceModel(ActionModel *model)
     // name the old one, so it goes once they have run.
     if (previous && previous != model)
         previous->deleteLater();
+}
+
+void AIActionDockWidget::deferReload(int msec, void (AIActionDockWidget::*reload)())
+{
+    ++m_deferredReloads;
+    QTimer::singleShot(msec, this, [this, reload]() {
+        --m_deferredReloads;
+        (this->*reload)();
+    });
 }
 
 void AIActionDockWidget::reloadAndRebuildFilter()
@@ -1134,7 +1143,7 @@ void AIActionDockWidget::moveDropItemToSegment(QDropEvent *event, int segment, b
         event->acceptProposedAction();
     composeAndSetLayout(durations ? AIDockDisplayPickerDurations : AIDockDisplayPickerDates);
     if (several)
-        QTimer::singleShot(10, this, &AIActionDockWidget::reloadWithFilterAppliedSavePosition);
+        deferReload(10, &AIActionDockWidget::reloadWithFilterAppliedSavePosition);
     if (several || !durations)
         emit itemDateChanged();
 }

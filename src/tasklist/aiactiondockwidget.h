@@ -54,6 +54,8 @@ public:
     AIProjectDockContextMenuProxy *libraryContextMenuProxy() const { return m_libraryContextMenuProxy; }
     QString lastSelectionUID() const { return m_lastSelectionUID; }
     int loadFlag() const { return m_loadFlag; }
+    // A reload of the list is put off (after a filter bar's choice, a drop onto it) and has not run.
+    bool hasPendingReload() const { return m_deferredReloads > 0; }
 
     // Asks for a file to write (caption, suggested path, filter); the system's save dialog unless
     // one is set (tests).
@@ -306,6 +308,8 @@ private:
     // Tasks from Outlook's current selection; empty without the Windows support object.
     QList<XAOutlookSelectedItem> outlookSelection();
     void moveDropItemToSegment(QDropEvent *event, int segment, bool durations);
+    // QTimer::singleShot for a reload, counted by hasPendingReload() until it has run.
+    void deferReload(int msec, void (AIActionDockWidget::*reload)());
 
     QList<HistoryObject *> m_projectUIDHistory;
     QList<HistoryObject *> m_nextHistory;
@@ -328,6 +332,7 @@ private:
     // before then are applied to that list instead of building an empty one each time.
     bool m_listChosen = false;
     bool m_totalsPending = false;
+    int m_deferredReloads = 0;
     // The report template's repeated pieces while a report is composed.
     QString m_reportSectionPiece;
     QString m_reportItemPiece;

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -58,6 +59,11 @@ private:
     void press(const QPointF &local);
     void moveTo(const QPointF &local);
     void release(const QPointF &local);
+    // The first press and release, then 300 ms later a press and release at (50, 20): the second
+    // release within the double-click time (400 ms) of the first. A pair the test was held up in
+    // past that time is made again (the spies cleared), once the next release is a click; false
+    // when none came within it.
+    bool releaseTwiceWithinDoubleClickTime(const std::function<void()> &first, const QList<QSignalSpy *> &spies);
 
     std::unique_ptr<QQuickWindow> m_window;
     QPointer<QQuickItem> m_item;
@@ -112,6 +118,25 @@ void TestQuickItems::moveTo(const QPointF &local)
 void TestQuickItems::release(const QPointF &local)
 {
     QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, (local + QPointF(20, 20)).toPoint());
+}
+
+bool TestQuickItems::releaseTwiceWithinDoubleClickTime(const std::function<void()> &first, const QList<QSignalSpy *> &spies)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0)
+            QTest::qWait(450);
+        for (QSignalSpy *spy : spies)
+            spy->clear();
+        QElapsedTimer pair;
+        pair.start();
+        first();
+        QTest::qWait(300);
+        press(QPointF(50, 20));
+        release(QPointF(50, 20));
+        if (pair.elapsed() < 400)
+            return true;
+    }
+    return false;
 }
 
 void TestQuickItems::dragStartsAfterTenPixels_data()
@@ -261,11 +286,10 @@ void TestQuickItems::clicksLongPressAndSwipeState()
     QTest::qWait(420);
 
     // Two releases 300 ms apart: a click, then a double click.
-    press(QPointF(50, 20));
-    release(QPointF(50, 20));
-    QTest::qWait(300);
-    press(QPointF(50, 20));
-    release(QPointF(50, 20));
+    QVERIFY(releaseTwiceWithinDoubleClickTime([this] {
+        press(QPointF(50, 20));
+        release(QPointF(50, 20));
+    }, { &pressed, &clicked, &doubleClicked, &longPress, &longReleased }));
     QCOMPARE(pressed.size(), 2);
     QCOMPARE(pressed.at(0).at(1).toInt(), 50);
     QCOMPARE(clicked.size(), 1);
@@ -338,12 +362,12 @@ void TestQuickItems::swipeHandlerPressesAndClicks()
     QSignalSpy dragStarted(handler, &XAQuickItemSwipeHandler::dragStarted);
     QTest::qWait(420);
 
-    press(QPointF(50, 20));
-    moveTo(QPointF(120, 20));
-    release(QPointF(120, 20));
-    QTest::qWait(300);
-    press(QPointF(50, 20));
-    release(QPointF(50, 20));
+    // A swipe's release and a tap 300 ms later: a click, then a double click.
+    QVERIFY(releaseTwiceWithinDoubleClickTime([this] {
+        press(QPointF(50, 20));
+        moveTo(QPointF(120, 20));
+        release(QPointF(120, 20));
+    }, { &pressed, &clicked, &doubleClicked, &longPress, &dragStarted }));
     QCOMPARE(pressed.size(), 2);
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(doubleClicked.size(), 1);

@@ -5,17 +5,21 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QLocalServer>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -42,6 +46,7 @@ private slots:
 private:
     std::unique_ptr<QProcess> startProgram(const QStringList &arguments = QStringList());
     bool waitForInstance(int timeoutMs);
+    static bool crash(QProcess &process);
     // The tasks in the inbox of the library the instances share, read apart from them (-1: none).
     static int inboxTasks();
     // Everything the first instance wrote to its standard error so far.
@@ -114,6 +119,48 @@ bool TestSingleInstance::waitForInstance(int timeoutMs)
         if (probe.isRunning())
             return true;
         QTest::qWait(100);
+    }
+    return false;
+}
+
+namespace {
+// Every thread of the process stopped (by SIGSTOP): none is half-way through a step.
+bool allThreadsStopped(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &thread : threads) {
+        QFile stat(tasks + QLatin1Char('/') + thread + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // gone meanwhile
+        const QByteArray line = stat.readAll();
+        const int end = line.lastIndexOf(')');
+        const char state = end > 0 && end + 2 < line.size() ? line.at(end + 2) : '?';
+        if (state != 'T' && state != 't')
+            return false;
+    }
+    return !threads.isEmpty();
+}
+}
+
+// Kills the process as a crash would, but outside a write of its settings: a kill within one
+// leaves their lock file, and one still empty holds the next start for 30 s, until Qt takes it
+// as stale. Stopped first, the process is seen to hold no such lock.
+bool TestSingleInstance::crash(QProcess &process)
+{
+    const qint64 pid = process.processId();
+    const QString lock = QSettings().fileName() + QStringLiteral(".lock");
+    for (int attempt = 0; attempt < 200 && process.state() == QProcess::Running; ++attempt) {
+        ::kill(pid_t(pid), SIGSTOP);
+        QDeadlineTimer stopped(10000);
+        while (!allThreadsStopped(pid) && !stopped.hasExpired())
+            QThread::msleep(1);
+        if (!QFileInfo::exists(lock)) {
+            process.kill();
+            return process.waitForFinished(10000);
+        }
+        ::kill(pid_t(pid), SIGCONT);
+        QTest::qWait(10);
     }
     return false;
 }
@@ -223,12 +270,12 @@ void TestSingleInstance::linkHandedOverAddsATask()
 void TestSingleInstance::startAfterACrashTakesOver()
 {
     QVERIFY(m_first && m_first->state() == QProcess::Running);
-    m_first->kill();
-    QVERIFY(m_first->waitForFinished(10000));
-    // The crashed instance's socket file is still there and nobody answers on it.
+    QVERIFY(crash(*m_first));
+    // The crashed instance's socket file is still there and nobody answers on it: at once, or
+    // once a program it was starting (forked, not yet run) lets go of its copy of the socket.
     QVERIFY(QFileInfo::exists(XASingleInstance::defaultServerName()));
     XASingleInstance probe;
-    QVERIFY(!probe.isRunning());
+    QTRY_VERIFY(!probe.isRunning());
 
     // A start with an argument finds nobody to hand it to and becomes the running instance; the
     // link that started it runs once its start-up is done.

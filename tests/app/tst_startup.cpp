@@ -977,29 +977,33 @@ void TestStartup::wifiServerIsAnnounced()
         QSKIP("no DNS-SD test daemon (PLUMDECK_AVAHI unset)");
     MainWindowQMLIntegrated *controller = globalMainWindowController();
     QVERIFY(controller);
+    PreferencesHandler *prefs = controller->preferencesHandler();
+    QVERIFY(prefs);
     QSettings settings;
     settings.setValue("enableWiFiServer", 1);
     settings.sync();
-    controller->reloadWiFiSettings();
-    AIBonjourRegistrar *registrar = controller->findChild<AIBonjourRegistrar *>();
-    QVERIFY(registrar);
-    QSignalSpy registered(registrar, &AIBonjourRegistrar::serviceRegistered);
-    QSignalSpy failed(registrar, &AIBonjourRegistrar::error);
     const auto switchOff = qScopeGuard([&]() {
         settings.remove("enableWiFiServer");
         settings.sync();
         controller->reloadWiFiSettings();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(!registered.isEmpty() || !failed.isEmpty(), 10000);
+    controller->reloadWiFiSettings();
+    AIBonjourRegistrar *registrar = controller->findChild<AIBonjourRegistrar *>();
+    QVERIFY(registrar);
+    // The daemon's answer as the settings page shows it: a refusal may come within the switch
+    // itself, before a spy made here could see it.
+    QTRY_VERIFY_WITH_TIMEOUT(!prefs->wifiServerStatus().contains("being announced"), 10000);
+    const QString status = prefs->wifiServerStatus();
     // The name is fixed: a daemon shared with another run that announces the same desktop refuses it.
-    if (!failed.isEmpty() && failed.first().at(0).toInt() == -65548)
+    if (status.endsWith(QLatin1String("not announced: DNS-SD error -65548")))
         QSKIP("another run on the same DNS-SD daemon announces this desktop's name");
-    QVERIFY2(failed.isEmpty(), qPrintable(QString::number(failed.value(0).value(0).toInt())));
+    QVERIFY2(!status.contains("not announced"), qPrintable(status));
     // Where another machine or run announces the same desktop, the daemon adds " #2" and so on.
     const QString base = QStringLiteral("Plumdeck:Win %1").arg(QHostInfo::localHostName());
     const QString name = registrar->registeredRecord().serviceName;
     QVERIFY2(name == base || QRegularExpression(QRegularExpression::escape(base) + QStringLiteral(" #\\d+")).match(name).hasMatch(),
              qPrintable(name));
+    QVERIFY2(status.endsWith(QStringLiteral("announced as \"%1\"").arg(name)), qPrintable(status));
 
     AIBonjourBrowser device;
     QSignalSpy found(&device, &AIBonjourBrowser::currentBonjourRecordsChanged);

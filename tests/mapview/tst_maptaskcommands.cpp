@@ -827,11 +827,12 @@ void TestMapTaskCommands::movingFollowsTheStoredProject()
     QSignalSpy counts(map(), &AIActionMapWidget::itemCountInListChanged);
     map()->moveAIItemToAIProject("T", target, given);
     const bool moved = after != stored;
-    // A move is waited for; one that moves nothing is given a moment to show it.
+    // A move is waited for, and so is one that moves nothing: left to run in the next test, its
+    // task and project would be taken for that test's move.
     if (moved)
         QTRY_COMPARE(undo.size(), 1);
     else
-        QTest::qWait(120);
+        QTRY_VERIFY(!map()->hasPendingWork());
     QCOMPARE(field("T", "aiprojects_uid"), after);
     QCOMPARE(undo.size(), moved ? 1 : 0);
     QTRY_COMPARE(counts.contains(QVariantList { "", stored }), moved);

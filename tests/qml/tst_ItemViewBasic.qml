@@ -513,6 +513,9 @@ Item {
                 card.disableDragMode()
             mousePress(card, 150, 14)
             wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+            // The hold's timer is due by now: one more turn of the loop runs it, should the wait
+            // have ended in a stall of the test before it ran.
+            wait(0)
             mouseRelease(card, 150, 14)
             compare(methods("QtHandler"), ["initDropTargetMarker", "removeMapDropTargetMarker"])
             verify(!card.inDragOperation)

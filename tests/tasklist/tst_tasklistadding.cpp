@@ -583,9 +583,10 @@ void TestTaskListAdding::addNewItemStandsInTheListsOrder()
         m_controller->goToReviewFlagged();
     else
         showProject(list);
-    // What the list switch and the test before left waiting (a rebuild, an edit) is done first.
+    // What the list switch and the test before left waiting (a rebuild, an edit) is done first;
+    // a reload put off (showing the next steps puts one off) would drop the new row's selection.
     QTest::qWait(150);
-    QTRY_VERIFY(!map->hasPendingWork());
+    QTRY_VERIFY(!dock()->hasPendingReload() && !map->hasPendingWork());
     QCOMPARE(dock()->model()->sortOrder(), sortOrder);
     if (level == 0)
         selectTask("T1");
