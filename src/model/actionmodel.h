@@ -191,8 +191,8 @@ public:
     // or its neighbours are gone).
     bool dropTaskRowInPlace(const QString &uid);
     bool restoreTaskRowInPlace(const QString &uid);
-    // Within the two above, a new task's row put in place, or a row added to the shown tree: from
-    // the row's removal or insertion to the layout change sent with it.
+    // Within the two above, a new task's row or a copy put in place, or a row added to the shown
+    // tree: from the row's removal or insertion to the layout change sent with it.
     bool rowChangingInPlace() const { return m_rowInPlace; }
     // A task the list does not show takes its row where a fresh read of the list would show it, or
     // stays out when the list's own statement leaves it out; false when the list has to be read

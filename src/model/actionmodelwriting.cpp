@@ -542,12 +542,16 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
         if (DBTransaction::depth(m_db) == 0)
             tellTaskNotAdded();
     } else {
+        // Beside its task the copy comes in where it stands, no other row moving; appended at the
+        // end its place is only the model's own.
+        m_rowInPlace = index.isValid();
         insertNewNode(parentNode, position, values);
     }
     if (index.isValid()) {
         emit layoutAboutToBeChanged();
         emit layoutChanged();
     }
+    m_rowInPlace = false;
     return uid;
 }
 

@@ -470,27 +470,36 @@ void TestScopeBar::addedRowsFollowedInPlace_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("project");
     QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<QString>("copied");
     for (int sortOrder : { 4, 0 }) {
         for (const char *how : { "added to the list", "placed in place" }) {
-            QTest::addRow("%s, a project listed, order %d", how, sortOrder) << how << "P1" << sortOrder;
-            QTest::addRow("%s, a project new to the list, order %d", how, sortOrder) << how << "P3" << sortOrder;
+            QTest::addRow("%s, a project listed, order %d", how, sortOrder) << how << "P1" << sortOrder << QString();
+            QTest::addRow("%s, a project new to the list, order %d", how, sortOrder) << how << "P3" << sortOrder << QString();
         }
+        // A copy goes in beside its task (Taxes, Inbox, Garden by t1 t2 t3 t4 t5): after a
+        // project's first row, after a row of a project whose first row comes earlier.
+        for (const char *task : { "t1", "t4", "t5" })
+            QTest::addRow("duplicated %s, order %d", task, sortOrder) << "duplicated" << QString() << sortOrder << QString::fromLatin1(task);
     }
 }
 
-// A new task's row that the model puts into the list (the list's own add, or a task added
-// elsewhere placed where the list's order puts it) leaves the lists as a fresh read gives them,
+// A new task's row that the model puts into the list (the list's own add, a task added elsewhere
+// placed where the list's order puts it, or a copy beside its task) leaves the lists as a fresh read gives them,
 // without a walk of the list and a read of its names unless its project is new to the list.
 void TestScopeBar::addedRowsFollowedInPlace()
 {
     QFETCH(QString, how);
     QFETCH(QString, project);
     QFETCH(int, sortOrder);
+    QFETCH(QString, copied);
     const auto model = makeModel(everythingSortedBy(sortOrder));
     ScopeNameLists lists;
     QCOMPARE(lists.projects(model.get()).names.size(), 3);
     QString uid;
-    if (how == QLatin1String("added to the list")) {
+    if (!copied.isEmpty()) {
+        uid = model->appendRowAsSiblingUsingTemplate(-1, model->indexForUID(copied), copied);
+        QCOMPARE(model->indexForUID(uid).row(), model->indexForUID(copied).row() + 1);
+    } else if (how == QLatin1String("added to the list")) {
         uid = model->appendRowAsSibling(-1, QModelIndex(), 0, QStringLiteral("Mulch"), QString(), QString(), project, true);
     } else {
         uid = model->appendRowToCollection(project, QStringLiteral("Mulch"), QString(), QString(), QString(), QString(),
