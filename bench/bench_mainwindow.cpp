@@ -173,14 +173,30 @@ void showList(int rows)
     runFor(2000);
 }
 
-// The uid of the list's third task (the first for the ten rows) and its project.
+// A task with subtasks or a repeat asks before it is completed or deleted: a click on it would
+// wait for an answer.
+bool plainTask(ActionModel *model, const QVariant &uid)
+{
+    return model
+               ->getValueForSQL(QStringLiteral("select count(*) from aiitems where (uid=? and (coalesce(repeat, '')<>''"
+                                               " or coalesce(repeat_super_uid, '')<>'')) or super_uid=?"),
+                                { uid, uid })
+               .toInt()
+        == 0;
+}
+
+// The list's first task (the third of "Everything") or the next one after it without subtasks
+// or a repeat.
 QString taskOfList(int rows)
 {
     ActionModel *model = dock()->model();
-    const QModelIndex index = model->index(rows == 10 ? 0 : 2, 0);
-    if (!index.isValid())
-        std::abort();
-    return index.sibling(index.row(), 2).data().toString();
+    const int first = rows == 10 ? 0 : 2;
+    for (int row = first; row < first + 500 && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 2);
+        if (plainTask(model, index.data()))
+            return index.data().toString();
+    }
+    std::abort();
 }
 
 
@@ -314,13 +330,7 @@ QString taskOfListInMyDay(int rows)
     ActionModel *model = dock()->model();
     for (int row = 0; row < 500 && row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 2);
-        // A task with subtasks or a repeat asks before it is completed.
-        if (inMyDay.contains(index.data().toString())
-            && model->getValueForSQL(QStringLiteral("select count(*) from aiitems where (uid=? and (coalesce(repeat, '')<>''"
-                                                    " or coalesce(repeat_super_uid, '')<>'')) or super_uid=?"),
-                                     { index.data(), index.data() })
-                    .toInt()
-                == 0)
+        if (inMyDay.contains(index.data().toString()) && plainTask(model, index.data()))
             return index.data().toString();
     }
     return taskOfList(rows);
