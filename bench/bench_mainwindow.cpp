@@ -917,8 +917,9 @@ void measureSpeed()
     // Each open beside a load of the same model right after it (as the dock makes it, on the
     // program's connection). What the open costs beyond its load is the open less the load its own
     // model took within it: a load apart runs in another state of the heap and the machine, and
-    // the difference of two such large spans swings more than what is left. A first turn warms up.
-    constexpr int kTurns = 7;
+    // the difference of two such large spans swings more than what is left. A first turn warms up;
+    // the median of 21 turns holds still from run to run where one of 7 swung between 1.1x and 3x.
+    constexpr int kTurns = 21;
     std::vector<double> opens, loads, ownLoads, beyond;
     int rows = 0;
     for (int turn = 0; turn <= kTurns; ++turn) {
