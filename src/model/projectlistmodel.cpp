@@ -143,6 +143,13 @@ ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProje
                                QStringLiteral("informonprogress"), QStringLiteral("publish_flag"),
                                QStringLiteral("i_shared_it"), QStringLiteral("LEVEL"), QStringLiteral("super_uid"),
                                QStringLiteral("hasChildren"), QStringLiteral("isOpened") });
+    // Rows go only with these signals (before they are deleted); the lookup by uid is made again after.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, &ProjectListModel::forgetRowsByUID);
+    connect(this, &QAbstractItemModel::modelReset, this, &ProjectListModel::forgetRowsByUID);
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &ProjectListModel::forgetRowsByUID);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &ProjectListModel::forgetRowsByUID);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &ProjectListModel::forgetRowsByUID);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &ProjectListModel::forgetRowsByUID);
     if (loadNow)
         fullReloadFromDB();
     // The saved state shows from the next reload on; pickers never fold.
@@ -783,21 +790,33 @@ ProjectListModel::Entry *ProjectListModel::loadedEntryForUID(LoadedTree &tree, c
 
 // ---------------------------------------------------------------- rows
 
+void ProjectListModel::forgetRowsByUID()
+{
+    m_rowsByUIDValid = false;
+    m_rowsByUID.clear();
+}
+
 QModelIndex ProjectListModel::indexForUID(const QString &uid) const
 {
     if (!m_root)
         return QModelIndex();
-    QVector<ProjectItem *> stack;
-    for (int i = m_root->childCount() - 1; i >= 0; --i)
-        stack.append(m_root->child(i));
-    while (!stack.isEmpty()) {
-        ProjectItem *item = stack.takeLast();
-        if (item->data(UIDColumn).toString() == uid)
-            return createIndex(item->row(), 0, item);
-        for (int i = item->childCount() - 1; i >= 0; --i)
-            stack.append(item->child(i));
+    if (!m_rowsByUIDValid) {
+        m_rowsByUID.clear();
+        QVector<ProjectItem *> stack;
+        for (int i = m_root->childCount() - 1; i >= 0; --i)
+            stack.append(m_root->child(i));
+        while (!stack.isEmpty()) {
+            ProjectItem *item = stack.takeLast();
+            const QString key = item->data(UIDColumn).toString();
+            if (!m_rowsByUID.contains(key))
+                m_rowsByUID.insert(key, item);
+            for (int i = item->childCount() - 1; i >= 0; --i)
+                stack.append(item->child(i));
+        }
+        m_rowsByUIDValid = true;
     }
-    return QModelIndex();
+    ProjectItem *item = m_rowsByUID.value(uid);
+    return item ? createIndex(item->row(), 0, item) : QModelIndex();
 }
 
 void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)

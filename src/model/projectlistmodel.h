@@ -526,4 +526,9 @@ private:
     int m_loadedProjectSortOrder = -1;
     int m_loadedContextSortOrder = -1;
     int m_loadedAuthenticationLevel = 0;
+    // The rows by uid (the first in tree order), made at the first lookup after the rows changed: a
+    // change's counts look up their rows several times, each a walk of the whole library before.
+    mutable QHash<QString, ProjectItem *> m_rowsByUID;
+    mutable bool m_rowsByUIDValid = false;
+    void forgetRowsByUID();
 };

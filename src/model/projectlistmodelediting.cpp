@@ -402,6 +402,8 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
         return false;
 
     item->setData(index.column(), value);
+    if (index.column() == UIDColumn)
+        forgetRowsByUID();
     if (Entry *entry = loadedEntryForUID(type == QLatin1String("P") ? m_projects : m_contexts, uid)) {
         if (index.column() < entry->columns.size())
             entry->columns[index.column()] = value;

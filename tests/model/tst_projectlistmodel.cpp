@@ -387,6 +387,51 @@ private slots:
         QCOMPARE(recorder.statements, QStringList());
     }
 
+    // A row is found by its uid, or not at all, as the rows stand after each kind of change: a
+    // fold and an unfold, an add, a delete, a uid written, a reload.
+    void rowsAreFoundAsTheListStands()
+    {
+        build();
+        QScopedPointer<ProjectListModel> model(projects());
+        QStringList seen = uids(*model);
+        const auto check = [&](const char *step) {
+            for (const QString &uid : uids(*model)) {
+                if (!seen.contains(uid))
+                    seen << uid;
+            }
+            for (const QString &uid : qAsConst(seen)) {
+                const QStringList shown = uids(*model);
+                const QModelIndex row = model->indexForUID(uid);
+                const int expected = shown.indexOf(uid);
+                QVERIFY2(row.isValid() == (expected >= 0), qPrintable(QString("%1: %2").arg(step, uid)));
+                if (row.isValid()) {
+                    QCOMPARE(row.row(), expected);
+                    QCOMPARE(row.data(ProjectListModel::UIDRole).toString(), uid);
+                }
+            }
+        };
+        check("loaded");
+        model->collapseProject("pA");
+        check("folded");
+        model->expandProject("pA");
+        check("unfolded");
+        model->collapseProject("pA1");
+        check("subfolder folded");
+        model->expandProject("pA1");
+        check("subfolder unfolded");
+        QVERIFY(runLibraryCommand(*model, "add folder below a project"));
+        check("folder added");
+        QVERIFY(runLibraryCommand(*model, "delete a row"));
+        check("row deleted");
+        const QModelIndex charlie = model->indexForUID("pC");
+        QVERIFY(model->setData(charlie.sibling(charlie.row(), ProjectListModel::UIDColumn), "pZ"));
+        check("uid written");
+        QVERIFY(!model->indexForUID("pC").isValid());
+        QVERIFY(model->indexForUID("pZ").isValid());
+        model->reloadProjects();
+        check("reloaded");
+    }
+
     void collapseAndExpand()
     {
         build();
