@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -100,13 +101,16 @@ std::string base64(const unsigned char *data, size_t size)
 // As BenchSupport::plainRead: every row of the statement, each non-NULL value into a string of its
 // own, here Base64-encoded (plain values as they are). Returns the number of rows.
 // The rows of a statement, each text Base64-encoded when asked; a given value is bound to its one parameter.
-size_t plainEncodedRead(sqlite3 *db, const std::string &sql, bool encoded, const char *value = nullptr)
+size_t plainEncodedRead(sqlite3 *db, const std::string &sql, bool encoded, std::initializer_list<const char *> values = {})
 {
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
         std::abort();
-    if (value && sqlite3_bind_text(statement, 1, value, -1, SQLITE_TRANSIENT) != SQLITE_OK)
-        std::abort();
+    int position = 0;
+    for (const char *value : values) {
+        if (sqlite3_bind_text(statement, ++position, value, -1, SQLITE_TRANSIENT) != SQLITE_OK)
+            std::abort();
+    }
     const size_t columns = size_t(sqlite3_column_count(statement));
     std::vector<std::vector<std::string>> out;
     while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -165,7 +169,7 @@ void BM_FirstSyncDocument(benchmark::State &state)
         for (const char *table : { "aicontexts", "aiprojects", "aiitems", "aiprojectcontext", "aiitemcontext",
                                    "aiitempredecessor", "aiitemprogress", "aiattachments" })
             rows += plainEncodedRead(plain, "select distinct uid from aisynclog where tablename=? and changetype='DELETE'",
-                                     false, table);
+                                     false, { table });
         return rows + plainEncodedRead(plain, "select uid from aiattachments where attachment is not null", false);
     });
 }
@@ -263,9 +267,10 @@ void prepareLoggedLibrary()
     exec(handle, "begin");
     {
         for (const char *table : { "aiitems", "aiitemcontext", "aiprojects" }) {
-            Statement logged(handle, (std::string("insert into aisynclog (changetype, tablename, uid, dts) select 'INSERT', '")
-                                      + table + "', uid, ? from " + table).c_str());
-            logged.text(1, old).run();
+            // The table's name from the fixed list above; its value is bound.
+            Statement logged(handle, (std::string("insert into aisynclog (changetype, tablename, uid, dts) select 'INSERT', ?, uid, ? from ")
+                                      + table).c_str());
+            logged.text(1, table).text(2, old).run();
         }
         Statement change(handle, "insert into aisynclog (changetype, tablename, uid, dts) values (?, 'aiitems', ?, ?)");
         for (int i = 0; i < 300; ++i)
@@ -288,11 +293,11 @@ void BM_LaterSyncDocument(benchmark::State &state)
         size_t rows = 0;
         for (const char *table : { "aicontexts", "aiprojects", "aiitems", "aiprojectcontext", "aiitemcontext", "aiitemprogress" }) {
             rows += plainEncodedRead(plain, std::string("select * from ") + table + " where uid in (select uid from aisynclog "
-                                     "indexed by aisynclog_dts where dts >= ? and tablename='" + table
-                                     + "' and changetype in ('UPDATE', 'INSERT'))", true, since.c_str());
+                                     "indexed by aisynclog_dts where dts >= ? and tablename=? and changetype in ('UPDATE', 'INSERT'))",
+                                     true, { since.c_str(), table });
         }
         rows += plainEncodedRead(plain, "select distinct uid from aisynclog indexed by aisynclog_dts where dts >= ? and "
-                                 "changetype='DELETE'", false, since.c_str());
+                                 "changetype='DELETE'", false, { since.c_str() });
         return rows + plainEncodedRead(plain, "select uid from aiattachments where attachment is not null", false);
     });
 }
