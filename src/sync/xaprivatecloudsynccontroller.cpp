@@ -1670,7 +1670,7 @@ QString XAPrivateCloudSyncController::processInsertOrUpdateOnTable(const QString
 
     QStringList names;
     QVariantList binds;
-    // A people's text longer than its column here is cut to it: refused, the whole record would be
+    // A record's text longer than its column here is cut to it: refused, the whole record would be
     // tried again and at last skipped. The cloud keeps the whole text.
     ColumnFit fit(db);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
