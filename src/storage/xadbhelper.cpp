@@ -418,6 +418,25 @@ QString XADBHelper::defaultBackupPath(bool createIfNotExists)
     return folder;
 }
 
+namespace {
+// A backup cut off by a crash or a kill left its partial copy, as large as the library, under a
+// name no backup is ever read from. Old ones go when the next backup is planned; one as recent as
+// an hour may be another computer's backup still being written to a shared folder.
+void removeLeftPartialBackups(const QString &folder, const QDateTime &now)
+{
+    const QDir dir(folder);
+    const QString pattern = XADBHelper::baseName() + QStringLiteral(" Backup *.pldb.part");
+    const QStringList names = dir.entryList({ pattern, pattern + QStringLiteral("-journal") }, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        const QFileInfo info(dir.filePath(name));
+        if (info.lastModified().secsTo(now) < 3600)
+            continue;
+        if (QFile::remove(info.filePath()))
+            qCInfo(lcStorage).noquote() << "removed the partial copy of a backup cut off:" << name;
+    }
+}
+} // namespace
+
 bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
 {
     plan->time = backupClock() ? backupClock()() : QDateTime::currentDateTime();
@@ -441,8 +460,10 @@ bool XADBHelper::planBackup(BackupPlan *plan, QString *error)
     else if (QFile partial(plan->partial); !partial.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         why = partial.exists() ? tr("A backup was made in this second already. Please try again in a moment.")
                                : tr("The backup folder %1 cannot be written.").arg(QDir::toNativeSeparators(folder));
-    if (why.isEmpty())
+    if (why.isEmpty()) {
+        removeLeftPartialBackups(folder, QDateTime::currentDateTime());
         return true;
+    }
     qCWarning(lcStorage).noquote() << "backup not made:" << why;
     if (error)
         *error = why;

@@ -515,7 +515,8 @@ private slots:
     // A backup cut off by a crash or a kill, right after it was planned or in the middle of its
     // copy, leaves no file under a backup's name: a user picking the newest backup from the folder
     // gets a whole copy, never an empty or half-written file that would open as an empty library.
-    // The next backup is made as usual.
+    // The next backup is made as usual, and the partial copy, as large as the library, goes with
+    // the first backup after it is an hour old.
     void killedBackupLeavesNoBackupName_data()
     {
         QTest::addColumn<bool>("copying");
@@ -570,10 +571,30 @@ private slots:
         QVERIFY(wholeBackups(&found));
         QCOMPARE(found, 0);
 
+        // The cut-off copy stays while it could still be written, and goes with a backup after that.
+        const QStringList left = backups.entryList({ QStringLiteral("*.part*") }, QDir::Files | QDir::Hidden);
+        QVERIFY(!left.isEmpty());
         at = at.addSecs(1);
         QVERIFY(XADBHelper::backupDatabase(&error));
         QVERIFY(wholeBackups(&found));
         QCOMPARE(found, 1);
+        QCOMPARE(backups.entryList({ QStringLiteral("*.part*") }, QDir::Files | QDir::Hidden), left);
+        for (const QString &name : left) {
+            QFile file(backups.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+        }
+        // Not a backup's leftover: a file of the user's that only ends alike.
+        QFile mine(backups.filePath(QStringLiteral("notes.pldb.part")));
+        QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("mine") == 4 && mine.flush());
+        QVERIFY(mine.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+        mine.close();
+        at = at.addSecs(1);
+        QVERIFY(XADBHelper::backupDatabase(&error));
+        QCOMPARE(backups.entryList({ QStringLiteral("*.part*") }, QDir::Files | QDir::Hidden),
+                 QStringList { QStringLiteral("notes.pldb.part") });
+        QVERIFY(wholeBackups(&found));
+        QCOMPARE(found, 2);
 #endif
     }
 
