@@ -29,12 +29,27 @@ Item {
         property int fontRenderType: 0
         property bool inspectorDarkUIStyle: false
         property int layoutFontBaseSize: 13
+        property bool desktopStyle: true
+        property bool filterBarDarkUIStyle: false
     }
     property string platformOS_: "windows"
     property bool mobileOS_: false
     Item { id: menu_content_; property int uiStyle: 0; property real slideInAdjustX: 0 }
     Item { id: mapExtActionBar; property real uiStyleButtonInset: 0; property real uiStyleButtonWidth: 0 }
     Item { id: helpOverlayLoader_; property string helpText: "" }
+    // What the calendar deck and the side bar's filter bar take from the container.
+    property bool desktopOS_: true
+    property real deckHeaderHeight_: 0
+    property color filterBarExpandedBackgroundColor: "white"
+    Item {
+        id: mapExtTopBar
+        property bool showCompact: false
+        property color backgroundColor: "white"
+        property color labelColor: "black"
+        property bool darkColorMode: false
+    }
+    Item { id: calendar_content_; property bool globalEventStoreEnabled: false; property int uiStyle: 0; property int uiSize: 0 }
+    Item { id: mapSideBarLeft; property bool isExpandable: true; property int sideBarButtonType: 0 }
     property real taskDetailsPickerX: 0
     function getTopForReview() { return 0 }
     function getTopForTimeline() { return 0 }

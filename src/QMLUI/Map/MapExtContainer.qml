@@ -1468,19 +1468,7 @@ Item {
                             objectName: "filterBarLoader_"
                             anchors.fill: parent
                             active: false
-                            sourceComponent: Component {
-                                MapExtButtonFilterBar {
-                                    id: mapExtButtonFilterBar
-                                    objectName: "mapExtButtonFilterBar"
-                                    isExpandable: mapSideBarLeft.isExpandable
-                                    sideBarButtonType: mapSideBarLeft.sideBarButtonType
-                                    filterBarDarkUIStyle: mapLayoutItem.filterBarDarkUIStyle
-                                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                                    color: filterBarExpandedBackgroundColor
-                                    navigationOverlayColor: "transparent"
-                                    _globalFontRenderType: mapLayoutItem.fontRenderType
-                                }
-                            }
+                            source: "MapExtSideBarFilterBar.qml"
                             onLoaded: {
                                 if (mapSideBarLeft.pickerSelection_ >= 0)
                                     item.menuListView.currentIndex = mapSideBarLeft.pickerSelection_
@@ -2329,42 +2317,7 @@ Item {
                     active: made_ || shown_
                     onShown_Changed: if (shown_) made_ = true
                     Component.onCompleted: made_ = shown_
-                    sourceComponent: CalendarGridView {
-                        objectName: "calendarDeck_"
-                        globalEventStoreEnabled: calendar_content_.globalEventStoreEnabled
-                        uiStyle: calendar_content_.uiStyle
-                        uiSize: calendar_content_.uiSize
-                        pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                        desktopStyle: mapLayoutItem.desktopStyle
-                        operationMode: "BRINDLEWAX"
-                        showTopBar: mobileOS_
-                        showCompact: mapExtTopBar.showCompact
-                        topBarHeight: mapExtTopBar.height
-                        topBarBackgroundColor: mapExtTopBar.backgroundColor
-                        topBarLabelColor: mapExtTopBar.labelColor
-                        markerIsWhite: mobileOS_ ? !mapExtTopBar.darkColorMode : uiStyle === 1
-                        outerTopDivisionLineColor: mobileOS_ ? mapLayoutItem.divisionLineColor : tabButtonBarBackgroundColor
-                        backgroundColor: {
-                            if (platformOS_ === "osx" || platformOS_ === "windows")
-                                return tabButtonBarSelectedBackgroundColor
-                            if (mobileOS_)
-                                return topBarBackgroundColor
-                            return dockStyleColor_(menu_content_.uiStyle, "#ffffff", "#303d4b", "#e6e8f2", "#f3f3f3")
-                        }
-                        headerAdjustedHeightBy: deckHeaderHeight_
-                        headerBackgroundColor: "transparent"
-                        headerShowBottomDivider: !desktopOS_
-                        headerTextTopMargin: 0
-                        footerBackgroundColor: mobileOS_ ? mapExtActionBar.backgroundColor : tabButtonBarSelectedBackgroundColor
-                        footerAdjustHeightBy: 0
-                        onShowBackstage: {
-                            trace_("QML::MapExtContainer::calendar_content_ onShowBackstage")
-                            if (platformOS_ === "osx")
-                                QtHandler.showCalendarPreferences()
-                            else
-                                showRibbonBackstageSettings("INTEGRATION")
-                        }
-                    }
+                    source: "MapExtCalendarDeck.qml"
                 }
                 Rectangle {
                     id: calendarDock_Resizer_
@@ -3401,110 +3354,23 @@ Item {
         Loader {
             id: authorizePickerLoader_
             objectName: "authorizePickerLoader_"
-            active: false
-            sourceComponent: Component {
-                PickerAuthorize {
-                    objectName: "authorizePicker"
-                    visible: false
-                    direction: 0
-                    width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
-                    height: 264 * mapLayoutItem.pixelScaleFactor
-                    y: mapExtActionBar.y - height
-                    pointToY: mapExtActionBar.y - height
-                    pointToX: menu_content_.slideInAdjustX + mapExtActionBar.x + mapExtActionBar.authorizeButtonInset
-                              + mapExtActionBar.authorizeButtonWidth / 2
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    fontRenderType: mapLayoutItem.fontRenderType
-                    showHandle: platformOS_ === "osx"
-                    positioningTarget: mapLayoutItem
-                    onAuthorizeButtonPressed: {
-                        message = QtHandler.authorizeButtonPressed(password)
-                        resetInput()
-                        authenticationLevel = QtHandler.libraryAuthenticationLevel()
-                    }
-                    onDeauthorizeButtonPressed: {
-                        QtHandler.deauthorizeButtonPressed()
-                        message = ""
-                        resetInput()
-                        authenticationLevel = QtHandler.libraryAuthenticationLevel()
-                    }
-                    onSupportButtonPressed: openSupportPage_()
-                }
-            }
+            property string file: "MapExtAuthorizePicker.qml"
         }
         Loader {
             id: cloudLoginPickerLoader_
             objectName: "cloudLoginPickerLoader_"
-            active: false
-            sourceComponent: Component {
-                PickerCloudLogin {
-                    objectName: "cloudLoginPicker"
-                    visible: false
-                    direction: 1
-                    width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
-                    naturalHeight: 464 * mapLayoutItem.pixelScaleFactor
-                    // No taller than the window: a small one scrolls the pages.
-                    height: Math.min(naturalHeight, Math.max(mapLayoutItem.height - 8 * mapLayoutItem.pixelScaleFactor,
-                                                             160 * mapLayoutItem.pixelScaleFactor))
-                    y: mapExtActionBar.y - height
-                    pointToY: mapExtActionBar.y - height
-                    pointToX: mapExtActionBar.x + mapExtActionBar.cloudLoginButtonInset + mapExtActionBar.cloudLoginButtonWidth / 2
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    fontRenderType: mapLayoutItem.fontRenderType
-                    showHandle: platformOS_ === "osx"
-                    positioningTarget: mapLayoutItem
-                    onSignupButtonPressed: QtCloudLoginHandler.signupButtonPressed(email, password)
-                    onLoginButtonPressed: QtCloudLoginHandler.loginButtonPressed(email, password)
-                    onLogoutButtonPressed: {
-                        visible = false
-                        QtCloudLoginHandler.logoutButtonPressed()
-                    }
-                    onOptionsButtonPressed: {
-                        visible = false
-                        if (platformOS_ === "osx")
-                            QtCloudLoginHandler.optionsButtonPressed()
-                        else
-                            showRibbonBackstageSettings("NETWORK")
-                    }
-                    onSupportButtonPressed: openSupportPage_()
-                    onRetrieveTaskByMailAddressButtonPressed: QtCloudLoginHandler.retrieveTaskByMailAddressButtonPressed(email, token)
-                }
-            }
+            property string file: "MapExtCloudLoginPicker.qml"
         }
         Loader {
             id: cloudSharePickerLoader_
             objectName: "cloudSharePickerLoader_"
-            active: false
             onLoaded: {
                 if (pendingCloudSharePage !== "") {
                     item.showPage(pendingCloudSharePage)
                     pendingCloudSharePage = ""
                 }
             }
-            sourceComponent: Component {
-                PickerCloudShare {
-                    objectName: "cloudSharePicker"
-                    visible: false
-                    direction: 1
-                    width: (platformOS_ === "windows" ? 330 : 320) * mapLayoutItem.pixelScaleFactor
-                    naturalHeight: 464 * mapLayoutItem.pixelScaleFactor
-                    // No taller than the window: a small one scrolls the pages.
-                    height: Math.min(naturalHeight, Math.max(mapLayoutItem.height - 8 * mapLayoutItem.pixelScaleFactor,
-                                                             160 * mapLayoutItem.pixelScaleFactor))
-                    y: mapExtActionBar.y - height
-                    pointToY: mapExtActionBar.y - height
-                    pointToX: mapExtActionBar.x + mapExtActionBar.cloudShareButtonInset + mapExtActionBar.cloudShareButtonWidth / 2
-                    pixelScaleFactor: mapLayoutItem.pixelScaleFactor
-                    fontRenderType: mapLayoutItem.fontRenderType
-                    showHandle: platformOS_ === "osx"
-                    positioningTarget: mapLayoutItem
-                    onInviteButtonPressed: QtCloudLoginHandler.inviteButtonPressed(name, email, memberType)
-                    onSignInRequested: {
-                        visible = false
-                        showCloudLoginPicker_()
-                    }
-                }
-            }
+            property string file: "MapExtCloudSharePicker.qml"
         }
 
         Rectangle {
