@@ -142,10 +142,15 @@ int SchemaDefinition::textLimit(const QString &table, const QString &column)
         const QStringList words = declaration.split(QLatin1Char(' '));
         if (words.size() < 2 || words.at(0).compare(column, Qt::CaseInsensitive) != 0)
             continue;
-        const QString type = words.at(1);
-        if (!type.startsWith(QLatin1String("varchar(")) || !type.endsWith(QLatin1Char(')')))
+        // A char(n) column is held to its length as a varchar(n) is (its codes and marks alike).
+        const QString type = words.at(1).toLower();
+        if (!type.endsWith(QLatin1Char(')')))
             return 0;
-        return type.mid(8, type.size() - 9).toInt();
+        for (const QLatin1String kind : { QLatin1String("varchar("), QLatin1String("character("), QLatin1String("char(") }) {
+            if (type.startsWith(kind))
+                return type.mid(kind.size(), type.size() - kind.size() - 1).toInt();
+        }
+        return 0;
     }
     return 0;
 }

@@ -18,8 +18,8 @@ public:
     static const QVector<TableDefinition> &tables();
     static const TableDefinition *table(const QString &name);
 
-    // The declared length of a varchar column, 0 for any other column. SQLite stores a longer
-    // text all the same; PostgreSQL refuses it.
+    // The declared length of a varchar or char column, 0 for any other column. SQLite stores a
+    // longer text all the same; PostgreSQL refuses it.
     static int textLimit(const QString &table, const QString &column);
 
     // "create table ..." and its "create index ..." statements for one table.

@@ -1,5 +1,6 @@
 #include "syncdocumentreader.h"
 
+#include "columnfit.h"
 #include "dbtransaction.h"
 #include "domdocumentreader.h"
 #include "logcategories.h"
@@ -11,11 +12,32 @@
 #include <QSqlQuery>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 const QString kUid = QStringLiteral("uid");
 const QString kId = QStringLiteral("id");
+// A task's note is HTML where this column holds 1.
+const QString kHtmlMark = QStringLiteral("delegatedto");
+
+// The note of a table's records that keeps a name or link cut to its column whole; empty where none does.
+QString wholeTextNoteColumn(const QString &table)
+{
+    static const QStringList withNote = { QStringLiteral("aiitems"), QStringLiteral("aiprojects"),
+                                          QStringLiteral("aicontexts") };
+    return withNote.contains(table) ? QStringLiteral("comment") : QString();
+}
+
+// A name or a task's link: cut, it would name or lead to something else.
+bool keptWholeInNote(const QString &table, const QString &column)
+{
+    if (table == QLatin1String("aiitems"))
+        return column == QLatin1String("name") || column == QLatin1String("url");
+    if (table == QLatin1String("aiprojects"))
+        return column == QLatin1String("name");
+    return table == QLatin1String("aicontexts") && column == QLatin1String("subject");
+}
 
 enum class Section { Other, InsertUpdate, Delete, AttachmentList };
 
@@ -160,8 +182,9 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
             } else if (!result.error.isEmpty()) {
                 // Nothing of the document is applied.
             } else if (section == Section::InsertUpdate || section == Section::Delete) {
-                const bool ok = section == Section::InsertUpdate ? applyInsertUpdate(table, attributes, &result.error)
-                                                                  : applyDelete(table, attributes);
+                const bool ok = section == Section::InsertUpdate
+                    ? applyInsertUpdate(table, attributes, &result.error, &result.shortened)
+                    : applyDelete(table, attributes);
                 // Nothing of the document is applied.
                 if (!result.error.isEmpty())
                     continue;
@@ -192,6 +215,7 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     if (!result.error.isEmpty()) {
         qCInfo(lcSync).noquote() << result.error;
         result.records = 0;
+        result.shortened = 0;
         return result;
     }
 
@@ -201,6 +225,7 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
         result.error = QStringLiteral("what a deleted project or context held could not be moved out of it");
         qCInfo(lcSync).noquote() << result.error;
         result.records = 0;
+        result.shortened = 0;
         result.movedToInbox = 0;
         result.liftedProjects = 0;
         result.liftedContexts = 0;
@@ -214,6 +239,7 @@ SyncDocumentReader::Result SyncDocumentReader::applyPushedDocument(const QByteAr
     if (!transaction.commit()) {
         result.error = QStringLiteral("the pushed document could not be committed");
         result.records = 0;
+        result.shortened = 0;
         return result;
     }
     result.applied = true;
@@ -360,7 +386,8 @@ bool SyncDocumentReader::uidExistsInTable(const QString &uid, const QString &tab
     return found;
 }
 
-bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes, QString *error)
+bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes, QString *error,
+                                           int *shortened)
 {
     if (!attributes.hasAttribute(kUid))
         return false;
@@ -369,6 +396,14 @@ bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStrea
         return false;
     }
     const QString uid = attributes.value(kUid).toString();
+    // A people's text longer than its column here is cut to it, a name or task link kept whole
+    // at the start of the note: refused, the record would be lost, and the phone takes it for
+    // delivered. The phone keeps the whole text.
+    ColumnFit fit(m_db);
+    QStringList whole;
+    const QString noteColumn = wholeTextNoteColumn(table);
+    int noteAt = -1;
+    int markAt = -1;
     QStringList columns;
     QVariantList values;
     for (const QXmlStreamAttribute &attribute : attributes) {
@@ -380,15 +415,23 @@ bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStrea
             qCInfo(lcSync) << "pushed record with a column" << table << "does not have; skipped";
             return false;
         }
-        if (attribute.value().size() > maxValueLength && column.toLower() != QLatin1String("attachment")) {
+        const QString lower = column.toLower();
+        if (attribute.value().size() > maxValueLength && lower != QLatin1String("attachment")) {
             qCInfo(lcSync) << "pushed record with a value longer than" << maxValueLength << "characters in" << table
                            << "; skipped";
             return false;
         }
+        QVariant value = pushedValue(lower, attribute.value());
+        if (!attribute.value().isEmpty() && ColumnFit::holdsFreeText(table, lower))
+            value = fit.fitted(table, lower, value.toString(), keptWholeInNote(table, lower) ? &whole : nullptr);
+        if (lower == noteColumn)
+            noteAt = columns.size();
+        else if (lower == kHtmlMark && table == QLatin1String("aiitems"))
+            markAt = columns.size();
         columns << column;
-        values << pushedValue(column.toLower(), attribute.value());
+        values << value;
     }
-    return inSavepoint([&]() {
+    const bool written = inSavepoint([&]() {
         bool read = false;
         const bool exists = uidExistsInTable(uid, table, &read);
         // Not known to be new, the record would be inserted beside the row it updates.
@@ -396,6 +439,8 @@ bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStrea
             *error = QStringLiteral("whether a pushed record is new could not be read");
             return false;
         }
+        if (!whole.isEmpty() && !keepWholeTexts(table, uid, exists, whole, noteAt, markAt, &columns, &values))
+            return false;
         if (exists) {
             QStringList assignments;
             QVariantList binds;
@@ -419,6 +464,50 @@ bool SyncDocumentReader::applyInsertUpdate(const QString &table, const QXmlStrea
                                              + XADBHelper::placeholders(columns.size()) + QLatin1Char(')'),
                                          values);
     });
+    if (written)
+        *shortened += fit.shortened();
+    return written;
+}
+
+bool SyncDocumentReader::keepWholeTexts(const QString &table, const QString &uid, bool exists, QStringList whole,
+                                        int noteAt, int markAt, QStringList *columns, QVariantList *values)
+{
+    const QString noteColumn = wholeTextNoteColumn(table);
+    QString note = noteAt >= 0 ? values->at(noteAt).toString() : QString();
+    QVariant mark = markAt >= 0 ? values->at(markAt) : QVariant();
+    // A record without its note keeps the note it has here; read only for a record that was cut.
+    if (exists && (noteAt < 0 || (table == QLatin1String("aiitems") && markAt < 0))) {
+        const bool withMark = table == QLatin1String("aiitems");
+        const QString sql = QStringLiteral("select ") + noteColumn + (withMark ? QStringLiteral(", delegatedto") : QString())
+            + QStringLiteral(" from ") + table + QStringLiteral(" where uid=?");
+        if (!XADBHelper::runOnDatabase(m_db, sql, { uid }, [&](QSqlQuery &query) {
+                if (!query.next())
+                    return;
+                if (noteAt < 0)
+                    note = query.value(0).toString();
+                if (withMark && markAt < 0)
+                    mark = query.value(1);
+            })) {
+            qCInfo(lcSync) << "the note of a pushed record could not be read; the record is skipped";
+            return false;
+        }
+    }
+    const bool html = XADBHelper::noteIsRichText(note, mark);
+    // Pushed again before this desktop sent the record back, the phone's own note lacks the whole
+    // text, the one kept here has it already.
+    const QString shown = html ? XADBHelper::notePlainText(note, mark, false) : note;
+    whole.erase(std::remove_if(whole.begin(), whole.end(), [&shown](const QString &text) { return shown.startsWith(text); }),
+                whole.end());
+    if (whole.isEmpty())
+        return true;
+    note = ColumnFit::noteWith(whole, note, html);
+    if (noteAt >= 0) {
+        (*values)[noteAt] = note;
+    } else {
+        *columns << noteColumn;
+        *values << note;
+    }
+    return true;
 }
 
 bool SyncDocumentReader::applyDelete(const QString &table, const QXmlStreamAttributes &attributes)

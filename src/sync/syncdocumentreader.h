@@ -24,7 +24,9 @@
 // The whole document is one transaction: a document that is not well-formed XML, has another root,
 // is nested deeper than the house's bound or declares anything in a DTD changes nothing (the format
 // has no entities, and the parser would expand them without bound). A record that fails (unknown table or
-// column, a value the column refuses) is skipped and the others are applied. Table names come
+// column, a value the column refuses) is skipped and the others are applied. A people's text
+// longer than its column is cut to it where the database holds the column to its length, a name
+// or a task's link kept whole at the start of the record's note. Table names come
 // from the document format's list, column names from the table's layout; every value is bound.
 class SyncDocumentReader
 {
@@ -44,7 +46,8 @@ public:
         int kept = 0;           // records left alone: changed here after the partner got its changes
         int movedToInbox = 0;   // live tasks of projects the document deleted, moved to the Inbox
         int liftedProjects = 0; // live subprojects of projects the document deleted, moved to the top
-    int liftedContexts = 0; // live sub-contexts of contexts the document deleted, moved to the top
+        int liftedContexts = 0; // live sub-contexts of contexts the document deleted, moved to the top
+        int shortened = 0;      // texts cut to their column in the records written
         QString error;          // why nothing was applied
     };
 
@@ -61,7 +64,14 @@ public:
 
 private:
     // error is set when a record could not be told new or known: nothing of the document applies.
-    bool applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes, QString *error);
+    // shortened counts the texts of a written record that were cut to their column.
+    bool applyInsertUpdate(const QString &table, const QXmlStreamAttributes &attributes, QString *error,
+                           int *shortened);
+    // Puts the whole texts of a record cut to its columns at the start of its note: the record's
+    // own, or for a known row that was pushed without it, the note it has here. False when the
+    // note here could not be read.
+    bool keepWholeTexts(const QString &table, const QString &uid, bool exists, QStringList whole, int noteAt,
+                        int markAt, QStringList *columns, QVariantList *values);
     bool applyDelete(const QString &table, const QXmlStreamAttributes &attributes);
     // read is false when the check failed.
     bool uidExistsInTable(const QString &uid, const QString &table, bool *read);

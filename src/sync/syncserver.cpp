@@ -366,6 +366,15 @@ void SyncServer::pushDocument(const QByteArray &document)
                     .arg(result.skipped)
                     .arg(result.records + result.skipped + result.kept);
     }
+    if (result.applied && result.shortened > 0) {
+        told << (result.shortened == 1
+                     ? tr("A text sent by \"%1\" was longer than the database takes and was shortened to fit. A "
+                          "shortened name or task link is kept whole at the start of its note.")
+                           .arg(partner)
+                     : tr("%1 texts sent by \"%2\" were longer than the database takes and were shortened to fit. A "
+                          "shortened name or task link is kept whole at the start of its note.")
+                           .arg(QString::number(result.shortened), partner));
+    }
     if (result.applied && result.movedToInbox > 0) {
         told << (result.movedToInbox == 1
                      ? tr("1 task of a project deleted on \"%1\" was moved to the Inbox.").arg(partner)

@@ -537,20 +537,29 @@ QString AIActionDockWidget::addItemByOSService(QString title, QString note, QStr
     ActionModel *model = m_actionModel;
     if (!model || XAHelper::isProjectReadOnly(model, true, targetUID))
         return QString();
+    // A title longer than its column is cut to it, a link too long to attach left out, and each
+    // kept whole in the note: the server would refuse the task or its link.
+    ColumnFit fit(model->database());
+    QStringList whole;
+    const QString name = fit.fitted(QStringLiteral("aiitems"), QStringLiteral("name"), title, &whole);
+    QString source = parseNoteAsFilepath ? attachmentSource(note) : QString();
+    // A file's own name is stored, not its path.
+    if (!source.isEmpty() && !source.startsWith(QLatin1String("file://"), Qt::CaseInsensitive)) {
+        const int linkLimit = fit.limit(QStringLiteral("aiattachments"), QStringLiteral("link"));
+        if (linkLimit > 0 && ColumnFit::characterCount(source) > linkLimit) {
+            fit.fitted(QStringLiteral("aiattachments"), QStringLiteral("link"), source, &whole);
+            source.clear();
+        }
+    }
+    const QString taskNote = ColumnFit::noteWith(whole, parseNoteAsFilepath ? QString() : note, false);
     const bool shown = targetUID == m_lastSelectionUID;
-    const QString uid = model->appendRowAsSibling(-1, QModelIndex(), -1, title, QString(), QString(), targetUID, shown);
+    const QString uid = model->appendRowAsSibling(-1, QModelIndex(), -1, name, QString(), QString(), targetUID, shown);
     if (uid.isEmpty())
         return QString();
-    const QModelIndex index = shown ? model->indexForUID(uid, QString()) : QModelIndex();
-    if (parseNoteAsFilepath) {
-        if (!note.isEmpty())
-            model->addAttachmentToUID(attachmentSource(note), uid);
-    } else if (index.isValid()) {
-        if (!note.isEmpty())
-            model->setData(cellOf(index, "comment"), note, Qt::EditRole);
-    } else if (!shown) {
-        writeNote(model, uid, note, false);
-    }
+    if (!source.isEmpty())
+        model->addAttachmentToUID(source, uid);
+    writeNoteOfNewTask(model, uid, taskNote);
+    fit.tell();
     if (!shown) {
         emit itemCountInListChanged(QString(), model->getProjectUIDForUID(uid));
         return uid;

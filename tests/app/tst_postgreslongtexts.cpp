@@ -129,6 +129,8 @@ class TestPostgresLongTexts : public QObject
             QMimeData mime;
             mime.setUrls({ QUrl::fromLocalFile(file) });
             drop(&mime);
+        } else if (path == "OS service") {
+            dock()->addItemByOSService(text, "The note", "GLOBAL INBOX", 0, false);
         } else if (path == "template") {
             const QString file = m_folder + "/long.pltb";
             QFile::remove(file);
@@ -178,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("extra");   // characters beyond the 255 of the name's column
         for (const char *path : { "mind map", "MindManager map", "CSV export", "quick-add list", "add link",
-                                  "dropped text", "dropped mail", "template" }) {
+                                  "dropped text", "dropped mail", "template", "OS service" }) {
             QTest::newRow(qPrintable(QString("%1, under").arg(path))) << path << -1;
             QTest::newRow(qPrintable(QString("%1, at").arg(path))) << path << 0;
             QTest::newRow(qPrintable(QString("%1, over").arg(path))) << path << 1;
@@ -216,6 +218,37 @@ private slots:
             QTRY_COMPARE(ExplainedNotices::s_explanations, QStringList { kShortened });
         } else {
             QVERIFY2(!note.contains(QLatin1String("aaa")), qPrintable(note.left(20)));
+            QTest::qWait(20);
+            QCOMPARE(ExplainedNotices::s_notices, QStringList());
+        }
+    }
+
+    void serviceLinkUpToItsColumnAndBeyond_data()
+    {
+        QTest::addColumn<int>("extra"); // characters beyond the 1024 of the link's column
+        QTest::newRow("under") << -1;
+        QTest::newRow("at") << 0;
+        QTest::newRow("over") << 1;
+    }
+
+    // A link handed over by the desktop's service is attached; one longer than its column is kept
+    // whole as the task's note instead, which a cut link would lead elsewhere.
+    void serviceLinkUpToItsColumnAndBeyond()
+    {
+        QFETCH(int, extra);
+        const QString head = QStringLiteral("https://example.org/");
+        const QString link = head + QString(1024 - head.size() + extra, QLatin1Char('a'));
+        QVERIFY(!dock()->addItemByOSService("Shared", link, "GLOBAL INBOX", 0, true).isEmpty());
+        const QString uid = TestDatabase::value("select uid from aiitems where name = 'Shared'").toString();
+        QVERIFY(!uid.isEmpty());
+        const QString note = TestDatabase::value("select comment from aiitems where uid = ?", { uid }).toString();
+        if (extra > 0) {
+            QCOMPARE(TestDatabase::count("aiattachments", "itemuid = ?", { uid }), 0);
+            QCOMPARE(note, link);
+            QTRY_COMPARE(ExplainedNotices::s_explanations, QStringList { kShortened });
+        } else {
+            QCOMPARE(TestDatabase::value("select link from aiattachments where itemuid = ?", { uid }).toString(), link);
+            QCOMPARE(note, QString());
             QTest::qWait(20);
             QCOMPARE(ExplainedNotices::s_notices, QStringList());
         }

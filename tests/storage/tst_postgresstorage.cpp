@@ -1,3 +1,4 @@
+#include "columnfit.h"
 #include "dbhandler.h"
 #include "fakedialogroot.h"
 #include "schemadefinition.h"
@@ -61,6 +62,27 @@ private slots:
         QFile file(TestDatabase::postgresScriptPath());
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         QCOMPARE(QString::fromUtf8(file.readAll()), SchemaDefinition::postgreSQLScript());
+    }
+
+    // The limits outside texts are cut to are the ones the server holds each column to.
+    void columnLimitsAreTheServers()
+    {
+        QVERIFY(!TestDatabase::openFreshPostgres().isEmpty());
+        const ColumnFit fit(TestDatabase::master());
+        QSqlQuery q(TestDatabase::master());
+        QVERIFY(q.exec("select table_name, column_name, coalesce(character_maximum_length, 0) from information_schema.columns "
+                       "where table_schema = current_schema() order by table_name, ordinal_position"));
+        QStringList differing;
+        int limited = 0;
+        while (q.next()) {
+            const int server = q.value(2).toInt();
+            const int known = fit.limit(q.value(0).toString(), q.value(1).toString());
+            limited += server > 0 ? 1 : 0;
+            if (known != server)
+                differing << QStringLiteral("%1.%2: %3, server %4").arg(q.value(0).toString(), q.value(1).toString()).arg(known).arg(server);
+        }
+        QVERIFY(limited > 0);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
     }
 
     void openingAddsFixedRowsAndKeepsVersion()

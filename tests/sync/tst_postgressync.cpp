@@ -1,9 +1,14 @@
+#include "aialertviewer.h"
 #include "syncdocumentreader.h"
 #include "syncdocumentwriter.h"
 #include "syncfixture.h"
+#include "syncphone.h"
+#include "syncserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
+#include "xastartup.h"
 
+#include <QQmlContext>
 #include <QtTest>
 
 using namespace SyncFixture;
@@ -16,7 +21,11 @@ class TestPostgresSync : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PLUMDECK_REQUIRE_POSTGRES(); }
+    void initTestCase()
+    {
+        PLUMDECK_REQUIRE_POSTGRES();
+        XAStartup::registerThemeSingleton();
+    }
 
     void init()
     {
@@ -105,6 +114,97 @@ private slots:
         QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid in ('T2', 'T3')"), 2);
         QCOMPARE(result.liftedProjects, 1);
         QCOMPARE(TestDatabase::count("aiprojects", "uid = 'S1' and super_uid is null"), 1);
+    }
+
+    void pushedLongTexts_data()
+    {
+        QTest::addColumn<bool>("postgres");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("extra");         // characters beyond the limit
+        QTest::addColumn<QByteArray>("others"); // the record's other attributes
+        QTest::addColumn<QString>("known");     // the local row's note; null: the record is new
+        QTest::addColumn<bool>("changedHere");  // the local row changed after the phone got its changes
+        QTest::addColumn<QString>("note");      // the note after, %1 the whole text; null: the table keeps none
+        const QString none;
+        const QByteArray note = " comment=\"Phone\"";
+        QTest::newRow("sqlite, task name over") << false << "aiitems" << "name" << 255 << 1 << note << none << false << "Phone";
+        QTest::newRow("task name under") << true << "aiitems" << "name" << 255 << -1 << note << none << false << "Phone";
+        QTest::newRow("task name at") << true << "aiitems" << "name" << 255 << 0 << note << none << false << "Phone";
+        QTest::newRow("task name over") << true << "aiitems" << "name" << 255 << 1 << note << none << false << "%1\n\nPhone";
+        QTest::newRow("task name over, HTML note")
+            << true << "aiitems" << "name" << 255 << 1 << QByteArray(" comment=\"&lt;p&gt;Phone&lt;/p&gt;\" delegatedto=\"1\"")
+            << none << false << "<p>%1</p><p>Phone</p>";
+        QTest::newRow("known task name over, its note")
+            << true << "aiitems" << "name" << 255 << 1 << QByteArray() << "Desk" << false << "%1\n\nDesk";
+        QTest::newRow("known task pushed again")
+            << true << "aiitems" << "name" << 255 << 1 << QByteArray() << "%1\n\nDesk" << false << "%1\n\nDesk";
+        QTest::newRow("known task changed here") << true << "aiitems" << "name" << 255 << 1 << QByteArray() << "Desk" << true << "Desk";
+        QTest::newRow("task link over") << true << "aiitems" << "url" << 1024 << 1 << QByteArray(" name=\"Link\"") << none << false << "%1";
+        QTest::newRow("project name over") << true << "aiprojects" << "name" << 255 << 1 << QByteArray() << none << false << "%1";
+        QTest::newRow("context subject over") << true << "aicontexts" << "subject" << 255 << 1 << QByteArray() << none << false << "%1";
+        QTest::newRow("attachment link over")
+            << true << "aiattachments" << "link" << 1024 << 1 << QByteArray(" itemuid=\"N1\" att_type=\"URL\"") << none << false << none;
+        QTest::newRow("progress results over")
+            << true << "aiitemprogress" << "results" << 1024 << 1 << QByteArray(" itemuid=\"N1\"") << none << false << none;
+    }
+
+    // A phone's record with a text longer than its column here is stored with the text cut at a
+    // character, where the server holds the column to it: a name or task link is kept whole at the
+    // start of the note, the rest of the push is stored, nothing goes back to the phone, the phone
+    // hears what it always hears, and the user is told. A row changed here since stays as it is.
+    void pushedLongTexts()
+    {
+        QFETCH(bool, postgres);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(int, limit);
+        QFETCH(int, extra);
+        QFETCH(QByteArray, others);
+        QFETCH(QString, known);
+        QFETCH(bool, changedHere);
+        QFETCH(QString, note);
+        if (!postgres) {
+            QVERIFY(!TestDatabase::openFreshSQLite(QStringLiteral("pushedlong")).isEmpty());
+            clearSyncedTables();
+        }
+        // The limit counts characters: a pair of UTF-16 halves is one, and is never cut apart.
+        const QString fits = QString(limit - 1, QLatin1Char('a')) + (extra < 0 ? QString() : QString::fromUtf8("\xF0\x9F\x98\x80"));
+        const QString text = extra > 0 ? fits + "b" : fits;
+        if (!known.isNull())
+            QVERIFY(run(QStringLiteral("insert into %1 (uid, %2, comment) values ('R1', 'Desk', ?)").arg(table, column),
+                        { QString(known).replace(QLatin1String("%1"), text) }));
+        recordSync("phone", "2024-01-01 00:00:00 +0000");
+        SyncServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        Phone phone(server.serverPort());
+        phone.send("+GET SYNC phone\n");
+        phone.takeUntil("\n-GET SYNC\n");
+        if (changedHere)
+            logChange("UPDATE", table, "R1", SyncDocumentWriter::stampNow());
+        const int logged = TestDatabase::count("aisynclog");
+
+        phone.send("+PUSH SYNC\n<SYNC>\n <INSERT_UPDATE>\n  <aiitems>\n   <RECORD uid=\"N1\" name=\"Beside\"/>\n  </aiitems>\n  <"
+                   + table.toUtf8() + ">\n   <RECORD uid=\"R1\" " + column.toUtf8() + "=\"" + text.toUtf8() + "\"" + others
+                   + "/>\n  </" + table.toUtf8() + ">\n </INSERT_UPDATE>\n</SYNC>\n-PUSH SYNC\n");
+        QCOMPARE(phone.takeUntil("\n"), QByteArray("-REQUEST ATTACHMENTS\n"));
+
+        const bool cut = postgres && extra > 0 && !changedHere;
+        const QString uid = QStringLiteral(" where uid = 'R1'");
+        QCOMPARE(TestDatabase::value(QStringLiteral("select %1 from %2").arg(column, table) + uid).toString(),
+                 changedHere ? QStringLiteral("Desk") : cut ? fits : text);
+        if (!note.isNull())
+            QCOMPARE(TestDatabase::value(QStringLiteral("select comment from %1").arg(table) + uid).toString(),
+                     QString(note).replace(QLatin1String("%1"), text));
+        QCOMPARE(TestDatabase::count("aiitems", "uid = 'N1' and name = 'Beside'"), 1);
+        QCOMPARE(TestDatabase::count("aisynclog"), logged);
+        AIAlertViewer *alert = server.alertViewer();
+        QCOMPARE(alert->isVisible(), cut);
+        if (cut)
+            QCOMPARE(alert->rootContext()->contextProperty("qtAlertMessage").toString(),
+                     QStringLiteral("A text sent by \"phone\" was longer than the database takes and was shortened to "
+                                    "fit. A shortened name or task link is kept whole at the start of its note."));
     }
 
     void changesDocumentReadsBack()

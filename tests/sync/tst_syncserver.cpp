@@ -1,6 +1,7 @@
 #include "aialertviewer.h"
 #include "syncdocumentwriter.h"
 #include "syncfixture.h"
+#include "syncphone.h"
 #include "syncserver.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
@@ -28,41 +29,6 @@ using TestDatabase::run;
 
 namespace {
 const char kLongAgo[] = "2024-01-01 00:00:00 +0000";
-
-// The phone's side of a connection: what it sends, and every byte the desktop answered.
-class Phone
-{
-public:
-    explicit Phone(quint16 port)
-    {
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this]() { received += socket.readAll(); });
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        // The system completes the connection to a listening port without the desktop's event loop.
-        socket.waitForConnected(5000);
-    }
-
-    void send(const QByteArray &bytes)
-    {
-        socket.write(bytes);
-        socket.flush();
-    }
-    // What the desktop sent since the last take, once it ends with end.
-    QByteArray takeUntil(const QByteArray &end)
-    {
-        if (!QTest::qWaitFor([&]() { return received.endsWith(end); }, 5000))
-            return "<no answer ending with " + end + ">: " + received.right(200);
-        const QByteArray answer = received;
-        received.clear();
-        return answer;
-    }
-    bool closedByDesktop()
-    {
-        return QTest::qWaitFor([&]() { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
-    }
-
-    QTcpSocket socket;
-    QByteArray received;
-};
 
 // A phone that fetches and then never reads: its small receive window stops the answer on the way.
 class NonReadingPhone

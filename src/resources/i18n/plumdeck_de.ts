@@ -3034,6 +3034,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>Earlier notices left out: %1.</source>
         <translation>Frühere Hinweise ausgelassen: %1.</translation>
     </message>
+    <message>
+        <source>A text sent by &quot;%1&quot; was longer than the database takes and was shortened to fit. A shortened name or task link is kept whole at the start of its note.</source>
+        <translation>Ein von „%1“ gesendeter Text war länger, als die Datenbank annimmt, und wurde passend gekürzt. Ein gekürzter Name oder Aufgabenlink steht vollständig am Anfang seiner Notiz.</translation>
+    </message>
+    <message>
+        <source>%1 texts sent by &quot;%2&quot; were longer than the database takes and were shortened to fit. A shortened name or task link is kept whole at the start of its note.</source>
+        <translation>%1 von „%2“ gesendete Texte waren länger, als die Datenbank annimmt, und wurden passend gekürzt. Ein gekürzter Name oder Aufgabenlink steht vollständig am Anfang seiner Notiz.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>

@@ -3034,6 +3034,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>Earlier notices left out: %1.</source>
         <translation>Avis précédents omis : %1.</translation>
     </message>
+    <message>
+        <source>A text sent by &quot;%1&quot; was longer than the database takes and was shortened to fit. A shortened name or task link is kept whole at the start of its note.</source>
+        <translation>Un texte envoyé par « %1 » était plus long que ce que la base de données accepte et a été raccourci. Un nom ou un lien de tâche raccourci est gardé en entier au début de sa note.</translation>
+    </message>
+    <message>
+        <source>%1 texts sent by &quot;%2&quot; were longer than the database takes and were shortened to fit. A shortened name or task link is kept whole at the start of its note.</source>
+        <translation>%1 textes envoyés par « %2 » étaient plus longs que ce que la base de données accepte et ont été raccourcis. Un nom ou un lien de tâche raccourci est gardé en entier au début de sa note.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
