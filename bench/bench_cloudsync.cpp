@@ -14,6 +14,11 @@
 //                    refreshes the cloud status (the count of changes waiting). plain: the same
 //                    insert and the count of the waiting changes through SQLite's C API. Reports
 //                    queued, model_ms, plain_ms (CPU per change) and ratio = model / plain.
+//   CloudQueueWhileFailing/N  the same on a library of N tasks, never analysed, and the set-aside
+//                    changes read again as after a push that confirmed one of them (setAsideCount);
+//                    plain: the insert, the count of the waiting changes and the check of the
+//                    set-aside rows still queued, by their ids. With every row of the library
+//                    queued, what a change costs should not grow with it.
 // Run: scripts/bench, or bench_cloudsync --benchmark_counters_tabular=true
 
 #include "benchlibrary.h"
@@ -230,6 +235,85 @@ void BM_CloudChangeWhileFailing(benchmark::State &state)
     exec(handle, "delete from aisyncdispatch; delete from aiconfig where ckey like 'cloudsync.%';");
 }
 
+void BM_CloudQueueWhileFailing(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    // The master connection on a library of that size, for this case only.
+    LibraryDatabase &library = libraryDatabase(tasks);
+    const QString file = library.db.databaseName();
+    openMasterDatabase(file);
+    sqlite3 *handle = sqliteHandle(XADBHelper::masterDatabase());
+    exec(handle, "begin");
+    for (const QString &table : XAPrivateCloudSyncController::mergeTables()) {
+        // The table name comes from the controller's fixed list; the value is bound.
+        const std::string queue = "insert into aisyncdispatch (action, tablename, uid) select 'UPDATE', ?, uid from "
+            + table.toStdString() + " order by id";
+        Statement(handle, queue.c_str()).text(1, table.toStdString()).run();
+    }
+    exec(handle, "insert into aiconfig (ckey, value) select 'cloudsync.setaside.' || id, 'refused' from aisyncdispatch "
+                 "where tablename = 'aiitems' order by id limit 1000");
+    exec(handle, "commit");
+    {
+        CloudServiceDouble service;
+        service.setResponder([](const CloudServiceDouble::Request &) {
+            CloudServiceDouble::Reply reply;
+            reply.status = 503;
+            return reply;
+        });
+        setAccount(service.server());
+        XAPrivateCloudSyncController controller;
+        controller.setOnlineCheck([]() { return true; });
+        QEventLoop loop;
+        QObject::connect(&controller, &XAPrivateCloudSyncController::cloudSyncFailed, &loop, &QEventLoop::quit);
+        controller.dispatchProcessNextPushRequest();
+        loop.exec();
+        if (controller.statusText().isEmpty())
+            state.SkipWithError("no failure shown");
+
+        const QString uid =
+            XADBHelper::getValueFromSQL(QStringLiteral("select uid from aiitems order by id desc limit 1")).toString();
+        Statement plainInsert(handle, "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', ?)");
+        const std::vector<PlainStatement> plain = {
+            { "select (select count(*) from aisyncdispatch) - (select count(*) from aisyncdispatch where id in "
+              "(select cast(substr(ckey, 20) as integer) from aiconfig where ckey like 'cloudsync.setaside.%'))",
+              {} },
+            { "select ckey from aiconfig where ckey like 'cloudsync.setaside.%' and cast(substr(ckey, 20) as integer) not in "
+              "(select id from aisyncdispatch where id in (select cast(substr(ckey, 20) as integer) from aiconfig "
+              "where ckey like 'cloudsync.setaside.%'))",
+              {} },
+            { "select distinct tablename, uid from aisyncdispatch where id in (select cast(substr(ckey, 20) as integer) "
+              "from aiconfig where ckey like 'cloudsync.setaside.%')",
+              {} },
+        };
+        double modelSeconds = 0;
+        double plainSeconds = 0;
+        int setAside = 0;
+        for (auto _ : state) {
+            const double m0 = cpuSeconds();
+            if (!controller.dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
+                state.SkipWithError("not queued");
+            setAside = controller.setAsideCount();
+            const double m1 = cpuSeconds();
+            exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
+            const double p0 = cpuSeconds();
+            plainInsert.text(1, uid.toStdString()).run();
+            plainRead(handle, plain);
+            const double p1 = cpuSeconds();
+            exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
+            modelSeconds += m1 - m0;
+            plainSeconds += p1 - p0;
+            state.SetIterationTime(m1 - m0);
+        }
+        if (setAside != 1000)
+            state.SkipWithError("the set-aside changes were not counted");
+        state.counters["queued"] = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch")).toInt();
+        reportRatio(state, modelSeconds, plainSeconds);
+    }
+    exec(handle, "delete from aisyncdispatch; delete from aiconfig where ckey like 'cloudsync.%';");
+    openMasterDatabase(path(QStringLiteral("library.pldb")));
+}
+
+BENCHMARK(BM_CloudQueueWhileFailing)->Arg(10000)->Arg(100000)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudChangeWhileFailing)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudMergeQueue)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudPullRecords)
