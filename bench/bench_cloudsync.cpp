@@ -41,6 +41,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace BenchSupport;
@@ -175,9 +177,9 @@ void BM_CloudPullRecords(benchmark::State &state)
     state.counters["ms_per_record"] = seconds / double(state.iterations()) / count * 1e3;
 }
 
-void BM_CloudChangeWhileFailing(benchmark::State &state)
+// Every row of the merge tables queued as a change, the first 1 000 of the tasks' set aside.
+void queueLibraryWithSetAside(sqlite3 *handle)
 {
-    sqlite3 *handle = sqliteHandle(XADBHelper::masterDatabase());
     exec(handle, "begin");
     for (const QString &table : XAPrivateCloudSyncController::mergeTables()) {
         // The table name comes from the controller's fixed list; the value is bound.
@@ -188,42 +190,73 @@ void BM_CloudChangeWhileFailing(benchmark::State &state)
     exec(handle, "insert into aiconfig (ckey, value) select 'cloudsync.setaside.' || id, 'refused' from aisyncdispatch "
                  "where tablename = 'aiitems' order by id limit 1000");
     exec(handle, "commit");
+}
 
-    CloudServiceDouble service;
+// The account on a service that answers every request with 503.
+void failingService(CloudServiceDouble &service)
+{
     service.setResponder([](const CloudServiceDouble::Request &) {
         CloudServiceDouble::Reply reply;
         reply.status = 503;
         return reply;
     });
     setAccount(service.server());
-    XAPrivateCloudSyncController controller;
+}
+
+// The controller's first push fails: from then on every change refreshes the status.
+void failFirstPush(XAPrivateCloudSyncController &controller, benchmark::State &state)
+{
     controller.setOnlineCheck([]() { return true; });
-    // The first push fails: from then on every change refreshes the status.
     QEventLoop loop;
     QObject::connect(&controller, &XAPrivateCloudSyncController::cloudSyncFailed, &loop, &QEventLoop::quit);
     controller.dispatchProcessNextPushRequest();
     loop.exec();
     if (controller.statusText().isEmpty())
         state.SkipWithError("no failure shown");
+}
 
+// The library's merge rows queued with 1 000 set aside, and a controller whose first push failed
+// against a service that answers 503.
+struct FailingSync
+{
+    CloudServiceDouble service;
+    std::unique_ptr<XAPrivateCloudSyncController> controller;
+    FailingSync(sqlite3 *handle, benchmark::State &state)
+    {
+        queueLibraryWithSetAside(handle);
+        failingService(service);
+        controller = std::make_unique<XAPrivateCloudSyncController>();
+        failFirstPush(*controller, state);
+    }
+};
+
+// The changes waiting to be sent: the whole queue less its set-aside rows.
+const char kWaitingCount[] = "select (select count(*) from aisyncdispatch) - (select count(*) from aisyncdispatch where id in "
+                             "(select cast(substr(ckey, 20) as integer) from aiconfig where ckey like 'cloudsync.setaside.%'))";
+
+// Each iteration queues a change of the library's last task through the controller, which
+// refreshes the status (and reads the set-aside changes again when asked), then makes the same
+// insert and the plain reads through SQLite's C API; each side's row is taken out again. Returns
+// the set-aside count last read.
+int changesWhileFailing(benchmark::State &state, XAPrivateCloudSyncController &controller, sqlite3 *handle,
+                        const std::vector<PlainStatement> &plain, bool readSetAside)
+{
     const QString uid = XADBHelper::getValueFromSQL(QStringLiteral("select uid from aiitems order by id desc limit 1")).toString();
     Statement plainInsert(handle, "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', ?)");
-    const std::vector<PlainStatement> waiting = {
-        { "select count(*) from aisyncdispatch where id not in (select cast(substr(ckey, 20) as integer) from aiconfig "
-          "where ckey like 'cloudsync.setaside.%')",
-          {} }
-    };
     double modelSeconds = 0;
     double plainSeconds = 0;
+    int setAside = -1;
     for (auto _ : state) {
         const double m0 = cpuSeconds();
         if (!controller.dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
             state.SkipWithError("not queued");
+        if (readSetAside)
+            setAside = controller.setAsideCount();
         const double m1 = cpuSeconds();
         exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
         const double p0 = cpuSeconds();
         plainInsert.text(1, uid.toStdString()).run();
-        plainRead(handle, waiting);
+        plainRead(handle, plain);
         const double p1 = cpuSeconds();
         exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
         modelSeconds += m1 - m0;
@@ -232,6 +265,14 @@ void BM_CloudChangeWhileFailing(benchmark::State &state)
     }
     state.counters["queued"] = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch")).toInt();
     reportRatio(state, modelSeconds, plainSeconds);
+    return setAside;
+}
+
+void BM_CloudChangeWhileFailing(benchmark::State &state)
+{
+    sqlite3 *handle = sqliteHandle(XADBHelper::masterDatabase());
+    FailingSync sync(handle, state);
+    changesWhileFailing(state, *sync.controller, handle, { { kWaitingCount, {} } }, false);
     exec(handle, "delete from aisyncdispatch; delete from aiconfig where ckey like 'cloudsync.%';");
 }
 
@@ -243,40 +284,10 @@ void BM_CloudQueueWhileFailing(benchmark::State &state)
     const QString file = library.db.databaseName();
     openMasterDatabase(file);
     sqlite3 *handle = sqliteHandle(XADBHelper::masterDatabase());
-    exec(handle, "begin");
-    for (const QString &table : XAPrivateCloudSyncController::mergeTables()) {
-        // The table name comes from the controller's fixed list; the value is bound.
-        const std::string queue = "insert into aisyncdispatch (action, tablename, uid) select 'UPDATE', ?, uid from "
-            + table.toStdString() + " order by id";
-        Statement(handle, queue.c_str()).text(1, table.toStdString()).run();
-    }
-    exec(handle, "insert into aiconfig (ckey, value) select 'cloudsync.setaside.' || id, 'refused' from aisyncdispatch "
-                 "where tablename = 'aiitems' order by id limit 1000");
-    exec(handle, "commit");
     {
-        CloudServiceDouble service;
-        service.setResponder([](const CloudServiceDouble::Request &) {
-            CloudServiceDouble::Reply reply;
-            reply.status = 503;
-            return reply;
-        });
-        setAccount(service.server());
-        XAPrivateCloudSyncController controller;
-        controller.setOnlineCheck([]() { return true; });
-        QEventLoop loop;
-        QObject::connect(&controller, &XAPrivateCloudSyncController::cloudSyncFailed, &loop, &QEventLoop::quit);
-        controller.dispatchProcessNextPushRequest();
-        loop.exec();
-        if (controller.statusText().isEmpty())
-            state.SkipWithError("no failure shown");
-
-        const QString uid =
-            XADBHelper::getValueFromSQL(QStringLiteral("select uid from aiitems order by id desc limit 1")).toString();
-        Statement plainInsert(handle, "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', ?)");
+        FailingSync sync(handle, state);
         const std::vector<PlainStatement> plain = {
-            { "select (select count(*) from aisyncdispatch) - (select count(*) from aisyncdispatch where id in "
-              "(select cast(substr(ckey, 20) as integer) from aiconfig where ckey like 'cloudsync.setaside.%'))",
-              {} },
+            { kWaitingCount, {} },
             { "select ckey from aiconfig where ckey like 'cloudsync.setaside.%' and cast(substr(ckey, 20) as integer) not in "
               "(select id from aisyncdispatch where id in (select cast(substr(ckey, 20) as integer) from aiconfig "
               "where ckey like 'cloudsync.setaside.%'))",
@@ -285,29 +296,8 @@ void BM_CloudQueueWhileFailing(benchmark::State &state)
               "from aiconfig where ckey like 'cloudsync.setaside.%')",
               {} },
         };
-        double modelSeconds = 0;
-        double plainSeconds = 0;
-        int setAside = 0;
-        for (auto _ : state) {
-            const double m0 = cpuSeconds();
-            if (!controller.dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
-                state.SkipWithError("not queued");
-            setAside = controller.setAsideCount();
-            const double m1 = cpuSeconds();
-            exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
-            const double p0 = cpuSeconds();
-            plainInsert.text(1, uid.toStdString()).run();
-            plainRead(handle, plain);
-            const double p1 = cpuSeconds();
-            exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
-            modelSeconds += m1 - m0;
-            plainSeconds += p1 - p0;
-            state.SetIterationTime(m1 - m0);
-        }
-        if (setAside != 1000)
+        if (changesWhileFailing(state, *sync.controller, handle, plain, true) != 1000)
             state.SkipWithError("the set-aside changes were not counted");
-        state.counters["queued"] = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch")).toInt();
-        reportRatio(state, modelSeconds, plainSeconds);
     }
     exec(handle, "delete from aisyncdispatch; delete from aiconfig where ckey like 'cloudsync.%';");
     openMasterDatabase(path(QStringLiteral("library.pldb")));

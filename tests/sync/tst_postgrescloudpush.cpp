@@ -84,11 +84,7 @@ private slots:
     void setAsideAndWaitingCounts()
     {
         CloudTest::Fixture fixture;
-        fixture.service.setResponder([](const CloudServiceDouble::Request &) {
-            CloudServiceDouble::Reply reply;
-            reply.status = 503;
-            return reply;
-        });
+        fixture.service.setResponder(CloudTest::unavailable);
         QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'a'), ('T2', 'b'), ('T3', 'c')"));
         QVERIFY(run("insert into aisyncdispatch (id, action, tablename, uid) values (1, 'UPDATE', 'aiitems', 'T1'), "
                     "(2, 'UPDATE', 'aiitems', 'T2'), (3, 'UPDATE', 'aiitems', 'T3'), (5, 'UPDATE', 'aiitems', 'T1')"));
