@@ -14,6 +14,11 @@
 //                    refreshes the cloud status (the count of changes waiting). plain: the same
 //                    insert and the count of the waiting changes through SQLite's C API. Reports
 //                    queued, model_ms, plain_ms (CPU per change) and ratio = model / plain.
+//   CloudQueueWhileFailing/N  the same on a library of N tasks, never analysed, and the set-aside
+//                    changes read again as after a push that confirmed one of them (setAsideCount);
+//                    plain: the insert, the count of the waiting changes and the check of the
+//                    set-aside rows still queued, by their ids. With every row of the library
+//                    queued, what a change costs should not grow with it.
 // Run: scripts/bench, or bench_cloudsync --benchmark_counters_tabular=true
 
 #include "benchlibrary.h"
@@ -35,6 +40,8 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -170,9 +177,9 @@ void BM_CloudPullRecords(benchmark::State &state)
     state.counters["ms_per_record"] = seconds / double(state.iterations()) / count * 1e3;
 }
 
-void BM_CloudChangeWhileFailing(benchmark::State &state)
+// Every row of the merge tables queued as a change, the first 1 000 of the tasks' set aside.
+void queueLibraryWithSetAside(sqlite3 *handle)
 {
-    sqlite3 *handle = sqliteHandle(XADBHelper::masterDatabase());
     exec(handle, "begin");
     for (const QString &table : XAPrivateCloudSyncController::mergeTables()) {
         // The table name comes from the controller's fixed list; the value is bound.
@@ -183,42 +190,73 @@ void BM_CloudChangeWhileFailing(benchmark::State &state)
     exec(handle, "insert into aiconfig (ckey, value) select 'cloudsync.setaside.' || id, 'refused' from aisyncdispatch "
                  "where tablename = 'aiitems' order by id limit 1000");
     exec(handle, "commit");
+}
 
-    CloudServiceDouble service;
+// The account on a service that answers every request with 503.
+void failingService(CloudServiceDouble &service)
+{
     service.setResponder([](const CloudServiceDouble::Request &) {
         CloudServiceDouble::Reply reply;
         reply.status = 503;
         return reply;
     });
     setAccount(service.server());
-    XAPrivateCloudSyncController controller;
+}
+
+// The controller's first push fails: from then on every change refreshes the status.
+void failFirstPush(XAPrivateCloudSyncController &controller, benchmark::State &state)
+{
     controller.setOnlineCheck([]() { return true; });
-    // The first push fails: from then on every change refreshes the status.
     QEventLoop loop;
     QObject::connect(&controller, &XAPrivateCloudSyncController::cloudSyncFailed, &loop, &QEventLoop::quit);
     controller.dispatchProcessNextPushRequest();
     loop.exec();
     if (controller.statusText().isEmpty())
         state.SkipWithError("no failure shown");
+}
 
+// The library's merge rows queued with 1 000 set aside, and a controller whose first push failed
+// against a service that answers 503.
+struct FailingSync
+{
+    CloudServiceDouble service;
+    std::unique_ptr<XAPrivateCloudSyncController> controller;
+    FailingSync(sqlite3 *handle, benchmark::State &state)
+    {
+        queueLibraryWithSetAside(handle);
+        failingService(service);
+        controller = std::make_unique<XAPrivateCloudSyncController>();
+        failFirstPush(*controller, state);
+    }
+};
+
+// The changes waiting to be sent: the whole queue less its set-aside rows.
+const char kWaitingCount[] = "select (select count(*) from aisyncdispatch) - (select count(*) from aisyncdispatch where id in "
+                             "(select cast(substr(ckey, 20) as integer) from aiconfig where ckey like 'cloudsync.setaside.%'))";
+
+// Each iteration queues a change of the library's last task through the controller, which
+// refreshes the status (and reads the set-aside changes again when asked), then makes the same
+// insert and the plain reads through SQLite's C API; each side's row is taken out again. Returns
+// the set-aside count last read.
+int changesWhileFailing(benchmark::State &state, XAPrivateCloudSyncController &controller, sqlite3 *handle,
+                        const std::vector<PlainStatement> &plain, bool readSetAside)
+{
     const QString uid = XADBHelper::getValueFromSQL(QStringLiteral("select uid from aiitems order by id desc limit 1")).toString();
     Statement plainInsert(handle, "insert into aisyncdispatch (action, tablename, uid) values ('UPDATE', 'aiitems', ?)");
-    const std::vector<PlainStatement> waiting = {
-        { "select count(*) from aisyncdispatch where id not in (select cast(substr(ckey, 20) as integer) from aiconfig "
-          "where ckey like 'cloudsync.setaside.%')",
-          {} }
-    };
     double modelSeconds = 0;
     double plainSeconds = 0;
+    int setAside = -1;
     for (auto _ : state) {
         const double m0 = cpuSeconds();
         if (!controller.dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
             state.SkipWithError("not queued");
+        if (readSetAside)
+            setAside = controller.setAsideCount();
         const double m1 = cpuSeconds();
         exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
         const double p0 = cpuSeconds();
         plainInsert.text(1, uid.toStdString()).run();
-        plainRead(handle, waiting);
+        plainRead(handle, plain);
         const double p1 = cpuSeconds();
         exec(handle, "delete from aisyncdispatch where id = (select max(id) from aisyncdispatch)");
         modelSeconds += m1 - m0;
@@ -227,9 +265,45 @@ void BM_CloudChangeWhileFailing(benchmark::State &state)
     }
     state.counters["queued"] = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch")).toInt();
     reportRatio(state, modelSeconds, plainSeconds);
+    return setAside;
+}
+
+void BM_CloudChangeWhileFailing(benchmark::State &state)
+{
+    sqlite3 *handle = sqliteHandle(XADBHelper::masterDatabase());
+    FailingSync sync(handle, state);
+    changesWhileFailing(state, *sync.controller, handle, { { kWaitingCount, {} } }, false);
     exec(handle, "delete from aisyncdispatch; delete from aiconfig where ckey like 'cloudsync.%';");
 }
 
+void BM_CloudQueueWhileFailing(benchmark::State &state)
+{
+    const int tasks = int(state.range(0));
+    // The master connection on a library of that size, for this case only.
+    LibraryDatabase &library = libraryDatabase(tasks);
+    const QString file = library.db.databaseName();
+    openMasterDatabase(file);
+    sqlite3 *handle = sqliteHandle(XADBHelper::masterDatabase());
+    {
+        FailingSync sync(handle, state);
+        const std::vector<PlainStatement> plain = {
+            { kWaitingCount, {} },
+            { "select ckey from aiconfig where ckey like 'cloudsync.setaside.%' and cast(substr(ckey, 20) as integer) not in "
+              "(select id from aisyncdispatch where id in (select cast(substr(ckey, 20) as integer) from aiconfig "
+              "where ckey like 'cloudsync.setaside.%'))",
+              {} },
+            { "select distinct tablename, uid from aisyncdispatch where id in (select cast(substr(ckey, 20) as integer) "
+              "from aiconfig where ckey like 'cloudsync.setaside.%')",
+              {} },
+        };
+        if (changesWhileFailing(state, *sync.controller, handle, plain, true) != 1000)
+            state.SkipWithError("the set-aside changes were not counted");
+    }
+    exec(handle, "delete from aisyncdispatch; delete from aiconfig where ckey like 'cloudsync.%';");
+    openMasterDatabase(path(QStringLiteral("library.pldb")));
+}
+
+BENCHMARK(BM_CloudQueueWhileFailing)->Arg(10000)->Arg(100000)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudChangeWhileFailing)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudMergeQueue)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloudPullRecords)

@@ -9,6 +9,12 @@
 //   model_ms      wall milliseconds per save through the model (goal: under 50)
 //   plain_ms      wall milliseconds of the plain read and writes of the same rows
 //   ratio         model time / plain time, both measured in every iteration
+//
+// ReorderWithTasksPlacedByHand/N/kind: the same one-row move in the order of the projects (kind 0)
+// or of the contexts (kind 1) of a library of N tasks, never analysed, whose every task also has
+// its position placed by hand in its project's list (the rows the library's order shares its table
+// with). model_ms, plain_ms (the stored order read by its keys and the two rows written, wall time
+// per save) and ratio; what a save reads should not grow with the library's tasks.
 // Run: scripts/bench, or bench_libraryreorder --benchmark_counters_tabular=true
 
 #include "benchlibrary.h"
@@ -120,6 +126,91 @@ void BM_ReorderOneOf1000Projects(benchmark::State &state)
     state.counters["ratio"] = plainSeconds > 0 ? modelSeconds / plainSeconds : 0;
 }
 
+void BM_ReorderWithTasksPlacedByHand(benchmark::State &state)
+{
+    const bool contexts = state.range(1) == 1;
+    LibraryDatabase &b = libraryDatabase(int(state.range(0)));
+    // Every task's place in its project's list, as the list's manual order writes it.
+    exec(b.handle, "insert into aiitemsorting (uid, AITYPE, aiprojects_uid, super_uid, itemuid, sorting) "
+                   "select 'TASKPLACE' || id, 'P', aiprojects_uid, coalesce(super_uid, ''), uid, id from aiitems");
+    const QString keyword = contexts ? QStringLiteral("CSORT") : QStringLiteral("PSORT");
+    ProjectListModel model(b.db, QString(), QString(), 0, 3,
+                           contexts ? ProjectListModel::ContextsModel : ProjectListModel::ProjectsModel);
+    QStringList stored;
+    {
+        QSqlQuery query(b.db);
+        query.exec(contexts ? QStringLiteral("select uid from aicontexts order by id")
+                            : QStringLiteral("select uid from aiprojects where uid not like 'GLOBAL%' order by id"));
+        while (query.next())
+            stored << query.value(0).toString();
+    }
+    const auto save = [&](const QStringList &order) {
+        return contexts ? model.rewriteContextSortOrder(order) : model.rewriteProjectSortOrder(order);
+    };
+    if (!save(stored)) {
+        state.SkipWithError("no stored order");
+        return;
+    }
+    QStringList moved = stored;
+    const int middle = stored.size() / 2;
+    moved.swapItemsAt(middle, middle + 1);
+
+    const auto plainSave = [&](const QStringList &order) {
+        const double t0 = wallSeconds();
+        std::unordered_map<std::string, std::pair<int, int>> positions;
+        // Read by the key's range, through a plain index of its own.
+        sqlite3_stmt *read = nullptr;
+        const std::string sql = "select id, aiprojects_uid, sorting from aiitemsorting where aiprojects_uid >= '"
+            + keyword.toStdString() + " ' and aiprojects_uid < '" + keyword.toStdString() + "!' order by id";
+        sqlite3_prepare_v2(b.handle, sql.c_str(), -1, &read, nullptr);
+        while (sqlite3_step(read) == SQLITE_ROW)
+            positions.emplace(reinterpret_cast<const char *>(sqlite3_column_text(read, 1)) + 6,
+                              std::make_pair(sqlite3_column_int(read, 0), sqlite3_column_int(read, 2)));
+        sqlite3_finalize(read);
+        exec(b.handle, "begin");
+        Statement update(b.handle, "update aiitemsorting set sorting=? where id=?");
+        Statement log(b.handle, "insert into aisynclog (changetype, tablename, uid, dts) values ('UPDATE', 'aiitemsorting', ?, ?)");
+        for (int position = 0; position < order.size(); ++position) {
+            const auto found = positions.find(order.at(position).toStdString());
+            if (found == positions.end() || found->second.second == position)
+                continue;
+            update.number(1, position).number(2, found->second.first).run();
+            log.text(1, order.at(position).toStdString()).text(2, "2026-01-01 00:00:00 +0000").run();
+        }
+        exec(b.handle, "commit");
+        return wallSeconds() - t0;
+    };
+    exec(b.handle, "create index plain_sorting_key on aiitemsorting(aiprojects_uid)");
+
+    double modelSeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        const double t0 = wallSeconds();
+        if (!save(moved))
+            state.SkipWithError("the order was not stored");
+        const double t1 = wallSeconds();
+        modelSeconds += t1 - t0;
+        state.SetIterationTime(t1 - t0);
+        // The same two rows through the C API, each side from the stored order.
+        save(stored);
+        plainSeconds += plainSave(moved);
+        save(stored);
+    }
+    exec(b.handle, "drop index plain_sorting_key");
+    exec(b.handle, "delete from aiitemsorting where uid like 'TASKPLACE%'");
+    state.counters["listed"] = stored.size();
+    reportRatio(state, modelSeconds, plainSeconds);
+}
+
+BENCHMARK(BM_ReorderWithTasksPlacedByHand)
+    ->Args({ 10000, 0 })
+    ->Args({ 100000, 0 })
+    ->Args({ 10000, 1 })
+    ->Args({ 100000, 1 })
+    ->UseManualTime()
+    ->MinWarmUpTime(0.3)
+    ->MinTime(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReorderOneOf1000Projects)->Arg(0)->Arg(1)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

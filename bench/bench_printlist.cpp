@@ -6,6 +6,10 @@
 //                painted. Reports print_ms, lookup_ms (the three lookup queries of the run) and
 //                per_row_ms: the same lookups asked of the task model row by row, three queries a
 //                row, as printing did them before.
+//   PrintLookups/N  the lookups of the same printed project in a library of N tasks, never
+//                analysed: model_ms, plain_ms (the printed tasks' assignments and attachment
+//                counts through SQLite's C API, CPU per run) and ratio = model / plain. What the
+//                lookups read grows with the printed list, not with the library.
 // Run: scripts/bench, or bench_printlist --benchmark_counters_tabular=true
 
 #include "actionmodel.h"
@@ -28,10 +32,14 @@ using namespace BenchSupport;
 
 constexpr int kTasks = 1000;
 
-LibraryDatabase &printDatabase()
+// The printed project, added once to the library of that size.
+LibraryDatabase &printDatabase(int libraryTasks = 10000)
 {
-    static LibraryDatabase *b = [] {
-        LibraryDatabase &library = libraryDatabase(10000);
+    static QHash<int, LibraryDatabase *> made;
+    if (LibraryDatabase *b = made.value(libraryTasks))
+        return *b;
+    LibraryDatabase *b = [libraryTasks] {
+        LibraryDatabase &library = libraryDatabase(libraryTasks);
         sqlite3 *db = library.handle;
         exec(db, "begin");
         exec(db, "insert into aiprojects (uid, name) values ('PRINT', 'Printed project')");
@@ -60,12 +68,13 @@ LibraryDatabase &printDatabase()
         exec(db, "commit");
         return &library;
     }();
+    made.insert(libraryTasks, b);
     return *b;
 }
 
-std::unique_ptr<ActionModel> printedModel()
+std::unique_ptr<ActionModel> printedModel(int libraryTasks = 10000)
 {
-    return std::make_unique<ActionModel>(printDatabase().db, QStringLiteral("PRINT"), 0, QString(), QDateTime(),
+    return std::make_unique<ActionModel>(printDatabase(libraryTasks).db, QStringLiteral("PRINT"), 0, QString(), QDateTime(),
                                          QDateTime(), 0, 1, 0, QString(), QString(), 0, 9, 0, 7, -1, -1, 0, false);
 }
 
@@ -119,6 +128,42 @@ void BM_PrintList(benchmark::State &state)
     state.counters["per_row_ms"] = perRowSeconds / iterations * 1e3;
 }
 
+void BM_PrintLookups(benchmark::State &state)
+{
+    const int libraryTasks = int(state.range(0));
+    const std::unique_ptr<ActionModel> model = printedModel(libraryTasks);
+    sqlite3 *db = printDatabase(libraryTasks).handle;
+    const std::vector<PlainStatement> plain = {
+        { "select ic.itemuid, cs.uid, ic.type, cs.subject from aiitemcontext ic join aicontexts cs on cs.uid = ic.contextuid "
+          "where ic.itemuid in (select uid from aiitems where aiprojects_uid = 'PRINT') "
+          "and (cs.deleted_flag=0 or cs.deleted_flag is null) and (+ic.deleted_flag=0 or +ic.deleted_flag is null) "
+          "order by ic.type desc, cs.subject",
+          {} },
+        { "select itemuid, count(*) from aiattachments where itemuid in (select uid from aiitems where aiprojects_uid = 'PRINT') "
+          "group by itemuid",
+          {} },
+    };
+    double modelSeconds = 0;
+    double plainSeconds = 0;
+    int found = 0;
+    for (auto _ : state) {
+        const double m0 = cpuSeconds();
+        const XAPrintLookups lookups(model.get());
+        const double m1 = cpuSeconds();
+        found = lookups.contexts(QStringLiteral("PT0")).size() + lookups.attachmentCount(QStringLiteral("PT0"));
+        const double p0 = cpuSeconds();
+        benchmark::DoNotOptimize(plainRead(db, plain));
+        const double p1 = cpuSeconds();
+        modelSeconds += m1 - m0;
+        plainSeconds += p1 - p0;
+        state.SetIterationTime(m1 - m0);
+    }
+    if (found != 2)
+        state.SkipWithError("the printed task's lookups are wrong");
+    reportRatio(state, modelSeconds, plainSeconds);
+}
+
+BENCHMARK(BM_PrintLookups)->Arg(10000)->Arg(100000)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintList)->UseManualTime()->MinWarmUpTime(0.5)->MinTime(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

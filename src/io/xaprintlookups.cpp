@@ -31,29 +31,40 @@ XAPrintLookups::XAPrintLookups(ActionModel *model)
     const QSet<QString> uids = printedUIDs(model);
     const QSqlDatabase db = model->database();
 
-    const bool contextsRead = XADBHelper::runOnDatabase(db,
-                              QStringLiteral("select ic.itemuid, cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic "
-                                             "where cs.uid = ic.contextuid and (cs.deleted_flag=0 or cs.deleted_flag is null) "
-                                             "and (ic.deleted_flag=0 or ic.deleted_flag is null) "
-                                             "order by ic.type desc, cs.subject"),
-                              {}, [&](QSqlQuery &query) {
-                                  while (query.next()) {
-                                      const QString item = query.value(0).toString();
-                                      if (uids.contains(item))
-                                          m_contexts[item].append({ query.value(1).toString(),
-                                                                    query.value(2).toString().trimmed(),
-                                                                    query.value(3).toString() });
-                                  }
-                              });
-    const bool attachmentsRead =
-        XADBHelper::runOnDatabase(db, QStringLiteral("select itemuid, count(*) from aiattachments group by itemuid"), {},
-                                  [&](QSqlQuery &query) {
-                                      while (query.next()) {
-                                          const QString item = query.value(0).toString();
-                                          if (uids.contains(item))
-                                              m_attachments.insert(item, query.value(1).toInt());
-                                      }
-                                  });
+    // Read by the printed tasks' own uids, a part at a time: read whole and filtered here, a short
+    // list walked every assignment and attachment of the library.
+    const QStringList printed(uids.cbegin(), uids.cend());
+    constexpr int perStatement = 200;
+    bool contextsRead = true;
+    bool attachmentsRead = true;
+    for (int start = 0; start < printed.size(); start += perStatement) {
+        const QStringList part = printed.mid(start, perStatement);
+        const QVariantList binds(part.cbegin(), part.cend());
+        const QString in = QStringLiteral(" in (") + XADBHelper::placeholders(part.size()) + QStringLiteral(")");
+        contextsRead = contextsRead
+            && XADBHelper::runOnDatabase(db,
+                                         QStringLiteral("select ic.itemuid, cs.uid, ic.type, cs.subject from aiitemcontext ic "
+                                                        "join aicontexts cs on cs.uid = ic.contextuid where ic.itemuid")
+                                             + in
+                                             + QStringLiteral(" and (cs.deleted_flag=0 or cs.deleted_flag is null) and ")
+                                             // Off the deleted flag's index, which holds nearly every row.
+                                             + XADBHelper::liveCondition(QStringLiteral("ic"))
+                                             + QStringLiteral(" order by ic.type desc, cs.subject"),
+                                         binds, [&](QSqlQuery &query) {
+                                             while (query.next())
+                                                 m_contexts[query.value(0).toString()].append(
+                                                     { query.value(1).toString(), query.value(2).toString().trimmed(),
+                                                       query.value(3).toString() });
+                                         });
+        attachmentsRead = attachmentsRead
+            && XADBHelper::runOnDatabase(db,
+                                         QStringLiteral("select itemuid, count(*) from aiattachments where itemuid") + in
+                                             + QStringLiteral(" group by itemuid"),
+                                         binds, [&](QSqlQuery &query) {
+                                             while (query.next())
+                                                 m_attachments.insert(query.value(0).toString(), query.value(1).toInt());
+                                         });
+    }
     m_complete = contextsRead && attachmentsRead;
 
     m_labelForAll = !model->getScopebarContextUID().isEmpty() || !model->getScopebarProjectUID().isEmpty()

@@ -8,8 +8,8 @@
 class ActionModel;
 
 // What the printed rows look up besides their own columns (context assignments, attachment counts,
-// project names), read for the whole list at once: one query per kind for a print run, whatever
-// the number of rows.
+// project names), read for the whole list at once: a query per kind for each part of up to 200
+// printed rows, whatever the size of the library.
 class XAPrintLookups
 {
 public:

@@ -11,6 +11,7 @@ struct IndexDefinition
     const char *name;
     const char *table;
     const char *columns;
+    bool sqliteOnly = false;
 };
 
 // Names and columns are fixed here; nothing from outside reaches these statements.
@@ -27,6 +28,10 @@ const IndexDefinition kIndexes[] = {
     // A row's manual position by its own uid: led by the list, each row's lookup would walk every
     // position kept for that list (a hand-sorted list of thousands loaded in seconds).
     { "aiitemsorting_item_list", "aiitemsorting", "itemuid, aitype, aiprojects_uid" },
+    // The library's own order of projects and contexts, read by its key's prefix ("PSORT ...")
+    // with LIKE: only an index of LIKE's collation serves it, and without one every task position
+    // of every list was read. PostgreSQL has no such collation (and its LIKE keeps case).
+    { "aiitemsorting_list_nocase", "aiitemsorting", "aiprojects_uid collate nocase", true },
     { "aiitemcontext_itemuid", "aiitemcontext", "itemuid" },
     { "aiitemcontext_contextuid", "aiitemcontext", "contextuid" },
     { "aiprojectcontext_projectuid", "aiprojectcontext", "projectuid" },
@@ -41,7 +46,10 @@ bool DBIndexes::ensure(QSqlDatabase db)
     if (!db.isOpen())
         return false;
     bool ok = true;
+    const bool postgres = db.driverName() == QLatin1String("QPSQL");
     for (const IndexDefinition &index : kIndexes) {
+        if (index.sqliteOnly && postgres)
+            continue;
         const QString sql = QStringLiteral("create index if not exists %1 on %2(%3)")
                                 .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns));
         QSqlQuery query(db);

@@ -438,10 +438,12 @@ int XAPrivateCloudSyncController::setAsideCount()
 void XAPrivateCloudSyncController::readSetAside()
 {
     // Those whose queued rows have gone since (a later change of the record was confirmed, a
-    // reset) are forgotten first.
-    // Compared as text: the other aiconfig keys never reach a cast.
-    XADBHelper::runSQLNoLog(QStringLiteral("delete from aiconfig where ckey like '%1%' and substr(ckey, %2) not in "
-                                           "(select cast(id as varchar(20)) from aisyncdispatch)")
+    // reset) are forgotten first. Each is looked up by its id, not against a list of every id of
+    // the queue; compared as text, and only a key of the prefix reaches the cast.
+    XADBHelper::runSQLNoLog(QStringLiteral("delete from aiconfig where ckey like '%1%' and not exists "
+                                           "(select 1 from aisyncdispatch d where d.id = case when ckey like '%1%' "
+                                           "then cast(substr(ckey, %2) as integer) end "
+                                           "and cast(d.id as varchar(20)) = substr(ckey, %2))")
                                 .arg(QLatin1String(kSetAsidePrefix))
                                 .arg(int(sizeof(kSetAsidePrefix))));
     QSet<QPair<QString, QString>> records;
@@ -465,8 +467,7 @@ void XAPrivateCloudSyncController::readSetAside()
 
 void XAPrivateCloudSyncController::refreshState()
 {
-    // The clean-up and the count cost a pass over the queue: only when the set-aside rows may have
-    // changed.
+    // The clean-up and the count read the set-aside rows again: only when they may have changed.
     if (m_setAsideStale)
         readSetAside();
     QStringList lines;
@@ -737,8 +738,11 @@ void XAPrivateCloudSyncController::queueReadAgain()
 
 int XAPrivateCloudSyncController::queueCount()
 {
-    const QVariant count = XADBHelper::getValueFromSQL(QStringLiteral("select count(*) from aisyncdispatch where id not in ")
-                                                       + setAsideIds());
+    // The whole queue less its set-aside rows, found by id: a count of the whole table reads no
+    // row, where "not in" tested every row of the queue.
+    const QVariant count = XADBHelper::getValueFromSQL(
+        QStringLiteral("select (select count(*) from aisyncdispatch) - (select count(*) from aisyncdispatch where id in ")
+        + setAsideIds() + QStringLiteral(")"));
     return count.isValid() ? count.toInt() : -1;
 }
 

@@ -6,6 +6,7 @@
 #include "refusedread.h"
 #include "testenvironment.h"
 #include "xamessagebox.h"
+#include "xaprintlookups.h"
 #include "xaprintmanager.h"
 
 #include <QComboBox>
@@ -671,6 +672,61 @@ private slots:
             QFile old(pdf);
             QVERIFY(old.open(QIODevice::ReadOnly));
             QCOMPARE(old.readAll(), before);
+        }
+    }
+
+    void lookupsOfThePrintedTasks_data()
+    {
+        QTest::addColumn<int>("printed");
+        QTest::newRow("a short list") << 3;
+        // More rows than one statement asks for.
+        QTest::newRow("a list of several parts") << 450;
+    }
+
+    // Each printed task gets its own live assignments, by type then subject, and its attachment
+    // count; tasks of other lists, deleted assignments and deleted contexts give nothing.
+    void lookupsOfThePrintedTasks()
+    {
+        QFETCH(int, printed);
+        project("P", "P");
+        project("O", "Other");
+        context("C1", "Kitchen");
+        context("C2", "Telephone");
+        context("C3", "Archive", QString(), 1);
+        QVERIFY(runSQL("begin"));
+        const auto addAttachments = [](const QString &item, int count) {
+            for (int a = 0; a < count; ++a)
+                insert("aiattachments", { { "uid", QStringLiteral("%1-a%2").arg(item).arg(a) }, { "itemuid", item } });
+        };
+        for (int i = 0; i < printed; ++i) {
+            const QString uid = QStringLiteral("T%1").arg(i);
+            task(uid, "P");
+            assign(uid, "C2");
+            if (i % 2 == 0)
+                assign(uid, "C1", "R");
+            assign(uid, "C1", "A", 1);
+            assign(uid, "C3", "C");
+            addAttachments(uid, i % 3);
+            const QString other = QStringLiteral("O%1").arg(i);
+            task(other, "O");
+            assign(other, "C1");
+            addAttachments(other, 1);
+        }
+        QVERIFY(runSQL("commit"));
+
+        const auto model = makeModel(viewParams("P"));
+        const XAPrintLookups lookups(model.get());
+        QVERIFY(lookups.complete());
+        for (int i = 0; i < printed; ++i) {
+            const QString uid = QStringLiteral("T%1").arg(i);
+            QList<QStringList> expected;
+            if (i % 2 == 0)
+                expected << QStringList { "C1", "R", "Kitchen" };
+            expected << QStringList { "C2", "", "Telephone" };
+            QCOMPARE(lookups.contexts(uid), expected);
+            QCOMPARE(lookups.attachmentCount(uid), i % 3);
+            QVERIFY(lookups.contexts(QStringLiteral("O%1").arg(i)).isEmpty());
+            QCOMPARE(lookups.attachmentCount(QStringLiteral("O%1").arg(i)), 0);
         }
     }
 

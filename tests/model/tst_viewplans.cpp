@@ -1,5 +1,6 @@
 #include "actionmodelfixture.h"
 #include "logcapture.h"
+#include "projectlistmodel.h"
 #include "testenvironment.h"
 
 #include <QRegularExpression>
@@ -14,13 +15,15 @@ class TestViewPlans : public QObject
     Q_OBJECT
 
     // The plan lines of a statement; unbound parameters plan as any value would.
-    static QStringList planOf(const QString &sql)
+    // A value given for every parameter plans as the statement runs with it (a LIKE pattern's
+    // prefix, for one); the others plan as any value would.
+    static QStringList planOf(const QString &sql, const QVariant &everyValue = QVariant())
     {
         QSqlQuery query(TestDatabase::master());
         if (!query.prepare(QStringLiteral("explain query plan ") + sql))
             return { QStringLiteral("not planned: ") + query.lastError().text() };
         for (int i = 0; i < sql.count(QLatin1Char('?')); ++i)
-            query.bindValue(i, QVariant());
+            query.bindValue(i, everyValue);
         if (!query.exec())
             return { QStringLiteral("not planned: ") + query.lastError().text() };
         QStringList details;
@@ -125,6 +128,45 @@ private slots:
         QCOMPARE(statements.size(), 1);
         const QString plan = planOf(statements.constFirst()).join(QLatin1String(" | "));
         QVERIFY2(plan.contains(QStringLiteral("INDEX ") + index + QLatin1Char(' ')), qPrintable(plan));
+    }
+
+    void libraryOrderReadThroughItsKey_data()
+    {
+        QTest::addColumn<int>("modelType");
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("projects") << int(ProjectListModel::ProjectsModel) << "PSORT";
+        QTest::newRow("contexts") << int(ProjectListModel::ContextsModel) << "CSORT";
+    }
+
+    // The library's own order of projects and contexts shares its table with every task's place in
+    // its list: its list load, its reorder and its removal find its rows by their key, not by
+    // reading every row of the table.
+    void libraryOrderReadThroughItsKey()
+    {
+        QFETCH(int, modelType);
+        QFETCH(QString, keyword);
+        QStringList statements;
+        {
+            LogCapture log;
+            ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 3, modelType);
+            const QStringList order { QStringLiteral("P1"), QStringLiteral("P2") };
+            QVERIFY(modelType == ProjectListModel::ProjectsModel ? model.rewriteProjectSortOrder(order)
+                                                                 : model.rewriteContextSortOrder(order));
+            if (modelType == ProjectListModel::ProjectsModel)
+                model.removeProjectSortOrder();
+            else
+                model.removeContextSortOrder();
+            for (const QString &line : qAsConst(log.lines)) {
+                if (line.startsWith(QLatin1String("SQL: select")) && line.contains(QLatin1String("from aiitemsorting")))
+                    statements << line.mid(5);
+            }
+        }
+        QCOMPARE(statements.size(), 3);
+        for (const QString &sql : qAsConst(statements)) {
+            const QString plan = planOf(sql, QString(keyword + QStringLiteral(" %"))).join(QLatin1String(" | "));
+            QVERIFY2(plan.contains(QLatin1String("INDEX aiitemsorting_list_nocase ")) && !plan.contains(QLatin1String("SCAN aiitemsorting")),
+                     qPrintable(plan + QStringLiteral("\n") + sql));
+        }
     }
 };
 

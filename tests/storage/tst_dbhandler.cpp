@@ -473,10 +473,12 @@ private slots:
         QCOMPARE(tables, expected);
         for (const TableDefinition &t : SchemaDefinition::tables())
             QCOMPARE(columnsOf(t.name), declaredColumns(t.name));
-        // The layout's 57 indexes, plus the eight the task views add after every opening.
-        QCOMPARE(TestDatabase::count("sqlite_master", "type='index' and name not like 'sqlite_autoindex%'"), 65);
+        // The layout's 57 indexes, plus the nine the task views and the library's order add after
+        // every opening.
+        QCOMPARE(TestDatabase::count("sqlite_master", "type='index' and name not like 'sqlite_autoindex%'"), 66);
         for (const char *added : { "aiitems_super_uid", "aiitems_repeat_super_uid", "aiitems_repeat_dt", "aiitemsorting_itemuid",
-                                   "aiitems_start_dt", "aiitems_end_dt", "aiitems_repeat", "aiitemsorting_item_list" })
+                                   "aiitems_start_dt", "aiitems_end_dt", "aiitems_repeat", "aiitemsorting_item_list",
+                                   "aiitemsorting_list_nocase" })
             QCOMPARE(TestDatabase::count("sqlite_master", "type='index' and name=?", { QString::fromLatin1(added) }), 1);
         QCOMPARE(version(), QStringLiteral("7"));
 

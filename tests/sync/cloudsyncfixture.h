@@ -71,6 +71,14 @@ inline const QByteArray &accepted()
 }
 
 // Asks for the service's changes until the script was asked for, then waits for the pull to end.
+// The service's answer while it is down, to every request.
+inline CloudServiceDouble::Reply unavailable(const CloudServiceDouble::Request &)
+{
+    CloudServiceDouble::Reply reply;
+    reply.status = 503;
+    return reply;
+}
+
 inline bool pullOnce(XAPrivateCloudSyncController &controller, const CloudServiceDouble &service, const char *script)
 {
     QSignalSpy reload(&controller, &XAPrivateCloudSyncController::reloadAfterSyncCompleted);

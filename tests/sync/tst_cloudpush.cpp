@@ -392,6 +392,54 @@ private slots:
         QCOMPARE(TestDatabase::count("aiconfig", "ckey like 'cloudsync.%'"), 0);
     }
 
+    void setAsideAndWaitingCounts_data()
+    {
+        QTest::addColumn<QStringList>("keys");      // suffixes of the set-aside keys
+        QTest::addColumn<QStringList>("remaining"); // those kept after the clean-up
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("waiting");
+        // The queue holds ids 1 to 5 for T1 to T5 and 7 for T1 again.
+        QTest::newRow("queued and gone") << QStringList { "2", "6" } << QStringList { "2" } << 1 << 5;
+        QTest::newRow("two rows of one record") << QStringList { "1", "7" } << QStringList { "1", "7" } << 1 << 4;
+        QTest::newRow("keys that only read as a queued id")
+            << QStringList { "05", "7x", "", "3" } << QStringList { "3" } << 1 << 5;
+        QTest::newRow("none left") << QStringList { "8" } << QStringList() << 0 << 6;
+    }
+
+    // Set-aside keys whose queued row has gone are forgotten, the others kept as they are; the
+    // records they stand for are counted once each, and every other queued row is waiting.
+    void setAsideAndWaitingCounts()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, remaining);
+        QFETCH(int, records);
+        QFETCH(int, waiting);
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(CloudTest::unavailable);
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'a'), ('T2', 'b'), ('T3', 'c'), ('T4', 'd'), ('T5', 'e')"));
+        QVERIFY(run("insert into aisyncdispatch (id, action, tablename, uid) values (1, 'UPDATE', 'aiitems', 'T1'), "
+                    "(2, 'UPDATE', 'aiitems', 'T2'), (3, 'UPDATE', 'aiitems', 'T3'), (4, 'UPDATE', 'aiitems', 'T4'), "
+                    "(5, 'UPDATE', 'aiitems', 'T5'), (7, 'UPDATE', 'aiitems', 'T1')"));
+        QVERIFY(run("insert into aiconfig (ckey, value) values ('cloudsync.other', 'kept')"));
+        for (const QString &key : keys)
+            QVERIFY(run("insert into aiconfig (ckey, value) values (?, 'refused')", { QString("cloudsync.setaside." + key) }));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QCOMPARE(controller.setAsideCount(), records);
+        QStringList kept;
+        QSqlQuery query(TestDatabase::master());
+        QVERIFY(query.exec("select substr(ckey, 20) from aiconfig where ckey like 'cloudsync.setaside.%' order by id"));
+        while (query.next())
+            kept << query.value(0).toString();
+        QCOMPARE(kept, remaining);
+        QCOMPARE(TestDatabase::count("aiconfig", "ckey = 'cloudsync.other'"), 1);
+
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        controller.dispatchProcessNextPushRequest();
+        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY2(controller.statusText().split('\n').contains(QStringLiteral("%1 changes waiting").arg(waiting)),
+                 qPrintable(controller.statusText()));
+    }
+
     // Pairs the service has no script for, and rows of tables it does not keep, are dropped.
     void unscriptedChangesAreDropped()
     {

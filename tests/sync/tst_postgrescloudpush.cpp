@@ -78,6 +78,28 @@ private slots:
         QCOMPARE(body.value("uid").toString(), QStringLiteral("X"));
         QCOMPARE(body.value(column).toString(), expected);
     }
+
+    // The set-aside keys of rows no longer queued are forgotten (compared as text, "05" is no
+    // queued 5); the records left are counted once each, every other queued row is waiting.
+    void setAsideAndWaitingCounts()
+    {
+        CloudTest::Fixture fixture;
+        fixture.service.setResponder(CloudTest::unavailable);
+        QVERIFY(run("insert into aiitems (uid, name) values ('T1', 'a'), ('T2', 'b'), ('T3', 'c')"));
+        QVERIFY(run("insert into aisyncdispatch (id, action, tablename, uid) values (1, 'UPDATE', 'aiitems', 'T1'), "
+                    "(2, 'UPDATE', 'aiitems', 'T2'), (3, 'UPDATE', 'aiitems', 'T3'), (5, 'UPDATE', 'aiitems', 'T1')"));
+        QVERIFY(run("insert into aiconfig (ckey, value) values ('cloudsync.other', 'kept'), ('cloudsync.setaside.1', 'refused'), "
+                    "('cloudsync.setaside.5', 'refused'), ('cloudsync.setaside.6', 'refused'), ('cloudsync.setaside.05', 'refused')"));
+        XAPrivateCloudSyncController &controller = fixture.controller;
+        QCOMPARE(controller.setAsideCount(), 1);
+        QCOMPARE(TestDatabase::count("aiconfig", "ckey like 'cloudsync.%'"), 3);
+        QCOMPARE(TestDatabase::count("aiconfig", "ckey in ('cloudsync.other', 'cloudsync.setaside.1', 'cloudsync.setaside.5')"), 3);
+        QSignalSpy failed(&controller, &XAPrivateCloudSyncController::cloudSyncFailed);
+        controller.dispatchProcessNextPushRequest();
+        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY2(controller.statusText().split('\n').contains(QStringLiteral("2 changes waiting")),
+                 qPrintable(controller.statusText()));
+    }
 };
 
 PLUMDECK_TEST_MAIN(TestPostgresCloudPush)
