@@ -3042,6 +3042,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>%1 texts sent by &quot;%2&quot; were longer than the database takes and were shortened to fit. A shortened name or task link is kept whole at the start of its note.</source>
         <translation>%1 textes envoyés par « %2 » étaient plus longs que ce que la base de données accepte et ont été raccourcis. Un nom ou un lien de tâche raccourci est gardé en entier au début de sa note.</translation>
     </message>
+    <message>
+        <source>1 change sent by &quot;%1&quot; was not taken: this computer changed the record, or what it holds, during the sync and sends its version to &quot;%1&quot; next time.</source>
+        <translation>1 modification envoyée par « %1 » n&apos;a pas été reprise : cet ordinateur a modifié l&apos;élément ou son contenu pendant la synchronisation et enverra sa version à « %1 » la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>%1 changes sent by &quot;%2&quot; were not taken: this computer changed the records, or what they hold, during the sync and sends its versions to &quot;%2&quot; next time.</source>
+        <translation>%1 modifications envoyées par « %2 » n&apos;ont pas été reprises : cet ordinateur a modifié les éléments ou leur contenu pendant la synchronisation et enverra ses versions à « %2 » la prochaine fois.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
