@@ -366,6 +366,16 @@ void SyncServer::pushDocument(const QByteArray &document)
                     .arg(result.skipped)
                     .arg(result.records + result.skipped + result.kept);
     }
+    if (result.applied && result.kept > 0) {
+        // The phone takes these for delivered: the user hears which side was kept.
+        told << (result.kept == 1
+                     ? tr("1 change sent by \"%1\" was not taken: this computer changed the record, or what it "
+                          "holds, during the sync and sends its version to \"%1\" next time.")
+                           .arg(partner)
+                     : tr("%1 changes sent by \"%2\" were not taken: this computer changed the records, or what "
+                          "they hold, during the sync and sends its versions to \"%2\" next time.")
+                           .arg(QString::number(result.kept), partner));
+    }
     if (result.applied && result.shortened > 0) {
         told << (result.shortened == 1
                      ? tr("A text sent by \"%1\" was longer than the database takes and was shortened to fit. A "

@@ -491,6 +491,14 @@ void XAPrivateCloudSyncController::refreshState()
                       ? tr("1 change from the cloud not applied: %1").arg(m_skippedReason)
                       : tr("%1 changes from the cloud not applied: %2").arg(m_skippedPulls).arg(m_skippedReason));
     }
+    if (m_overLocalChanges > 0) {
+        lines << (m_overLocalChanges == 1
+                      ? tr("1 change from the cloud not taken: the record was also changed here, and the change made "
+                           "here is what the cloud gets")
+                      : tr("%1 changes from the cloud not taken: the records were also changed here, and the changes "
+                           "made here are what the cloud gets")
+                            .arg(m_overLocalChanges));
+    }
     if (m_keptTasks > 0) {
         lines << (m_keptTasks == 1
                       ? tr("1 changed task of a project no longer shared with you was moved to the Inbox")
@@ -1318,6 +1326,8 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         int lifted = 0;
         if (m_fetchedHadLocalChange || hasLocalChange(actionTable, actionUID, &ok)) {
             qCDebug(lcSync) << "local change kept, pulled deletion not applied:" << actionTable << actionUID;
+            ++m_overLocalChanges;
+            refreshState();
         } else if (ok && actionTable == QLatin1String("aiitems") && hasLocalChangeBelowTask(actionUID, &ok)) {
             qCDebug(lcSync) << "changed here below the task, pulled deletion not applied:" << actionUID;
             if (!requeueTaskDeletedElsewhere(actionUID)) {
@@ -1344,6 +1354,7 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
         int moved = 0;
         int lifted = 0;
         int liftedContexts = 0;
+        int overLocal = 0;
         {
             // The records of one answer are written together or not at all.
             DBTransaction transaction(XADBHelper::masterDatabase());
@@ -1356,6 +1367,7 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
                 if (!uid.isEmpty() && (m_fetchedHadLocalChange || hasLocalChange(actionTable, uid, &ok))) {
                     qCDebug(lcSync) << "local change kept, pulled record not written:" << actionTable << uid;
                     applied = true;
+                    ++overLocal;
                     continue;
                 }
                 if (ok && actionTable == QLatin1String("aiitemsorting") && hasLocalPlacement(record.toMap(), &ok)) {
@@ -1391,8 +1403,9 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
             recordNotApplied(tr("could not be saved"));
             return;
         }
-        if (shortened > 0) {
+        if (shortened > 0 || overLocal > 0) {
             m_shortenedTexts += shortened;
+            m_overLocalChanges += overLocal;
             refreshState();
         }
         if (kept > 0 || moved > 0 || lifted > 0 || liftedContexts > 0) {
@@ -1999,6 +2012,7 @@ void XAPrivateCloudSyncController::_clearSyncBacklogCompleted()
     m_movedFromDeleted = 0;
     m_liftedFromDeleted = 0;
     m_liftedContextsFromDeleted = 0;
+    m_overLocalChanges = 0;
     m_failure.clear();
     setPushBusy(false);
     setPullBusy(false);

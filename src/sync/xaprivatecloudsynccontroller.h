@@ -316,6 +316,8 @@ private:
     int m_movedFromDeleted = 0;
     int m_liftedFromDeleted = 0;
     int m_liftedContextsFromDeleted = 0;
+    // Pulled records and deletions not taken over a change made here: the service gets the local one.
+    int m_overLocalChanges = 0;
     QString m_failure;
     int m_setAside = 0;
     QString m_setAsideReason;

@@ -21,6 +21,9 @@ QVariantMap entry(int id, const QString &table, const QString &uid, const QStrin
              { "syncpartner", partner }, { "changetype", changetype }, { "ownerdbname", owner } };
 }
 
+const QString kNotTakenOverLocal = QStringLiteral(
+    "1 change from the cloud not taken: the record was also changed here, and the change made here is what the cloud gets");
+
 QByteArray list(const QVariantList &entries)
 {
     return CloudTest::json({ { "success", true }, { "list", entries } });
@@ -405,6 +408,8 @@ private slots:
                  push > 0 ? QStringLiteral("Local") : QStringLiteral("Task T1"));
         QCOMPARE(value("select completed_dt from aiitems where uid = 'T1'").isNull(), push == 0);
         QCOMPARE(CloudTest::queue(), queued ? QStringList { "UPDATE:aiitems:T1" } : QStringList());
+        QVERIFY2(controller.statusText().split('\n').contains(kNotTakenOverLocal) == (push > 0),
+                 qPrintable(controller.statusText()));
     }
 
     void recordFetchedBeforeConfirmationKeepsLocalChange_data()
@@ -469,23 +474,26 @@ private slots:
         QTest::addColumn<QString>("changetype"); // of the list entry
         QTest::addColumn<QString>("action");     // of the record answer
         QTest::addColumn<QString>("row");        // the local row, read back afterwards
-        QTest::newRow("context updated") << "aicontexts" << "UPDATE" << "UPDATE" << "select subject from aicontexts where uid = 'X1'";
-        QTest::newRow("project updated") << "aiprojects" << "UPDATE" << "UPDATE" << "select name from aiprojects where uid = 'X1'";
-        QTest::newRow("task deleted") << "aiitems" << "UPDATE" << "DELETE" << "select name from aiitems where uid = 'X1'";
-        QTest::newRow("project deleted") << "aiprojects" << "UPDATE" << "DELETE" << "select name from aiprojects where uid = 'X1'";
-        QTest::newRow("sorting deleted") << "aiitemsorting" << "DELETE" << "" << "select aiprojects_uid from aiitemsorting where uid = 'X1'";
+        QTest::addColumn<bool>("told");          // the status says the cloud's change was not taken
+        QTest::newRow("context updated") << "aicontexts" << "UPDATE" << "UPDATE" << "select subject from aicontexts where uid = 'X1'" << true;
+        QTest::newRow("project updated") << "aiprojects" << "UPDATE" << "UPDATE" << "select name from aiprojects where uid = 'X1'" << true;
+        QTest::newRow("task deleted") << "aiitems" << "UPDATE" << "DELETE" << "select name from aiitems where uid = 'X1'" << true;
+        QTest::newRow("project deleted") << "aiprojects" << "UPDATE" << "DELETE" << "select name from aiprojects where uid = 'X1'" << true;
+        // A placement, not a record the user edits.
+        QTest::newRow("sorting deleted") << "aiitemsorting" << "DELETE" << "" << "select aiprojects_uid from aiitemsorting where uid = 'X1'" << false;
         QTest::newRow("context assignment updated") << "aiitemcontext" << "UPDATE" << "UPDATE"
-                                                    << "select contextuid from aiitemcontext where uid = 'X1'";
+                                                    << "select contextuid from aiitemcontext where uid = 'X1'" << true;
     }
 
     // Whatever the table and whether the service sends a copy or a deletion: a record with a
-    // change still queued here keeps it.
+    // change still queued here keeps it, and the user hears that the cloud's change was not taken.
     void pulledChangeKeepsQueuedChange()
     {
         QFETCH(QString, table);
         QFETCH(QString, changetype);
         QFETCH(QString, action);
         QFETCH(QString, row);
+        QFETCH(bool, told);
         CloudTest::Fixture fixture;
         CloudServiceDouble &service = fixture.service;
         QVERIFY(run("insert into aicontexts (uid, subject) values ('X1', 'Local')"));
@@ -503,6 +511,8 @@ private slots:
         QCOMPARE(lastSyncId(), 60);
         QCOMPARE(value(row).toString(), QStringLiteral("Local"));
         QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:" + table + ":X1" });
+        QVERIFY2(fixture.controller.statusText().split('\n').contains(kNotTakenOverLocal) == told,
+                 qPrintable(fixture.controller.statusText()));
     }
 
     void pulledSortingKeepsPlacementMadeHere_data()

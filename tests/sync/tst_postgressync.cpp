@@ -153,7 +153,8 @@ private slots:
     // A phone's record with a text longer than its column here is stored with the text cut at a
     // character, where the server holds the column to it: a name or task link is kept whole at the
     // start of the note, the rest of the push is stored, nothing goes back to the phone, the phone
-    // hears what it always hears, and the user is told. A row changed here since stays as it is.
+    // hears what it always hears, and the user is told. A row changed here since stays as it is,
+    // and the user is told that instead.
     void pushedLongTexts()
     {
         QFETCH(bool, postgres);
@@ -200,11 +201,16 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems", "uid = 'N1' and name = 'Beside'"), 1);
         QCOMPARE(TestDatabase::count("aisynclog"), logged);
         AIAlertViewer *alert = server.alertViewer();
-        QCOMPARE(alert->isVisible(), cut);
+        QCOMPARE(alert->isVisible(), cut || changedHere);
         if (cut)
             QCOMPARE(alert->rootContext()->contextProperty("qtAlertMessage").toString(),
                      QStringLiteral("A text sent by \"phone\" was longer than the database takes and was shortened to "
                                     "fit. A shortened name or task link is kept whole at the start of its note."));
+        // The phone takes its record for delivered: the user hears that the row here was kept.
+        if (changedHere)
+            QCOMPARE(alert->rootContext()->contextProperty("qtAlertMessage").toString(),
+                     QStringLiteral("1 change sent by \"phone\" was not taken: this computer changed the record, or what "
+                                    "it holds, during the sync and sends its version to \"phone\" next time."));
     }
 
     void changesDocumentReadsBack()

@@ -352,6 +352,11 @@ void TestSyncServer::pushDoesNotOverwriteChangesMadeDuringTheExchange()
                 "   <RECORD uid=\"T2\"/>\n  </aiitems>\n </DELETE>\n</SYNC>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
     QVERIFY(phone->closedByDesktop());
     QCOMPARE(tasks(), (QStringList{ "T1|Desk|<null>|<null>", "T2|Desk|<null>|<null>", "T3|Phone|<null>|<null>" }));
+    // The phone takes its two changes for delivered: the user is told which side was kept.
+    QVERIFY(m_server->alertViewer()->isVisible());
+    QCOMPARE(alertMessage(m_server->alertViewer()),
+             QStringLiteral("2 changes sent by \"phone\" were not taken: this computer changed the records, or what "
+                            "they hold, during the sync and sends its versions to \"phone\" next time."));
 
     Phone next(port());
     next.send("+GET SYNC phone\n");
@@ -664,6 +669,12 @@ void TestSyncServer::pushedTaskDeletionKeepsWhatChangedBelow()
                 "</SYNC>\n-PUSH SYNC\n-PUSH ATTACHMENTS\n");
     QVERIFY(phone->closedByDesktop());
     QCOMPARE(TestDatabase::count("aiitems", "uid = 'T1'"), kept ? 1 : 0);
+    // A deletion not taken is told; one taken is not.
+    QCOMPARE(m_server->alertViewer()->isVisible(), kept);
+    if (kept)
+        QCOMPARE(alertMessage(m_server->alertViewer()),
+                 QStringLiteral("1 change sent by \"phone\" was not taken: this computer changed the record, or what it "
+                                "holds, during the sync and sends its version to \"phone\" next time."));
 
     Phone next(port());
     next.send("+GET SYNC phone\n");

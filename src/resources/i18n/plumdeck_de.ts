@@ -3042,6 +3042,14 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>%1 texts sent by &quot;%2&quot; were longer than the database takes and were shortened to fit. A shortened name or task link is kept whole at the start of its note.</source>
         <translation>%1 von „%2“ gesendete Texte waren länger, als die Datenbank annimmt, und wurden passend gekürzt. Ein gekürzter Name oder Aufgabenlink steht vollständig am Anfang seiner Notiz.</translation>
     </message>
+    <message>
+        <source>1 change sent by &quot;%1&quot; was not taken: this computer changed the record, or what it holds, during the sync and sends its version to &quot;%1&quot; next time.</source>
+        <translation>1 von „%1“ gesendete Änderung wurde nicht übernommen: Dieser Computer hat den Datensatz oder seinen Inhalt während der Synchronisierung geändert und sendet seine Fassung beim nächsten Mal an „%1“.</translation>
+    </message>
+    <message>
+        <source>%1 changes sent by &quot;%2&quot; were not taken: this computer changed the records, or what they hold, during the sync and sends its versions to &quot;%2&quot; next time.</source>
+        <translation>%1 von „%2“ gesendete Änderungen wurden nicht übernommen: Dieser Computer hat die Datensätze oder ihren Inhalt während der Synchronisierung geändert und sendet seine Fassungen beim nächsten Mal an „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -4030,6 +4038,14 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
     <message>
         <source>%1 texts from the cloud were longer than the database takes and were shortened here; the cloud keeps them whole</source>
         <translation>%1 Texte aus der Cloud waren länger, als die Datenbank annimmt, und wurden hier gekürzt; die Cloud behält sie vollständig</translation>
+    </message>
+    <message>
+        <source>1 change from the cloud not taken: the record was also changed here, and the change made here is what the cloud gets</source>
+        <translation>1 Änderung aus der Cloud nicht übernommen: Der Datensatz wurde auch hier geändert, und die Cloud erhält die hier gemachte Änderung</translation>
+    </message>
+    <message>
+        <source>%1 changes from the cloud not taken: the records were also changed here, and the changes made here are what the cloud gets</source>
+        <translation>%1 Änderungen aus der Cloud nicht übernommen: Die Datensätze wurden auch hier geändert, und die Cloud erhält die hier gemachten Änderungen</translation>
     </message>
 </context>
 <context>

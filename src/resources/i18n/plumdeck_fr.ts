@@ -3042,6 +3042,14 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>%1 texts sent by &quot;%2&quot; were longer than the database takes and were shortened to fit. A shortened name or task link is kept whole at the start of its note.</source>
         <translation>%1 textes envoyés par « %2 » étaient plus longs que ce que la base de données accepte et ont été raccourcis. Un nom ou un lien de tâche raccourci est gardé en entier au début de sa note.</translation>
     </message>
+    <message>
+        <source>1 change sent by &quot;%1&quot; was not taken: this computer changed the record, or what it holds, during the sync and sends its version to &quot;%1&quot; next time.</source>
+        <translation>1 modification envoyée par « %1 » n&apos;a pas été reprise : cet ordinateur a modifié l&apos;élément ou son contenu pendant la synchronisation et enverra sa version à « %1 » la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>%1 changes sent by &quot;%2&quot; were not taken: this computer changed the records, or what they hold, during the sync and sends its versions to &quot;%2&quot; next time.</source>
+        <translation>%1 modifications envoyées par « %2 » n&apos;ont pas été reprises : cet ordinateur a modifié les éléments ou leur contenu pendant la synchronisation et enverra ses versions à « %2 » la prochaine fois.</translation>
+    </message>
 </context>
 <context>
     <name>XACalendarModel</name>
@@ -4030,6 +4038,14 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
     <message>
         <source>%1 texts from the cloud were longer than the database takes and were shortened here; the cloud keeps them whole</source>
         <translation>%1 textes du Cloud étaient plus longs que ce que la base de données accepte et ont été raccourcis ici ; le Cloud les garde en entier</translation>
+    </message>
+    <message>
+        <source>1 change from the cloud not taken: the record was also changed here, and the change made here is what the cloud gets</source>
+        <translation>1 modification du Cloud non reprise : l&apos;élément a aussi été modifié ici, et le Cloud reçoit la modification faite ici</translation>
+    </message>
+    <message>
+        <source>%1 changes from the cloud not taken: the records were also changed here, and the changes made here are what the cloud gets</source>
+        <translation>%1 modifications du Cloud non reprises : les éléments ont aussi été modifiés ici, et le Cloud reçoit les modifications faites ici</translation>
     </message>
 </context>
 <context>
