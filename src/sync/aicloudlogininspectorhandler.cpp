@@ -43,6 +43,9 @@ QString settingText(const char *key)
 
 // The most of a text from the service that a message carries.
 const int kMaxServerMessage = 200;
+// The longest mail address there is: the service's task-by-mail address is stored with the
+// account and shown whole in the sign-in pop-over.
+const int kMaxMailAddress = 254;
 
 QString noReplyMessage()
 {
@@ -433,14 +436,18 @@ void AICloudLoginInspectorHandler::replyRetrieveTaskByMailAdressRequestFinished(
         setBaseLoginMessage(noReplyMessage());
         return;
     }
-    if (answer.value(QStringLiteral("success")).toBool()) {
+    const QString address = answer.value(QStringLiteral("taskbymail")).toString();
+    if (answer.value(QStringLiteral("success")).toBool() && address.size() <= kMaxMailAddress) {
         qCDebug(lcSync) << "Task-by-Mail address received.";
-        setTaskByMailAddress(answer.value(QStringLiteral("taskbymail")).toString());
+        setTaskByMailAddress(address);
         setBaseLoginMessage(tr("Address retrieved."));
         return;
     }
-    qCDebug(lcSync) << "Task-by-Mail address declined by remote: "
-                    << answer.value(QStringLiteral("message")).toString();
+    if (address.size() > kMaxMailAddress)
+        qCInfo(lcSync) << "Task-by-Mail address refused: it has" << address.size() << "characters";
+    else
+        qCDebug(lcSync) << "Task-by-Mail address declined by remote: "
+                        << answer.value(QStringLiteral("message")).toString();
     setBaseLoginMessage(tr("Error retrieving Task-by-Mail Address."));
 }
 

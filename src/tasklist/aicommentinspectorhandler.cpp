@@ -4,10 +4,14 @@
 #include "userprompt.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QLocale>
 #include <QPainter>
 #include <QQuickTextDocument>
@@ -22,11 +26,61 @@
 
 namespace {
 
-// A remote image of a note gets an empty stand-in in the document's own resources, so neither
-// layout nor painting ever asks the engine to fetch it.
+// The most pixels a note's picture is decoded to: more than any camera's photo. A compressed
+// picture of a few kilobytes can state tens of thousands of pixels a side, and it is decoded whole
+// whatever size the note shows it at.
+constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
+
+// The size a local picture states in its header, read without decoding it; invalid when unknown.
+QSize statedPictureSize(QTextDocument *doc, const QString &name)
+{
+    if (name.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+        const int comma = name.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            return QSize();
+        const QByteArray payload = name.midRef(comma + 1).toUtf8();
+        QByteArray bytes = name.leftRef(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
+            ? QByteArray::fromBase64(payload)
+            : QByteArray::fromPercentEncoding(payload);
+        QBuffer buffer(&bytes);
+        return QImageReader(&buffer).size();
+    }
+    const QUrl url = doc->baseUrl().resolved(QUrl(name));
+    QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+    if (path.isEmpty() && url.scheme().size() == 1)
+        path = name;   // a drive letter
+    // Only a plain file: a pipe or device would keep the window waiting for its header.
+    return path.isEmpty() || !QFileInfo(path).isFile() ? QSize() : QImageReader(path).size();
+}
+
+// Whether a note's picture is drawn from its own bytes: a local or inline one that decodes to no
+// more than kMaxPicturePixels. Asked at each layout and paint, so the answers are kept a while, by
+// a hash of the name: an inline picture's name is the whole picture, not to be held after its note.
+bool drawsOwnPicture(QTextDocument *doc, const QString &name)
+{
+    if (!AICommentInspectorHandler::isLocalImageUrl(name))
+        return false;
+    static QHash<quint64, bool> known;
+    const quint64 key = (quint64(qHash(name, 1)) << 32) | qHash(name, 2);
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    const QSize size = statedPictureSize(doc, name);
+    const bool fits = !size.isValid() || qint64(size.width()) * size.height() <= kMaxPicturePixels;
+    if (!fits)
+        qCInfo(lcApp) << "a note's picture of" << size << "is drawn as a frame: it decodes to more than"
+                      << kMaxPicturePixels << "pixels";
+    if (known.size() >= 64)
+        known.clear();
+    known.insert(key, fits);
+    return fits;
+}
+
+// A remote image of a note, or one too large to decode, gets an empty stand-in in the document's
+// own resources, so neither layout nor painting ever asks the engine to fetch or decode it.
 void blockRemoteImage(QTextDocument *doc, const QString &name)
 {
-    if (AICommentInspectorHandler::isLocalImageUrl(name))
+    if (drawsOwnPicture(doc, name))
         return;
     const QUrl url = doc->baseUrl().resolved(QUrl(name));
     QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -46,8 +100,8 @@ void blockRemoteImagesIn(QTextDocument *doc, int from, int length)
     }
 }
 
-// Stands in for the document's image handler: local images go to the original handler, any other
-// image keeps its declared size (or a small box) and is drawn as an empty frame.
+// Stands in for the document's image handler: local images of a bounded size go to the original
+// handler, any other image keeps its declared size (or a small box) and is drawn as an empty frame.
 class LocalImageHandler : public QObject, public QTextObjectInterface
 {
     Q_OBJECT
@@ -62,7 +116,7 @@ public:
     QSizeF intrinsicSize(QTextDocument *doc, int posInDocument, const QTextFormat &format) override
     {
         const QString name = format.toImageFormat().name();
-        if (m_original && AICommentInspectorHandler::isLocalImageUrl(name))
+        if (m_original && drawsOwnPicture(doc, name))
             return m_original->intrinsicSize(doc, posInDocument, format);
         blockRemoteImage(doc, name);
         const QTextImageFormat image = format.toImageFormat();
@@ -73,7 +127,7 @@ public:
                     const QTextFormat &format) override
     {
         const QString name = format.toImageFormat().name();
-        if (m_original && AICommentInspectorHandler::isLocalImageUrl(name)) {
+        if (m_original && drawsOwnPicture(doc, name)) {
             m_original->drawObject(painter, rect, doc, posInDocument, format);
             return;
         }

@@ -28,7 +28,8 @@ public:
     ActionModel *model() const { return m_model; }
 
     // Images of a note are drawn only from the program's own resources, local files and inline
-    // data: a note never makes the program fetch anything. Idempotent.
+    // data, and only when they decode to a bounded size: a note never makes the program fetch
+    // anything. Idempotent.
     static void guardImages(QTextDocument *document);
     static bool isLocalImageUrl(const QString &name);
     // Turns the line breaks of a paragraph longer than minLength characters into paragraph ends

@@ -405,6 +405,12 @@ private slots:
         QTest::newRow("refused") << QByteArray("{\"success\": false, \"message\": \"no plan\"}") << ""
                                  << "Error retrieving Task-by-Mail Address.";
         QTest::newRow("short reply") << QByteArray("[]") << "" << QString::fromLatin1(kNoReply);
+        // Stored with the account and laid out whole in the pop-over: no address is that long.
+        QTest::newRow("longer than an address")
+            << "{\"success\": true, \"taskbymail\": \"in-7@" + QByteArray(2 * 1024 * 1024, 'm') + ".example.org\"}"
+            << "" << "Error retrieving Task-by-Mail Address.";
+        QTest::newRow("an address's longest") << "{\"success\": true, \"taskbymail\": \"" + QByteArray(242, 'm') + "@example.org\"}"
+                                              << QString(242, 'm') + "@example.org" << "Address retrieved.";
     }
 
     // Asked for also without a token; the address is stored with the account.

@@ -8,7 +8,11 @@
 #include "xastartup.h"
 #include "testenvironment.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -18,6 +22,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -348,6 +353,50 @@ private slots:
         QTest::qWait(400);
         QVERIFY(!server.hasPendingConnections());
         QVERIFY(!server.waitForNewConnection(100));
+    }
+
+    void largePicturesAreDrawnAsFrames_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<bool>("inFile");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("inline, a phone photo's size") << QSize(4000, 3000) << false << true;
+        QTest::newRow("inline, 81 megapixels") << QSize(9000, 9000) << false << false;
+        QTest::newRow("file, small") << QSize(40, 30) << true << true;
+        QTest::newRow("file, 81 megapixels") << QSize(9000, 9000) << true << false;
+    }
+
+    // A note's picture is decoded whole, whatever size it is shown at, and a PNG of kilobytes can
+    // state gigabytes of pixels: one past a photo's size is drawn as an empty frame, undecoded,
+    // and the note keeps it as it is.
+    void largePicturesAreDrawnAsFrames()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(bool, inFile);
+        QFETCH(bool, decoded);
+        QImage image(picture, QImage::Format_Mono);
+        image.fill(0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+        QVERIFY(png.size() < 64 * 1024);
+        QTemporaryDir dir;
+        QString name = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+        if (inFile) {
+            QFile file(dir.filePath(QStringLiteral("picture.png")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+            file.close();
+            name = QUrl::fromLocalFile(file.fileName()).toString();
+        }
+        QTextDocument document;
+        AICommentInspectorHandler::guardImages(&document);
+        document.setHtml(QStringLiteral("<p>before <img src=\"%1\"> after</p>").arg(name));
+        document.setTextWidth(400);
+        QVERIFY(document.size().height() > 0);
+        const QVariant held = document.resource(QTextDocument::ImageResource, QUrl(name));
+        const QSize size = held.userType() == QMetaType::QImage ? held.value<QImage>().size() : held.value<QPixmap>().size();
+        QCOMPARE(size, decoded ? picture : QSize(1, 1));
+        QVERIFY(document.toHtml().contains(name));
     }
 
     void plainNoteKeepsItsSpacing_data()
