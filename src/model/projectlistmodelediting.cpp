@@ -871,13 +871,15 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
     };
     QHash<QString, Stored> stored;
     QHash<QString, QVector<Stored>> duplicates;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     {
         QSqlQuery read(m_db);
         read.setForwardOnly(true);
+        // Unread, the rows snap back to the stored order when the list is read again: the user hears why.
         if (!exec(read, QStringLiteral("select id, uid, aiprojects_uid, sorting from aiitemsorting where aiprojects_uid like ? "
                                        "order by id"),
                   { QString(prefix + QLatin1Char('%')) }))
-            return false;
+            return refused(outermost);
         while (read.next()) {
             const QString key = read.value(2).toString().mid(prefix.size());
             const Stored row { read.value(0), read.value(1).toString(), read.value(3) };
@@ -927,7 +929,6 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
         if (!change.uid.isEmpty())
             logRows << change.changetype << change.table << change.uid << dts;
     }
-    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     if (!writeInChunks(m_db, QStringLiteral("delete from aiitemsorting where id in (%1)"), QStringLiteral("?"), 1, removals)
         || !writeInChunks(m_db, QStringLiteral("update aiitemsorting set sorting = case id %1 end where id in (%2)"),

@@ -1652,6 +1652,7 @@ private slots:
             QTest::newRow(command) << QString(command) << QByteArray("aiitems") << QByteArray("deleted_flag");
         QTest::newRow("drop the manual order") << QStringLiteral("drop the manual order") << QByteArray("aiitemsorting")
                                                << QByteArray("uid");
+        QTest::newRow("reorder") << QStringLiteral("reorder") << QByteArray("aiitemsorting") << QByteArray("sorting");
     }
 
     // The rows a bulk command changes that cannot be read (tasks, stored places) are no "none": the
