@@ -587,8 +587,12 @@ bool ProjectListModel::moveAIProjectUIDToAIProjectUID(const QString &droptargetU
         emit projectListDidReload();
         return false;
     }
-    if (!writeParent(kProjects, projectuid, newParent))
+    if (!writeParent(kProjects, projectuid, newParent)) {
+        // The list moved the dragged row itself: read again, it stands where the library has it.
+        fullReloadFromDB();
+        emit projectListDidReload();
         return false;
+    }
     // Another parent holds the same tasks: the counts stay as they are.
     keepCountsThroughTurn();
     reloadProjects();
@@ -605,8 +609,11 @@ bool ProjectListModel::moveAIContextUIDToAIContextUID(const QString &droptargetU
         emit projectListDidReload();
         return false;
     }
-    if (!writeParent(kContexts, contextuid, newParent))
+    if (!writeParent(kContexts, contextuid, newParent)) {
+        fullReloadFromDB();
+        emit projectListDidReload();
         return false;
+    }
     // Another parent holds the same assignments: the counts stay as they are.
     keepCountsThroughTurn();
     reloadContexts();
