@@ -1149,24 +1149,15 @@ void MainWindowQMLIntegrated::viewChangeProjectDashboardByPriority() { togglePro
 void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsWeekly() { toggleProjectDashboard(100); }
 void MainWindowQMLIntegrated::viewChangeProjectDashboardCompstatsDaily() { toggleProjectDashboard(101); }
 
-namespace {
-void storeSetting(const QString &key, int value)
-{
-    QSettings settings;
-    settings.setValue(key, value);
-    XADBHelper::syncSettings(settings);
-}
-}
-
 void MainWindowQMLIntegrated::setProjectsSortOrder(int sortorder)
 {
-    storeSetting(QStringLiteral("libraryProjectsSortOrder"), sortorder);
+    XADBHelper::storeViewChoice(QStringLiteral("libraryProjectsSortOrder"), sortorder);
     reloadLibraryWithViewOptions(true, false);
 }
 
 void MainWindowQMLIntegrated::setContextsSortOrder(int sortorder)
 {
-    storeSetting(QStringLiteral("libraryContextsSortOrder"), sortorder);
+    XADBHelper::storeViewChoice(QStringLiteral("libraryContextsSortOrder"), sortorder);
     reloadLibraryWithViewOptions(false, true);
 }
 

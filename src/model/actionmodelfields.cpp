@@ -1155,16 +1155,20 @@ bool ActionModel::checkAndMarkAsCompleted(const QString &uid, const QString &com
     {
         DBTransaction transaction(m_db);
         QSqlQuery query(m_db);
+        // A task completed already has nothing to write; one that cannot be read is no such task.
         if (!transaction.isActive()
             || !XADBHelper::execQuery(query, QStringLiteral("select uid from aiitems where uid=? and completed_dt is null"),
-                                      { uid })
-            || !query.next())
+                                      { uid })) {
+            written = false;
+        } else if (!query.next()) {
             return false;
-        query.finish();
-        written = runLoggedWrite(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
-                                 { completedAt.isEmpty() ? XAHelper::currentStoredDateTimeText() : completedAt, uid },
-                                 QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid })
-            && transaction.commit();
+        } else {
+            query.finish();
+            written = runLoggedWrite(QStringLiteral("update aiitems set completed_dt=? where uid=?"),
+                                     { completedAt.isEmpty() ? XAHelper::currentStoredDateTimeText() : completedAt, uid },
+                                     QStringLiteral("UPDATE"), QStringLiteral("aiitems"), { uid })
+                && transaction.commit();
+        }
     }
     if (!written && outermost)
         tellWriteFailed();
@@ -1181,18 +1185,21 @@ bool ActionModel::checkAndMarkAsDeleted(const QString &uid)
     {
         QSqlQuery query(m_db);
         DBTransaction transaction(m_db);
-        // A task deleted already has nothing to write.
+        // A task deleted already has nothing to write; one that cannot be read is no such task.
         if (!transaction.isActive()
             || !XADBHelper::execQuery(
                 query, QStringLiteral("select uid from aiitems where uid=? and (deleted_flag is null or deleted_flag = 0)"),
-                { uid })
-            || !query.next())
+                { uid })) {
+            written = false;
+        } else if (!query.next()) {
             return false;
-        query.finish();
-        written = runLoggedWrite(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
-                                 { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
-                                 QStringLiteral("aiitems"), { uid })
-            && transaction.commit();
+        } else {
+            query.finish();
+            written = runLoggedWrite(QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?"),
+                                     { XAHelper::currentStoredDateTimeText(), uid }, QStringLiteral("UPDATE"),
+                                     QStringLiteral("aiitems"), { uid })
+                && transaction.commit();
+        }
     }
     // Inside a caller's transaction the caller answers for a failure.
     if (!written && outermost)
@@ -1292,8 +1299,13 @@ QString ActionModel::storeRepeatInstance(const QString &templateUID, const QStri
         if (!XADBHelper::execQuery(query,
                                    QStringLiteral("select ") + columns.join(QStringLiteral(", "))
                                        + QStringLiteral(" from aiitems where uid=?"),
-                                   { templateUID })
-            || !query.next())
+                                   { templateUID })) {
+            // Unread, the occurrence is not stored and the edit or tick made on it is dropped.
+            if (DBTransaction::depth(m_db) == 0)
+                tellWriteFailed();
+            return QString();
+        }
+        if (!query.next())
             return QString();
         for (int i = 0; i < columns.size(); ++i)
             values << query.value(i).toString();

@@ -502,8 +502,12 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
     if (templateUID.isEmpty())
         return QString();
     const QVariantList loaded = loadItemByUID(templateUID);
-    if (loaded.size() != ColumnCount)
+    if (loaded.size() != ColumnCount) {
+        // The task shown cannot be read: no copy is made, and the command does not pass in silence.
+        if (DBTransaction::depth(m_db) == 0)
+            tellTaskNotAdded();
         return QString();
+    }
 
     ActionItem *parentNode = m_rootItem;
     int position = -1;

@@ -587,8 +587,12 @@ bool ProjectListModel::moveAIProjectUIDToAIProjectUID(const QString &droptargetU
         emit projectListDidReload();
         return false;
     }
-    if (!writeParent(kProjects, projectuid, newParent))
+    if (!writeParent(kProjects, projectuid, newParent)) {
+        // The list moved the dragged row itself: read again, it stands where the library has it.
+        fullReloadFromDB();
+        emit projectListDidReload();
         return false;
+    }
     // Another parent holds the same tasks: the counts stay as they are.
     keepCountsThroughTurn();
     reloadProjects();
@@ -605,8 +609,11 @@ bool ProjectListModel::moveAIContextUIDToAIContextUID(const QString &droptargetU
         emit projectListDidReload();
         return false;
     }
-    if (!writeParent(kContexts, contextuid, newParent))
+    if (!writeParent(kContexts, contextuid, newParent)) {
+        fullReloadFromDB();
+        emit projectListDidReload();
         return false;
+    }
     // Another parent holds the same assignments: the counts stay as they are.
     keepCountsThroughTurn();
     reloadContexts();
@@ -871,13 +878,15 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
     };
     QHash<QString, Stored> stored;
     QHash<QString, QVector<Stored>> duplicates;
+    const bool outermost = DBTransaction::depth(m_db) == 0;
     {
         QSqlQuery read(m_db);
         read.setForwardOnly(true);
+        // Unread, the rows snap back to the stored order when the list is read again: the user hears why.
         if (!exec(read, QStringLiteral("select id, uid, aiprojects_uid, sorting from aiitemsorting where aiprojects_uid like ? "
                                        "order by id"),
                   { QString(prefix + QLatin1Char('%')) }))
-            return false;
+            return refused(outermost);
         while (read.next()) {
             const QString key = read.value(2).toString().mid(prefix.size());
             const Stored row { read.value(0), read.value(1).toString(), read.value(3) };
@@ -927,7 +936,6 @@ bool ProjectListModel::rewriteSortOrder(const QString &keyword, const QStringLis
         if (!change.uid.isEmpty())
             logRows << change.changetype << change.table << change.uid << dts;
     }
-    const bool outermost = DBTransaction::depth(m_db) == 0;
     DBTransaction transaction(m_db);
     if (!writeInChunks(m_db, QStringLiteral("delete from aiitemsorting where id in (%1)"), QStringLiteral("?"), 1, removals)
         || !writeInChunks(m_db, QStringLiteral("update aiitemsorting set sorting = case id %1 end where id in (%2)"),

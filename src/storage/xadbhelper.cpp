@@ -794,6 +794,21 @@ void XADBHelper::syncSettings(QSettings &settings)
     }
 }
 
+bool XADBHelper::storeViewChoice(const QString &key, const QVariant &value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+    syncSettings(settings);
+    if (settings.status() == QSettings::NoError)
+        return true;
+    qCWarning(lcStorage) << "a view choice could not be written to the settings:" << key;
+    UserPrompt::tellOnce(tr("The choice could not be saved."),
+                         tr("The settings file cannot be written, so this choice lasts only until Plumdeck closes. "
+                            "Check that the settings file can be written."),
+                         tr("OK"));
+    return false;
+}
+
 QVariantMap XADBHelper::settingsSnapshot(QSettings &settings, const QStringList &keys)
 {
     QVariantMap snapshot;

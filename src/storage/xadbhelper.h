@@ -163,6 +163,9 @@ public:
     // cannot be written, every key gets back what it held: the settings keep an unwritten value in
     // memory, where every later reader in this process would take it for stored.
     static bool storeSettings(QSettings &settings, const QVariantMap &values);
+    // Stores a choice of how the lists look (a sort order, a background). When the file cannot be
+    // written the choice holds until the program closes, and the user is told so.
+    static bool storeViewChoice(const QString &key, const QVariant &value);
     // What the keys hold now (an absent key as an invalid value), for restoreSettings.
     static QVariantMap settingsSnapshot(QSettings &settings, const QStringList &keys);
     static void restoreSettings(QSettings &settings, const QVariantMap &snapshot);

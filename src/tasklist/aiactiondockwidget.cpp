@@ -942,9 +942,7 @@ void AIActionDockWidget::setUIStyle(int backgroundStyle, bool saveAsDefault)
     map->setUIStyle(backgroundStyle);
     if (!saveAsDefault)
         return;
-    QSettings settings;
-    settings.setValue(QStringLiteral("displayTaskUIStyle2Selection"), backgroundStyle);
-    XADBHelper::syncSettings(settings);
+    XADBHelper::storeViewChoice(QStringLiteral("displayTaskUIStyle2Selection"), backgroundStyle);
     if (displaysAsList() || displaysAsListWithPreview())
         reloadWithFilterApplied(false, false);
     else

@@ -198,6 +198,8 @@ private slots:
     void dashboardTiles_data();
     void dashboardTiles();
     void dashboardTileNotStoredSaysSo();
+    void viewChoiceNotStoredSaysSo_data();
+    void viewChoiceNotStoredSaysSo();
     void writeCommandsRefuseAReadOnlySharedProject();
     void counterRefreshes();
     void undoAndRedoRecountTheLibrary();
@@ -1975,6 +1977,37 @@ void TestMainWindow::dashboardTileNotStoredSaysSo()
     m_controller->toggleProjectDashboard(0);
     QTRY_COMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.first().title, QStringLiteral("The dashboard could not be saved."));
+}
+
+void TestMainWindow::viewChoiceNotStoredSaysSo_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("projects sort order") << "projects" << "libraryProjectsSortOrder";
+    QTest::newRow("contexts sort order") << "contexts" << "libraryContextsSortOrder";
+    QTest::newRow("list background") << "background" << "displayTaskUIStyle2Selection";
+}
+
+// A sort order or background picked from a menu that the settings file does not take is told:
+// the next start would show the one before.
+void TestMainWindow::viewChoiceNotStoredSaysSo()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, key);
+    const QString fileName = QSettings().fileName();
+    QVERIFY(ReadOnlyFile::makeReadOnly(fileName));
+    const auto restore = qScopeGuard([fileName, key] {
+        ReadOnlyFile::makeWritable(fileName);
+        QSettings().remove(key);
+    });
+    if (choice == "projects")
+        m_controller->setProjectsSortOrder(0);
+    else if (choice == "contexts")
+        m_controller->setContextsSortOrder(0);
+    else
+        m_controller->setUIStyle(4);
+    QTRY_COMPARE(m_asked.size(), 1);
+    QCOMPARE(m_asked.first().title, QStringLiteral("The choice could not be saved."));
 }
 
 void TestMainWindow::writeCommandsRefuseAReadOnlySharedProject()

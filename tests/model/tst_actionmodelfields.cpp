@@ -320,6 +320,64 @@ private slots:
         QCOMPARE(field("aicontexts", "subject", "cx").toString(), QStringLiteral("X"));
     }
 
+    void commandOnUnreadTaskIsTold_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QByteArray>("column");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("doneAlready");   // makes the command a no-op; empty: none
+        const QString notSaved = QStringLiteral("The change could not be saved.");
+        QTest::newRow("complete") << "complete" << QByteArray("completed_dt") << notSaved
+                                  << "update aiitems set completed_dt='2020-01-01 00:00:00 +0000' where uid='t1'";
+        QTest::newRow("delete") << "delete" << QByteArray("deleted_flag") << notSaved
+                                << "update aiitems set deleted_flag=1 where uid='t1'";
+        QTest::newRow("store an occurrence") << "occurrence" << QByteArray("repeat") << notSaved << QString();
+        QTest::newRow("duplicate") << "duplicate" << QByteArray("name")
+                                   << QStringLiteral("The task could not be added.") << QString();
+    }
+
+    // A task that cannot be read is no task done already or gone: the command stores nothing and
+    // says so, instead of the tick, the deletion or the copy doing nothing at all.
+    void commandOnUnreadTaskIsTold()
+    {
+        QFETCH(QString, op);
+        QFETCH(QByteArray, column);
+        QFETCH(QString, notice);
+        QFETCH(QString, doneAlready);
+        auto m = model("p1");
+        const auto run = [&]() {
+            if (op == "occurrence")
+                return !m->storeRepeatInstance("t1", "2026-03-02 09:00:00 +0000").isEmpty();
+            if (op == "duplicate")
+                return !m->appendRowAsSiblingUsingTemplate(-1, m->indexForUID("t1"), "t1").isEmpty();
+            return runOp(*m, op, "t1", QVariant());
+        };
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        // A notice still on its way from an earlier test is not this command's.
+        QTest::qWait(0);
+        NoticeRecorder::s_notices.clear();
+        const QString before = snapshot("t1");
+        const int tasks = TestDatabase::count("aiitems");
+        {
+            const RefusedRead refused("aiitems", column.constData());
+            QVERIFY(!run());
+        }
+        QCOMPARE(snapshot("t1"), before);
+        QCOMPARE(TestDatabase::count("aiitems"), tasks);
+        QCOMPARE(logRows(), 0);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { notice });
+
+        if (doneAlready.isEmpty())
+            return;
+        // Done already, the command has nothing to write and nothing to tell.
+        exec(doneAlready);
+        NoticeRecorder::s_notices.clear();
+        QVERIFY(!run());
+        QTest::qWait(0);
+        QCOMPARE(NoticeRecorder::s_notices, QStringList());
+        QCOMPARE(logRows(), 0);
+    }
+
     void listSetters()
     {
         addTask("t3", "p1");

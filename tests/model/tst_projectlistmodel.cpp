@@ -14,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <algorithm>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -1652,6 +1653,7 @@ private slots:
             QTest::newRow(command) << QString(command) << QByteArray("aiitems") << QByteArray("deleted_flag");
         QTest::newRow("drop the manual order") << QStringLiteral("drop the manual order") << QByteArray("aiitemsorting")
                                                << QByteArray("uid");
+        QTest::newRow("reorder") << QStringLiteral("reorder") << QByteArray("aiitemsorting") << QByteArray("sorting");
     }
 
     // The rows a bulk command changes that cannot be read (tasks, stored places) are no "none": the
@@ -1732,6 +1734,37 @@ private slots:
         runLibraryCommand(model, command);
         QVERIFY(TestDatabase::count("aisyncdispatch") > 0);
         QCOMPARE(TestDatabase::count("aisyncdispatch"), TestDatabase::count("aisynclog"));
+    }
+
+    void refusedDragMovePutsTheRowBack_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("modelType");
+        QTest::newRow("move project") << QStringLiteral("move project") << int(ProjectListModel::ProjectsModel);
+        QTest::newRow("move context") << QStringLiteral("move context") << int(ProjectListModel::ContextsModel);
+    }
+
+    // The library list moves a dragged row itself before the model writes it: a move the database
+    // refuses reads the rows anew, so the row goes back to where the library has it.
+    void refusedDragMovePutsTheRowBack()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, modelType);
+        build();
+        ProjectListModel model(TestDatabase::master(), QString(), QString(), 0, 0, modelType);
+        const char *table = modelType == ProjectListModel::ProjectsModel ? "aiprojects" : "aicontexts";
+        sql(QStringLiteral("create trigger refuse before update on %1 begin select raise(abort, 'refused'); end")
+                .arg(QLatin1String(table)));
+        NoticeRecorder::s_notices.clear();
+        UserPrompt::setFactory([] { return std::make_unique<NoticeRecorder>(); });
+        const auto noPrompts = qScopeGuard([] { UserPrompt::setFactory(nullptr); });
+        const QStringList stored = libraryTables();
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+        QVERIFY(!runLibraryCommand(model, command));
+        QCOMPARE(libraryTables(), stored);
+        QVERIFY(reset.count() >= 1);
+        QTRY_COMPARE(NoticeRecorder::s_notices, QStringList { "The change could not be saved." });
     }
 
     void manualOrder()

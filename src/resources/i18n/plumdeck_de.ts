@@ -3141,6 +3141,18 @@ Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translati
         <source>The library is on a database server, so there is no database file here to copy. Back it up on the server.</source>
         <translation>Die Bibliothek liegt auf einem Datenbankserver, daher gibt es hier keine Datenbankdatei zum Kopieren. Sichern Sie sie auf dem Server.</translation>
     </message>
+    <message>
+        <source>The choice could not be saved.</source>
+        <translation>Die Auswahl konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so this choice lasts only until Plumdeck closes. Check that the settings file can be written.</source>
+        <translation>Die Einstellungsdatei ist nicht beschreibbar, daher gilt diese Auswahl nur, bis Plumdeck beendet wird. Prüfen Sie, ob die Einstellungsdatei beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>XAExportManager</name>

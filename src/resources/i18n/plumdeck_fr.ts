@@ -3141,6 +3141,18 @@ Toutes les sous-tâches seront déplacées automatiquement dans le nouveau proje
         <source>The library is on a database server, so there is no database file here to copy. Back it up on the server.</source>
         <translation>La bibliothèque se trouve sur un serveur de base de données : il n&apos;y a donc ici aucun fichier de base de données à copier. Sauvegardez-la sur le serveur.</translation>
     </message>
+    <message>
+        <source>The choice could not be saved.</source>
+        <translation>Le choix n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot be written, so this choice lasts only until Plumdeck closes. Check that the settings file can be written.</source>
+        <translation>Le fichier des paramètres ne peut pas être écrit : ce choix ne vaut que jusqu&apos;à la fermeture de Plumdeck. Vérifiez que le fichier des paramètres peut être écrit.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>XAExportManager</name>
