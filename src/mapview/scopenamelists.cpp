@@ -58,6 +58,7 @@ void ScopeNameLists::invalidate(bool projects, bool contexts)
     if (projects) {
         m_projectsValid = false;
         m_leadingValid = false;
+        m_leadingNames.clear();
     }
     if (contexts)
         m_contextsValid = false;
@@ -74,6 +75,7 @@ void ScopeNameLists::follow(ActionModel *model)
     m_contextsValid = false;
     m_rowsValid = false;
     m_leadingValid = false;
+    m_leadingNames.clear();
     if (!model)
         return;
     // Any change of the rows may add or drop a project or a task's contexts.
@@ -572,14 +574,20 @@ bool ScopeNameLists::readLeadingProjects(ActionModel *model, int count)
             break;
         }
     }
-    return readProjectNames(model, uids, &m_leading);
+    return readProjectNames(model, uids, &m_leading, &m_leadingNames);
 }
 
-bool ScopeNameLists::readProjectNames(ActionModel *model, const QStringList &uids, Entries *entries)
+bool ScopeNameLists::readProjectNames(ActionModel *model, const QStringList &uids, Entries *entries,
+                                      QHash<QString, QString> *known)
 {
     QHash<QString, QString> names;
     QStringList stored;
     for (const QString &uid : uids) {
+        const auto was = known ? known->constFind(uid) : QHash<QString, QString>::const_iterator();
+        if (known && was != known->constEnd()) {
+            names.insert(uid, was.value());
+            continue;
+        }
         const QString fixed = ActionModel::fixedProjectDisplayName(uid, false);
         if (fixed.isNull())
             stored << uid;
@@ -593,8 +601,11 @@ bool ScopeNameLists::readProjectNames(ActionModel *model, const QStringList &uid
                                    });
     // The bar shows a line of each name, however long the stored one.
     for (const QString &uid : uids) {
-        entries->names << XAHelper::shownText(names.value(uid));
+        const QString name = names.value(uid);
+        entries->names << XAHelper::shownText(name);
         entries->uids << uid;
+        if (known && read)
+            known->insert(uid, name);
     }
     return read;
 }

@@ -65,7 +65,9 @@ private:
     void rememberRows(ActionModel *model);
     bool readProjects(ActionModel *model);
     bool readContexts(ActionModel *model);
-    bool readProjectNames(ActionModel *model, const QStringList &uids, Entries *entries);
+    // Reads the names of uids not in known (all without it) and keeps them there.
+    bool readProjectNames(ActionModel *model, const QStringList &uids, Entries *entries,
+                          QHash<QString, QString> *known = nullptr);
     bool readLeadingProjects(ActionModel *model, int count);
     // A change at `first` of `parent` lies past the rows the leading projects were found in.
     bool pastLeadingRows(const QModelIndex &parent, int first) const;
@@ -98,5 +100,7 @@ private:
     bool m_leadingValid = false;
     int m_leadingEnd = -1;
     bool m_leadingKept = false;
+    // The names read for them: a walk again after a change of a row reads only names new to it.
+    QHash<QString, QString> m_leadingNames;
     int m_statements = 0;
 };

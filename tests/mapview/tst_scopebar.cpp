@@ -980,25 +980,27 @@ void TestScopeBar::leadingProjectsFollowChangedRows_data()
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("statements");
     // The two leading projects, Taxes and Inbox, are found by t1 and t2.
     const QVariant travel(QStringLiteral("P3"));
-    QTest::newRow("leading row to another project") << "t1" << "aiprojects_uid" << travel << false;
-    QTest::newRow("leading project's only row moved") << "t2" << "aiprojects_uid" << QVariant(QStringLiteral("P2")) << false;
-    QTest::newRow("row past them to another project") << "tm05" << "aiprojects_uid" << travel << true;
+    QTest::newRow("leading row to another project") << "t1" << "aiprojects_uid" << travel << 1;
+    QTest::newRow("leading project's only row moved") << "t2" << "aiprojects_uid" << QVariant(QStringLiteral("P2")) << 1;
+    QTest::newRow("row past them to another project") << "tm05" << "aiprojects_uid" << travel << 0;
     QTest::newRow("row past them into a leading project") << "t3" << "aiprojects_uid" << QVariant(QStringLiteral("GLOBAL INBOX"))
-                                                          << true;
-    QTest::newRow("row past them flagged") << "t5" << "flagged" << QVariant(1) << true;
+                                                          << 0;
+    QTest::newRow("row past them flagged") << "t5" << "flagged" << QVariant(1) << 0;
+    QTest::newRow("leading row flagged") << "t1" << "flagged" << QVariant(1) << 0;
 }
 
-// A changed row the leading walk went through reads the leading projects again; one past them
-// keeps them without a statement. Either way they are those a fresh read finds.
+// A changed row the leading walk went through finds the leading projects again, reading only
+// names it did not read before; one past them keeps them. Either way they are those a fresh
+// read finds.
 void TestScopeBar::leadingProjectsFollowChangedRows()
 {
     QFETCH(QString, task);
     QFETCH(QString, field);
     QFETCH(QVariant, value);
-    QFETCH(bool, kept);
+    QFETCH(int, statements);
     manyProjects(10);
     const auto model = makeModel(everything());
     ScopeNameLists lists;
@@ -1006,9 +1008,9 @@ void TestScopeBar::leadingProjectsFollowChangedRows()
     const QModelIndex row = model->indexForUID(task);
     QVERIFY(row.isValid());
     QVERIFY(model->setData(row.siblingAtColumn(ActionModel::getColumnForFieldName(field)), value, Qt::EditRole));
-    StatementCounter statements;
+    StatementCounter counter;
     const QStringList leading = lists.leadingProjects(model.get(), 2).uids;
-    QCOMPARE(statements.count(), kept ? 0 : 1);
+    QCOMPARE(counter.count(), statements);
     ScopeNameLists fresh;
     QCOMPARE(leading, fresh.projects(model.get()).uids.mid(0, 2));
 }
