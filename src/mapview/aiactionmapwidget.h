@@ -1052,6 +1052,9 @@ private:
     // The scope bar's row shows the names of the current model.
     void refreshScopeRow();
     const QStringList &fillScopeProjectLists();
+    // The start of the project list that the scope bar's row can show, for the row alone.
+    const QStringList &fillScopeProjectRow();
+    int scopeRowNameCount();
     const QStringList &fillScopeContextLists();
     // After a settings panel's write: announce it, or show the stored value again when refused.
     void projectSettingWritten(const QString &projectuid, bool written);

@@ -23,17 +23,20 @@
 
 #include <QItemSelectionModel>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
@@ -1752,6 +1755,34 @@ const QStringList &AIActionMapWidget::fillScopeProjectLists()
     return m_scopeProjectNames;
 }
 
+const QStringList &AIActionMapWidget::fillScopeProjectRow()
+{
+    const int count = scopeRowNameCount();
+    m_scopeProjectNames = QStringList { tr("All") };
+    m_scopeProjectUIDs = QStringList { QStringLiteral("INTERNAL DISPLAY ALL") };
+    if (m_model) {
+        const ScopeNameLists::Entries &projects = m_scopeNameLists.leadingProjects(m_model, count - 1);
+        m_scopeProjectNames += projects.names.mid(0, count - 1);
+        m_scopeProjectUIDs += projects.uids.mid(0, count - 1);
+    }
+    return m_scopeProjectNames;
+}
+
+int AIActionMapWidget::scopeRowNameCount()
+{
+    // The row clips the names that do not fit and shows its expand arrow when they overflow it.
+    // Each name's button is at least its padding wide (16 px at the bar's scale): this many
+    // overflow a row as wide as the desktop (at least a small laptop's, for a screen not known
+    // yet), so no name past them is ever seen in the row.
+    QObject *bar = m_bridge.find(QStringLiteral("mapExtScopeBar"));
+    const double scale = bar ? m_bridge.read(bar, "pixelScaleFactor").toDouble() : 1.0;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    double widest = screen ? screen->virtualGeometry().width() : 0;
+    if (m_scopeRow)
+        widest = std::max(widest, m_bridge.read(m_scopeRow, "width").toDouble());
+    return int(std::ceil(std::max(widest, 1366.0) / (16.0 * std::max(scale, 0.5)))) + 2;
+}
+
 const QStringList &AIActionMapWidget::fillScopeContextLists()
 {
     m_scopeContextNames = QStringList { tr("All"), tr("None") };
@@ -1767,7 +1798,7 @@ const QStringList &AIActionMapWidget::fillScopeContextLists()
 
 QStringList AIActionMapWidget::currentViewProjectNameList()
 {
-    return fillScopeProjectLists();
+    return fillScopeProjectRow();
 }
 
 QStringList AIActionMapWidget::currentViewContextNameList()
@@ -1835,7 +1866,7 @@ void AIActionMapWidget::refreshScopeRow()
         const int revision = m_bridge.read(row, "namesRevision").toInt();
         if (revision != m_scopeRowRevision || scope != m_scopeRowScope)
             m_scopeRowNames = m_bridge.read(row, "names").toStringList();
-        const QStringList names = scope == 1 ? fillScopeContextLists() : fillScopeProjectLists();
+        const QStringList names = scope == 1 ? fillScopeContextLists() : fillScopeProjectRow();
         QVariantList edits;
         if (scopeRowEdits(m_scopeRowNames, names, &edits)) {
             m_bridge.call(frame, "editSelectionOptions", { QVariant(edits) });

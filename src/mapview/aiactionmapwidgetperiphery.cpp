@@ -1201,9 +1201,9 @@ int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
 
 QStringList AIActionMapWidget::scopePickerList()
 {
-    // The lists the scope bar filled for the current view.
+    // The lists the scope bar filled for the current view; its row holds only the projects it can show.
     if (m_currentFilterSelector == 0)
-        return m_scopeProjectNames;
+        return fillScopeProjectLists();
     if (m_currentFilterSelector == 1)
         return m_scopeContextNames;
     return QStringList();

@@ -55,8 +55,11 @@ ScopeNameLists::~ScopeNameLists()
 
 void ScopeNameLists::invalidate(bool projects, bool contexts)
 {
-    if (projects)
+    if (projects) {
         m_projectsValid = false;
+        m_leadingValid = false;
+        m_leadingNames.clear();
+    }
     if (contexts)
         m_contextsValid = false;
 }
@@ -71,6 +74,8 @@ void ScopeNameLists::follow(ActionModel *model)
     m_projectsValid = false;
     m_contextsValid = false;
     m_rowsValid = false;
+    m_leadingValid = false;
+    m_leadingNames.clear();
     if (!model)
         return;
     // Any change of the rows may add or drop a project or a task's contexts.
@@ -79,22 +84,35 @@ void ScopeNameLists::follow(ActionModel *model)
         invalidate(true, true);
     };
     m_connections[0] = QObject::connect(model, &QAbstractItemModel::modelReset, stale);
+    // The leading projects stay while rows change past the rows they were found in.
+    const auto leading = [this](bool keep) {
+        m_leadingValid = keep;
+        m_leadingKept = keep;
+    };
     m_connections[1] = QObject::connect(model, &QAbstractItemModel::rowsInserted,
-                                        [this, stale](const QModelIndex &parent, int first, int last) {
+                                        [this, stale, leading](const QModelIndex &parent, int first, int last) {
+                                            const bool keep = pastLeadingRows(parent, first);
                                             m_followed = followInsertion(parent, first, last);
                                             if (!m_followed)
                                                 stale();
+                                            leading(keep);
                                         });
-    m_connections[2] = QObject::connect(model, &QAbstractItemModel::rowsRemoved, [this, stale]() {
-        m_followed = followRemoval();
-        if (!m_followed)
-            stale();
-    });
+    m_connections[2] = QObject::connect(model, &QAbstractItemModel::rowsRemoved,
+                                        [this, stale, leading](const QModelIndex &parent, int first) {
+                                            const bool keep = pastLeadingRows(parent, first);
+                                            m_followed = followRemoval();
+                                            if (!m_followed)
+                                                stale();
+                                            leading(keep);
+                                        });
     m_connections[3] = QObject::connect(model, &QAbstractItemModel::rowsMoved, stale);
-    m_connections[4] = QObject::connect(model, &QAbstractItemModel::layoutChanged, [this, stale]() {
+    m_connections[4] = QObject::connect(model, &QAbstractItemModel::layoutChanged, [this, stale, leading]() {
         const bool followed = std::exchange(m_followed, false);
-        if (!followed || !m_model || !m_model->rowChangingInPlace())
+        const bool inPlace = m_model && m_model->rowChangingInPlace();
+        const bool keep = m_leadingValid && std::exchange(m_leadingKept, false) && inPlace;
+        if (!followed || !inPlace)
             stale();
+        leading(keep);
     });
     m_connections[6] = QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved,
                                         [this](const QModelIndex &parent, int first, int last) {
@@ -108,12 +126,15 @@ void ScopeNameLists::follow(ActionModel *model)
 
 void ScopeNameLists::rowsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    if (!m_rowsValid)
-        return;
     const QAbstractItemModel *model = topLeft.model();
     const bool keysShown = topLeft.column() <= qMax(uidColumn(), projectColumn())
                            && bottomRight.column() >= qMin(uidColumn(), projectColumn());
     if (!keysShown || !model)
+        return;
+    // The leading walk kept no keys per row: a row it went through may have moved to another project.
+    const bool keepLeading = pastLeadingRows(topLeft.parent(), topLeft.row());
+    m_leadingValid = keepLeading;
+    if (!m_rowsValid)
         return;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex index = model->index(row, 0, topLeft.parent());
@@ -124,9 +145,20 @@ void ScopeNameLists::rowsChanged(const QModelIndex &topLeft, const QModelIndex &
             || known->project != index.siblingAtColumn(projectColumn()).data(Qt::DisplayRole).toString()) {
             m_rowsValid = false;
             invalidate(true, true);
+            m_leadingValid = keepLeading;
             return;
         }
     }
+}
+
+bool ScopeNameLists::pastLeadingRows(const QModelIndex &parent, int first) const
+{
+    if (!m_leadingValid || m_leadingEnd < 0)
+        return false;
+    int top = first;
+    for (QModelIndex above = parent; above.isValid(); above = above.parent())
+        top = above.row();
+    return top > m_leadingEnd;
 }
 
 namespace {
@@ -462,6 +494,24 @@ const ScopeNameLists::Entries &ScopeNameLists::projects(ActionModel *model)
     return m_projects;
 }
 
+const ScopeNameLists::Entries &ScopeNameLists::leadingProjects(ActionModel *model, int count)
+{
+    follow(model);
+    count = std::max(count, 1);
+    if (m_projectsValid) {
+        // Read whole already (and followed through the changes since): its start.
+        m_leadingValid = false;
+        m_leading.names = m_projects.names.mid(0, count);
+        m_leading.uids = m_projects.uids.mid(0, count);
+        return m_leading;
+    }
+    if (!m_leadingValid || (m_leadingEnd >= 0 && m_leading.uids.size() < count)) {
+        m_leading = Entries();
+        m_leadingValid = model && readLeadingProjects(model, count);
+    }
+    return m_leading;
+}
+
 const ScopeNameLists::Entries &ScopeNameLists::contexts(ActionModel *model)
 {
     follow(model);
@@ -475,10 +525,69 @@ const ScopeNameLists::Entries &ScopeNameLists::contexts(ActionModel *model)
 bool ScopeNameLists::readProjects(ActionModel *model)
 {
     rememberRows(model);
-    const QStringList &uids = m_projectUIDs;
+    return readProjectNames(model, m_projectUIDs, &m_projects);
+}
+
+bool ScopeNameLists::readLeadingProjects(ActionModel *model, int count)
+{
+    m_leadingEnd = -1;
+    m_leadingKept = false;
+    const ActionItem *root = model->itemForIndex(QModelIndex());
+    if (!root)
+        return readProjectNames(model, QStringList(), &m_leading);
+    const int column = projectColumn();
+    QStringList uids;
+    QSet<QString> seen;
+    // Rows of one project mostly come together: the one before is looked at first.
+    QString before;
+    const auto found = [&](const ActionItem *row) {
+        const QVariant &value = row->value(column);
+        const QString project = value.userType() == QMetaType::QString
+                                    ? *static_cast<const QString *>(value.constData())
+                                    : value.toString();
+        if (project.isEmpty() || project == before)
+            return false;
+        before = project;
+        if (seen.contains(project))
+            return false;
+        seen.insert(project);
+        uids << project;
+        return uids.size() >= count;
+    };
+    // In the order of the whole walk: each top-level row, then the rows below it depth first.
+    std::vector<const ActionItem *> below;
+    const QList<ActionItem *> &top = root->children();
+    for (int i = 0; i < top.size(); ++i) {
+        bool done = found(top.at(i));
+        below.clear();
+        for (auto it = top.at(i)->children().crbegin(); !done && it != top.at(i)->children().crend(); ++it)
+            below.push_back(*it);
+        while (!done && !below.empty()) {
+            const ActionItem *row = below.back();
+            below.pop_back();
+            done = found(row);
+            for (auto it = row->children().crbegin(); it != row->children().crend(); ++it)
+                below.push_back(*it);
+        }
+        if (done) {
+            m_leadingEnd = i;
+            break;
+        }
+    }
+    return readProjectNames(model, uids, &m_leading, &m_leadingNames);
+}
+
+bool ScopeNameLists::readProjectNames(ActionModel *model, const QStringList &uids, Entries *entries,
+                                      QHash<QString, QString> *known)
+{
     QHash<QString, QString> names;
     QStringList stored;
     for (const QString &uid : uids) {
+        const auto was = known ? known->constFind(uid) : QHash<QString, QString>::const_iterator();
+        if (known && was != known->constEnd()) {
+            names.insert(uid, was.value());
+            continue;
+        }
         const QString fixed = ActionModel::fixedProjectDisplayName(uid, false);
         if (fixed.isNull())
             stored << uid;
@@ -492,8 +601,11 @@ bool ScopeNameLists::readProjects(ActionModel *model)
                                    });
     // The bar shows a line of each name, however long the stored one.
     for (const QString &uid : uids) {
-        m_projects.names << XAHelper::shownText(names.value(uid));
-        m_projects.uids << uid;
+        const QString name = names.value(uid);
+        entries->names << XAHelper::shownText(name);
+        entries->uids << uid;
+        if (known && read)
+            known->insert(uid, name);
     }
     return read;
 }

@@ -32,6 +32,10 @@ public:
     // The distinct projects of the model's rows in tree order, with their long display names.
     // A model with a search text still lists each project's own name.
     const Entries &projects(ActionModel *model);
+    // The first `count` of those (all of them when the rows hold fewer), walking the rows only
+    // until they are found: what a row of names that clips the rest shows. A change past the rows
+    // walked keeps them.
+    const Entries &leadingProjects(ActionModel *model, int count);
     // The distinct contexts assigned (as plain assignments) to the model's tasks, by name.
     const Entries &contexts(ActionModel *model);
 
@@ -61,6 +65,12 @@ private:
     void rememberRows(ActionModel *model);
     bool readProjects(ActionModel *model);
     bool readContexts(ActionModel *model);
+    // Reads the names of uids not in known (all without it) and keeps them there.
+    bool readProjectNames(ActionModel *model, const QStringList &uids, Entries *entries,
+                          QHash<QString, QString> *known = nullptr);
+    bool readLeadingProjects(ActionModel *model, int count);
+    // A change at `first` of `parent` lies past the rows the leading projects were found in.
+    bool pastLeadingRows(const QModelIndex &parent, int first) const;
 
     QPointer<ActionModel> m_model;
     QMetaObject::Connection m_connections[7];
@@ -84,5 +94,13 @@ private:
     bool m_followed = false;
     Entries m_projects;
     Entries m_contexts;
+    // The leading projects, the top-level row the walk found the last of them in (-1 when it went
+    // through every row) and whether the last row change left them.
+    Entries m_leading;
+    bool m_leadingValid = false;
+    int m_leadingEnd = -1;
+    bool m_leadingKept = false;
+    // The names read for them: a walk again after a change of a row reads only names new to it.
+    QHash<QString, QString> m_leadingNames;
     int m_statements = 0;
 };

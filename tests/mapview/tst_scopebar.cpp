@@ -82,6 +82,16 @@ ModelParams everything()
     return view;
 }
 
+// Projects "Many 00" and on, a task each, listed after the fixture's in Everything.
+void manyProjects(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        project(QStringLiteral("PM") + number, QStringLiteral("Many ") + number);
+        task(QStringLiteral("tm") + number, QStringLiteral("PM") + number);
+    }
+}
+
 ModelParams everythingSortedBy(int sortOrder)
 {
     ModelParams view = everything();
@@ -130,6 +140,11 @@ private slots:
     void nativeTextOpensTheFieldOnlyWhenNew();
     void buttonsAreSwitchedThroughTheirOwnEnabled();
     void longNamesShowTheirStartAndStillNarrow();
+    void leadingProjectsStartTheList_data();
+    void leadingProjectsStartTheList();
+    void leadingProjectsFollowChangedRows_data();
+    void leadingProjectsFollowChangedRows();
+    void longListRowShowsItsStartAndThePickerAll();
 
 private:
     AIActionDockWidget *dock() const { return m_controller->findChild<AIActionDockWidget *>(); }
@@ -928,6 +943,111 @@ void TestScopeBar::longNamesShowTheirStartAndStillNarrow()
     model = waitForReload();
     QVERIFY(model);
     QCOMPARE(model->getScopebarContextUID(), QStringLiteral("C1"));
+}
+
+void TestScopeBar::leadingProjectsStartTheList_data()
+{
+    QTest::addColumn<int>("count");
+    // Taxes, Inbox, Garden, then Many 00 to 19: one, a few, every one, more than there are.
+    for (int count : { 1, 2, 4, 23, 40 })
+        QTest::addRow("%d", count) << count;
+}
+
+// The start of the project list, in the same order and with the same names, read in one statement.
+void TestScopeBar::leadingProjectsStartTheList()
+{
+    QFETCH(int, count);
+    manyProjects(20);
+    const auto model = makeModel(everything());
+    ScopeNameLists whole;
+    const ScopeNameLists::Entries all = whole.projects(model.get());
+    QCOMPARE(all.uids.size(), 23);
+    ScopeNameLists lists;
+    {
+        StatementCounter statements;
+        const ScopeNameLists::Entries &leading = lists.leadingProjects(model.get(), count);
+        QCOMPARE(leading.uids, all.uids.mid(0, count));
+        QCOMPARE(leading.names, all.names.mid(0, count));
+        QCOMPARE(statements.count(), 1);
+    }
+    StatementCounter statements;
+    QCOMPARE(lists.leadingProjects(model.get(), count).uids, all.uids.mid(0, count));
+    QCOMPARE(statements.count(), 0);
+}
+
+void TestScopeBar::leadingProjectsFollowChangedRows_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("statements");
+    // The two leading projects, Taxes and Inbox, are found by t1 and t2.
+    const QVariant travel(QStringLiteral("P3"));
+    QTest::newRow("leading row to another project") << "t1" << "aiprojects_uid" << travel << 1;
+    QTest::newRow("leading project's only row moved") << "t2" << "aiprojects_uid" << QVariant(QStringLiteral("P2")) << 1;
+    QTest::newRow("row past them to another project") << "tm05" << "aiprojects_uid" << travel << 0;
+    QTest::newRow("row past them into a leading project") << "t3" << "aiprojects_uid" << QVariant(QStringLiteral("GLOBAL INBOX"))
+                                                          << 0;
+    QTest::newRow("row past them flagged") << "t5" << "flagged" << QVariant(1) << 0;
+    QTest::newRow("leading row flagged") << "t1" << "flagged" << QVariant(1) << 0;
+}
+
+// A changed row the leading walk went through finds the leading projects again, reading only
+// names it did not read before; one past them keeps them. Either way they are those a fresh
+// read finds.
+void TestScopeBar::leadingProjectsFollowChangedRows()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(int, statements);
+    manyProjects(10);
+    const auto model = makeModel(everything());
+    ScopeNameLists lists;
+    QCOMPARE(lists.leadingProjects(model.get(), 2).names, QStringList({ "Taxes", "Inbox" }));
+    const QModelIndex row = model->indexForUID(task);
+    QVERIFY(row.isValid());
+    QVERIFY(model->setData(row.siblingAtColumn(ActionModel::getColumnForFieldName(field)), value, Qt::EditRole));
+    StatementCounter counter;
+    const QStringList leading = lists.leadingProjects(model.get(), 2).uids;
+    QCOMPARE(counter.count(), statements);
+    ScopeNameLists fresh;
+    QCOMPARE(leading, fresh.projects(model.get()).uids.mid(0, 2));
+}
+
+// A list of more projects than the row can show hands the row the start of them, enough to
+// overflow it (its expand arrow shows); the picker behind the arrow offers every one, and a
+// name of either narrows to its project.
+void TestScopeBar::longListRowShowsItsStartAndThePickerAll()
+{
+    manyProjects(99);
+    ActionModel *model = show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), ActionModel::LoadByProjectUID);
+    QVERIFY(model);
+    ScopeNameLists fresh;
+    const QStringList all = QStringList { QStringLiteral("All") } + fresh.projects(model).names;
+    QCOMPARE(all.size(), 103);
+    const QStringList shown = rowNames();
+    QVERIFY2(shown.size() > 40 && shown.size() < all.size(), qPrintable(QString::number(shown.size())));
+    QCOMPARE(shown, all.mid(0, shown.size()));
+    QVERIFY(item(QStringLiteral("scopeFieldExpandMenuFrame"))->property("visible").toBool());
+    QCOMPARE(map()->scopePickerList(), all);
+
+    map()->scopePickerSelectionChanged(all.indexOf(QStringLiteral("Many 98")));
+    model = waitForReload();
+    QVERIFY(model);
+    QCOMPARE(model->getProjectsUIDListForModel(), QStringList({ "PM98" }));
+    QCOMPARE(rowNames(), QStringList({ "All", "Many 98" }));
+    QCOMPARE(markedName(), 1);
+
+    QObject *frame = item(QStringLiteral("scopeFieldFrame"));
+    QVERIFY(QMetaObject::invokeMethod(frame, "nameClicked", Q_ARG(QVariant, 0)));
+    model = waitForReload();
+    QVERIFY(model);
+    QCOMPARE(rowNames(), shown);
+    QVERIFY(QMetaObject::invokeMethod(frame, "nameClicked", Q_ARG(QVariant, shown.indexOf(QStringLiteral("Many 10")))));
+    model = waitForReload();
+    QVERIFY(model);
+    QCOMPARE(model->getProjectsUIDListForModel(), QStringList({ "PM10" }));
 }
 
 PLUMDECK_TEST_MAIN(TestScopeBar)
