@@ -1,3 +1,4 @@
+#include "printdialogrun.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "xaexportmanager.h"
@@ -6,7 +7,6 @@
 #include "xaprintmanager.h"
 
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -110,13 +110,9 @@ private slots:
     // pages scroll, and the dialog with its OK and Cancel buttons stands on the screen.
     void printerPropertiesOnScreen()
     {
-        XAPrintManager::setPrintDialogFunction(nullptr);
         XAPrintManager manager;
-        manager.showPrintPreview();
-        QVERIFY(QTest::qWaitForWindowExposed(&manager));
-        manager.print(true);
-        QPrintDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = manager.findChild<QPrintDialog *>()) && dialog->isVisible());
+        QPrintDialog *dialog = PrintDialogRun::open(manager);
+        QVERIFY(dialog);
         QPushButton *properties = dialog->findChild<QPushButton *>(QStringLiteral("properties"));
         QVERIFY(properties && properties->isEnabled());
 
