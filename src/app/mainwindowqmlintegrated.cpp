@@ -46,6 +46,7 @@
 #include "xastartupcounts.h"
 #include "xatutorialmanager.h"
 #include "xaupdatemanager.h"
+#include "xawindowplacement.h"
 #include "xawinsupport.h"
 
 #include <QApplication>
@@ -423,6 +424,8 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     if (QObject *loader = findInRoot(QStringLiteral("applicationWindowLoader_")))
         loader->setProperty("visible", true);
+    if (auto *window = qobject_cast<QWindow *>(m_rootObject.data()))
+        XAWindowPlacement::keepFrameOnScreenWhenShown(window);
     if (m_rootObject)
         m_rootObject->setProperty("visible", true);
 

@@ -55,6 +55,7 @@ void QmlDialogView::setupView()
     sizeWindow();
     // Sized at the program's scale, it may be larger than a small screen: it stands inside it.
     XAWindowPlacement::centreOnScreen(this);
+    XAWindowPlacement::keepFrameOnScreenWhenShown(this);
 
     const QUrl source(XAQMLHelper::getPathFromQMLFolder(m_qmlFileName));
     const QString name = QString(m_qmlFileName).remove(QStringLiteral(".qml"));

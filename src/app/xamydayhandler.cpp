@@ -16,6 +16,7 @@
 #include "xaprivatecloudsynccontroller.h"
 #include "xaqmlhelper.h"
 #include "xastartup.h"
+#include "xawindowplacement.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -617,6 +618,7 @@ void initMyDayView()
                                                      available, s);
     qCDebug(lcApp) << "LOADING MY DAY AT " << rect;
     view->setGeometry(rect);
+    XAWindowPlacement::keepFrameOnScreenWhenShown(view);
 
     handler->setRootObject(view->rootObject());
 

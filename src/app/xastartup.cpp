@@ -49,6 +49,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -737,6 +738,15 @@ int XAStartup::askWithMessageBox(const XAQMLHelper::DialogTexts &texts)
         box.setDefaultButton(confirm);
     if (cancel)
         box.setEscapeButton(cancel);
+    // The box wraps its texts at the width it asked for; a window manager that rounds that width
+    // down (as at Qt's scale 1.5) moved a word to a line the box had no room for, and the last line
+    // was cut. Once laid out, each wrapped text keeps room for the lines of a pixel less.
+    QTimer::singleShot(0, &box, [&box] {
+        for (QLabel *label : box.findChildren<QLabel *>()) {
+            if (label->wordWrap() && label->isVisible())
+                label->setMinimumHeight(label->heightForWidth(label->width() - 1));
+        }
+    });
     box.exec();
     const QAbstractButton *clicked = box.clickedButton();
     if (confirm && clicked == confirm)

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -27,11 +28,14 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -39,7 +43,9 @@ XAPrintManager::PrintDialogFunction g_printDialogFunction;
 XAPrintManager::SaveFileFunction g_saveFileFunction;
 
 // Qt's print dialog grows downward by its options and stays where it stood: on a small screen its
-// buttons went past the bottom. Each new size is fitted into the screen again.
+// buttons went past the bottom. Each new size is fitted into the screen again. The printer's
+// properties open in a dialog of their own, taller than such a screen can hold: its pages scroll
+// there, above its buttons.
 class StayOnScreen : public QObject
 {
 public:
@@ -48,16 +54,63 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *dialog = qobject_cast<QWidget *>(watched);
-        if (dialog && event->type() == QEvent::Resize && dialog->isVisible()) {
-            const QRect area = dialog->geometry();
-            const QRect available = XAWindowPlacement::availableGeometryAt(dialog->windowHandle(), area.center())
-                                        .marginsRemoved(XAWindowPlacement::visibleFrame());
-            const QRect inside = XAWindowPlacement::fitted(area, available);
-            if (inside.topLeft() != area.topLeft())
-                dialog->move(dialog->pos() + inside.topLeft() - area.topLeft());
+        // Made in its constructor, the properties' dialog is no dialog yet when it is added.
+        if (event->type() == QEvent::ChildAdded && watched == parent()) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType())
+                child->installEventFilter(this);
         }
+        auto *dialog = qobject_cast<QWidget *>(watched);
+        if (!dialog || !dialog->isWindow())
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show && watched != parent())
+            scrollWhereLarger(dialog);
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && dialog->isVisible())
+            keepInside(dialog);
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static QRect available(QWidget *dialog)
+    {
+        return XAWindowPlacement::availableGeometryAt(dialog->windowHandle(), dialog->geometry().center())
+            .marginsRemoved(XAWindowPlacement::visibleFrame());
+    }
+
+    static void keepInside(QWidget *dialog)
+    {
+        const QRect area = dialog->geometry();
+        const QRect inside = XAWindowPlacement::fitted(area, available(dialog));
+        if (inside.topLeft() != area.topLeft())
+            dialog->move(dialog->pos() + inside.topLeft() - area.topLeft());
+    }
+
+    // The dialog's content, all but its buttons, goes into a scroll area as large as the screen allows.
+    static void scrollWhereLarger(QWidget *dialog)
+    {
+        const QSize room = available(dialog).size();
+        auto *box = qobject_cast<QBoxLayout *>(dialog->layout());
+        const QSize least = dialog->minimumSizeHint();
+        if (!box || (least.height() <= room.height() && least.width() <= room.width()))
+            return;
+        for (int i = 0; i < box->count(); ++i) {
+            QWidget *content = box->itemAt(i)->widget();
+            if (!content || qobject_cast<QDialogButtonBox *>(content) || qobject_cast<QScrollArea *>(content))
+                continue;
+            auto *scroll = new QScrollArea(dialog);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            box->insertWidget(i, scroll, 1);
+            scroll->setWidget(content);
+            // Its minimum was the content's: the layout gives the lower one now, not at its next turn.
+            box->activate();
+            const QMargins margins = box->contentsMargins();
+            const int width = content->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+                + margins.left() + margins.right();
+            dialog->resize(std::min(std::max(dialog->width(), width), room.width()),
+                           std::min(dialog->height(), room.height()));
+            return;
+        }
     }
 };
 

@@ -1,6 +1,8 @@
 #include "xawindowplacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -61,4 +63,50 @@ void XAWindowPlacement::centreOnScreen(QWindow *window)
     QRect wanted(QPoint(0, 0), window->size());
     wanted.moveCenter(available.center());
     fitIntoScreen(window, wanted);
+}
+
+QRect XAWindowPlacement::fittedWithFrame(const QRect &wanted, const QMargins &frame, const QRect &available)
+{
+    return fitted(wanted.marginsAdded(frame), available).marginsRemoved(frame);
+}
+
+namespace {
+
+// Waits for the window's first exposure: by then the window manager has put its frame around it.
+class FrameKeeper : public QObject
+{
+public:
+    explicit FrameKeeper(QWindow *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
+            m_window->removeEventFilter(this);
+            const QRect place = XAWindowPlacement::fittedWithFrame(
+                m_window->geometry(), m_window->frameMargins(),
+                XAWindowPlacement::availableGeometryAt(m_window, m_window->frameGeometry().center()));
+            if (place != m_window->geometry()) {
+                m_window->setMinimumSize(m_window->minimumSize().boundedTo(place.size()));
+                m_window->setGeometry(place);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+};
+
+} // namespace
+
+void XAWindowPlacement::keepFrameOnScreenWhenShown(QWindow *window)
+{
+    if (window && !window->isExposed())
+        new FrameKeeper(window);
 }

@@ -26,4 +26,10 @@ public:
     static void fitIntoScreen(QWindow *window, const QRect &wanted);
     // Centred on the screen that holds the window, at its size, fitted.
     static void centreOnScreen(QWindow *window);
+    // wanted (a window's own area) with its frame inside available: where the frame would not fit,
+    // the window gives up the frame's room.
+    static QRect fittedWithFrame(const QRect &wanted, const QMargins &frame, const QRect &available);
+    // Once the window manager has framed the window, the first time it is shown: its frame, title
+    // bar included, is moved and shrunk into its screen. Until then its frame is not known.
+    static void keepFrameOnScreenWhenShown(QWindow *window);
 };

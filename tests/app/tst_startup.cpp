@@ -29,10 +29,13 @@
 #include "xaupdatemanager.h"
 
 #include <QQuickWindow>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QHostInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
@@ -51,6 +54,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <unistd.h>
@@ -140,6 +144,7 @@ private slots:
     void initialWindowRect();
     void firstRunWindowRect_data();
     void firstRunWindowRect();
+    void startupMessageKeepsItsLines();
     void languageCode_data();
     void languageCode();
     void startCounters();
@@ -285,6 +290,62 @@ void TestStartup::firstRunWindowRect()
     QFETCH(double, scale);
     QFETCH(QRect, expected);
     QCOMPARE(MainWindowQMLIntegrated::firstRunWindowRectFor(screen, scale), expected);
+}
+
+// The start-up's own message box, where the main window is not there yet, as a window manager
+// that rounds its width a pixel down shows it (at Qt's scale 1.5): its wrapped text keeps all its
+// lines. Its text is one that takes a line more a pixel narrower, found on the box's own label.
+void TestStartup::startupMessageKeepsItsLines()
+{
+    XAQMLHelper::DialogTexts texts;
+    texts.title = texts.text = QStringLiteral("Database Not Accessible");
+    const QString start = QStringLiteral(
+        "/home/kim/Documents/Plumdeck/plumdeck.pldb is damaged or is not a Plumdeck database, so it cannot be "
+        "opened. It is left as it is. Select a backup or another database file, or create a new ");
+    texts.informativeText = start;
+    texts.confirmButtonLabel = QStringLiteral("Select...");
+    texts.infoButtonLabel = QStringLiteral("Create...");
+    texts.cancelButtonLabel = QStringLiteral("Quit");
+    // Each box waits in a loop of its own: it is looked at from there.
+    const auto look = [this](const std::function<void(QMessageBox *, QLabel *)> &then) {
+        QTimer::singleShot(100, this, [then] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QLabel *label = box ? box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")) : nullptr;
+            then(box, label);
+            if (box)
+                box->reject();
+        });
+    };
+    QString found;
+    look([&](QMessageBox *, QLabel *label) {
+        if (!label)
+            return;
+        const int width = label->width();
+        for (int wide = 0; wide < 12 && found.isEmpty(); ++wide) {
+            for (int narrow = 0; narrow < 12 && found.isEmpty(); ++narrow) {
+                const QString text = start + QString(wide, QLatin1Char('m')) + QString(narrow, QLatin1Char('i'));
+                label->setText(text);
+                if (label->heightForWidth(width - 1) > label->heightForWidth(width))
+                    found = text;
+            }
+        }
+    });
+    XAStartup::askWithMessageBox(texts);
+    QVERIFY2(!found.isEmpty(), "no text at a wrap: nothing to check");
+
+    texts.informativeText = found;
+    QString fault = QStringLiteral("no box");
+    look([&](QMessageBox *box, QLabel *label) {
+        if (!label)
+            return;
+        box->setFixedWidth(box->width() - 1);
+        QTest::qWait(50);
+        fault = label->height() < label->heightForWidth(label->width())
+            ? QStringLiteral("%1 high of %2").arg(label->height()).arg(label->heightForWidth(label->width()))
+            : QString();
+    });
+    XAStartup::askWithMessageBox(texts);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestStartup::languageCode_data()

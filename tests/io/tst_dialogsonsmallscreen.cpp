@@ -1,3 +1,4 @@
+#include "printdialogrun.h"
 #include "testdatabase.h"
 #include "testenvironment.h"
 #include "xaexportmanager.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -101,6 +104,58 @@ private slots:
                 QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(what));
             QVERIFY2(box.rect().contains(label->geometry()), qPrintable(what));
         }
+    }
+
+    // The printer's properties, opened from the print dialog, are taller than the screen: their
+    // pages scroll, and the dialog with its OK and Cancel buttons stands on the screen.
+    void printerPropertiesOnScreen()
+    {
+        XAPrintManager manager;
+        QPrintDialog *dialog = PrintDialogRun::open(manager);
+        QVERIFY(dialog);
+        QPushButton *properties = dialog->findChild<QPushButton *>(QStringLiteral("properties"));
+        QVERIFY(properties && properties->isEnabled());
+
+        // The properties wait for their answer in a loop of their own: they are looked at from there.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QStringList faults;
+        bool seen = false;
+        int tries = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, &poll, [&] {
+            QDialog *sheet = nullptr;
+            for (QDialog *child : dialog->findChildren<QDialog *>()) {
+                if (child->isWindow() && child->isVisible())
+                    sheet = child;
+            }
+            if (!sheet || !sheet->windowHandle() || !sheet->windowHandle()->isExposed()) {
+                if (++tries > 250) {
+                    faults << QStringLiteral("the properties never showed");
+                    poll.stop();
+                }
+                return;
+            }
+            poll.stop();
+            seen = true;
+            if (!available.contains(sheet->frameGeometry()))
+                faults << QStringLiteral("%1 x %2 at %3, %4").arg(sheet->frameGeometry().width())
+                              .arg(sheet->frameGeometry().height()).arg(sheet->x()).arg(sheet->y());
+            for (QPushButton *button : sheet->findChildren<QPushButton *>()) {
+                // Its OK and Cancel buttons; those of its pages may scroll.
+                if (!button->isVisibleTo(sheet) || !button->parentWidget()->inherits("QDialogButtonBox"))
+                    continue;
+                const QRect inSheet(button->mapTo(sheet, QPoint(0, 0)), button->size());
+                if (!sheet->rect().contains(inSheet) || !available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    faults << button->text();
+            }
+            sheet->reject();
+        });
+        poll.start();
+        properties->click();
+        QVERIFY(seen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        dialog->reject();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "../model/actionmodelfixture.h"
 #include "filesizelimit.h"
 #include "pdftools.h"
+#include "printdialogrun.h"
 #include "refusedread.h"
 #include "testenvironment.h"
 #include "xamessagebox.h"
@@ -772,14 +773,9 @@ private slots:
     // is moved up onto the screen, its Print and Cancel buttons with it.
     void printDialogOptionsStayOnScreen()
     {
-        XAPrintManager::setPrintDialogFunction(nullptr);
         XAPrintManager manager;
-        manager.showPrintPreview();
-        QVERIFY(QTest::qWaitForWindowExposed(&manager));
-        manager.print(true);
-        QPrintDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = manager.findChild<QPrintDialog *>()) && dialog->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QPrintDialog *dialog = PrintDialogRun::open(manager);
+        QVERIFY(dialog);
         QPushButton *options = nullptr;
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
             if (button->isVisibleTo(dialog) && button->text().contains(QLatin1String("Options")))
