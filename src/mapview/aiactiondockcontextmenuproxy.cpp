@@ -403,11 +403,24 @@ void AIActionDockContextMenuProxy::selectedItemToggleFlagging()
     if (!m_target.isValid() || !m_model)
         return;
     const QModelIndexList rows = selectedRows();
+    const int column = ActionModel::getColumnForFieldName(QStringLiteral("flagged"));
     if (rows.size() != 1) {
-        selectionSetFieldToValue(QStringLiteral("flagged"), 1);
+        // Several rows are flagged, never unflagged: bit 0 is set where it is clear, and the bits
+        // above it stay as they are.
+        QList<QPersistentModelIndex> cells;
+        for (const QModelIndex &row : rows)
+            cells << QPersistentModelIndex(row.sibling(row.row(), column));
+        for (const QPersistentModelIndex &cell : qAsConst(cells)) {
+            if (!cell.isValid() || !m_model)
+                continue;
+            const int flagged = cell.data(Qt::DisplayRole).toInt();
+            if (flagged & 1)
+                continue;
+            m_model->setData(cell, QString::number(flagged | 1), Qt::EditRole);
+            emit updateItemDisplay(cell.sibling(cell.row(), 0));
+        }
         return;
     }
-    const int column = ActionModel::getColumnForFieldName(QStringLiteral("flagged"));
     const QModelIndex cell = m_target.sibling(m_target.row(), column);
     // Only bit 0 is the flag: the bits above it keep their meaning.
     const int flagged = cell.data(Qt::DisplayRole).toInt();

@@ -169,18 +169,28 @@ private slots:
 
     void flagToggle_data()
     {
+        QTest::addColumn<QString>("before"); // A's flag bits; B's are 0
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
-        QTest::newRow("one task: bit 0 set, higher bits kept") << QStringList { "A" } << "7" << "0";
-        QTest::newRow("two tasks are flagged, never unflagged") << QStringList { "A", "B" } << "1" << "1";
+        QTest::newRow("one task: bit 0 set, higher bits kept") << "6" << QStringList { "A" } << "7" << "0";
+        QTest::newRow("one flagged task: bit 0 cleared, higher bits kept") << "7" << QStringList { "A" } << "6" << "0";
+        QTest::newRow("two tasks are flagged, higher bits kept") << "6" << QStringList { "A", "B" } << "7" << "1";
+        QTest::newRow("two tasks: a flagged one stays as it is") << "3" << QStringList { "A", "B" } << "3" << "1";
     }
 
     void flagToggle()
     {
+        QFETCH(QString, before);
         QFETCH(QStringList, selected);
         QFETCH(QString, a);
         QFETCH(QString, b);
+        if (before != QLatin1String("6")) {
+            QVERIFY(runSQL(QStringLiteral("update aiitems set flagged = ? where uid = 'A'"), { before }));
+            m_selection.reset();
+            m_model->reloadItems();
+            m_selection = std::make_unique<QItemSelectionModel>(m_model.get());
+        }
         select(selected);
         const std::unique_ptr<QMenu> menu = taskMenu(QStringLiteral("A"));
         entry(menu.get(), QStringLiteral("Item Type/Flagged"))->trigger();
