@@ -17,8 +17,9 @@ inline QPrintDialog *open(XAPrintManager &manager)
         return nullptr;
     manager.print(true);
     QPrintDialog *dialog = nullptr;
-    QTest::qWaitFor([&] { return (dialog = manager.findChild<QPrintDialog *>()) && dialog->isVisible(); });
-    return dialog && dialog->isVisible() && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = manager.findChild<QPrintDialog *>()) && dialog->isVisible(); }))
+        return nullptr;
+    return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
 }
 
 } // namespace PrintDialogRun
