@@ -493,10 +493,10 @@ void XAPrivateCloudSyncController::refreshState()
     }
     if (m_overLocalChanges > 0) {
         lines << (m_overLocalChanges == 1
-                      ? tr("1 change from the cloud not taken: the record was also changed here, and the change made "
-                           "here is what the cloud gets")
-                      : tr("%1 changes from the cloud not taken: the records were also changed here, and the changes "
-                           "made here are what the cloud gets")
+                      ? tr("1 change from the cloud not taken: the record, or what it holds, was also changed here, "
+                           "and the change made here is what the cloud gets")
+                      : tr("%1 changes from the cloud not taken: the records, or what they hold, were also changed "
+                           "here, and the changes made here are what the cloud gets")
                             .arg(m_overLocalChanges));
     }
     if (m_keptTasks > 0) {
@@ -1334,6 +1334,9 @@ void XAPrivateCloudSyncController::replyprocessCloudPullRecordRequestFinished(QN
                 recordNotApplied(tr("could not be saved"));
                 return;
             }
+            // The other device's deletion is not taken: the user hears so.
+            ++m_overLocalChanges;
+            refreshState();
             schedulePushStep(m_stepDelay);
         } else if (!ok || !applyPulledDeletion(actionTable, actionUID, &moved, &lifted)) {
             recordNotApplied(tr("could not be saved"));

@@ -22,7 +22,8 @@ QVariantMap entry(int id, const QString &table, const QString &uid, const QStrin
 }
 
 const QString kNotTakenOverLocal = QStringLiteral(
-    "1 change from the cloud not taken: the record was also changed here, and the change made here is what the cloud gets");
+    "1 change from the cloud not taken: the record, or what it holds, was also changed here, and the change made here is "
+    "what the cloud gets");
 
 QByteArray list(const QVariantList &entries)
 {
@@ -834,6 +835,9 @@ private slots:
         QCOMPARE(TestDatabase::count("aiitems", "uid = 'T1'"), kept ? 1 : 0);
         QCOMPARE(CloudTest::queue().contains("INSERT:aiitems:T1"), kept);
         QCOMPARE(TestDatabase::count("aisynclog", "tablename = 'aiitems' and uid = 'T1'"), kept ? 1 : 0);
+        // The other device's deletion not taken is told.
+        QVERIFY2(fixture.controller.statusText().split('\n').contains(kNotTakenOverLocal) == kept,
+                 qPrintable(fixture.controller.statusText()));
     }
 
     // A member removal pulled for a project shared with this account keeps the tasks changed here

@@ -192,8 +192,8 @@ private slots:
         QCOMPARE(CloudTest::queue(), QStringList { "UPDATE:aiitems:T1" });
         // The cloud's copy of T1 was not taken, and the user hears so.
         QCOMPARE(controller.statusText(),
-                 QStringLiteral("1 change refused: locked\n1 change from the cloud not taken: the record was also "
-                                "changed here, and the change made here is what the cloud gets"));
+                 QStringLiteral("1 change refused: locked\n1 change from the cloud not taken: the record, or what "
+                                "it holds, was also changed here, and the change made here is what the cloud gets"));
 
         QVERIFY(controller.clearSyncBacklog());
         QTRY_COMPARE(controller.statusText(), QString());

@@ -4052,12 +4052,12 @@ Ihre Google Tasks wurden der Bibliothek hinzugefügt.</translation>
         <translation>%1 Texte aus der Cloud waren länger, als die Datenbank annimmt, und wurden hier gekürzt; die Cloud behält sie vollständig</translation>
     </message>
     <message>
-        <source>1 change from the cloud not taken: the record was also changed here, and the change made here is what the cloud gets</source>
-        <translation>1 Änderung aus der Cloud nicht übernommen: Der Datensatz wurde auch hier geändert, und die Cloud erhält die hier gemachte Änderung</translation>
+        <source>1 change from the cloud not taken: the record, or what it holds, was also changed here, and the change made here is what the cloud gets</source>
+        <translation>1 Änderung aus der Cloud nicht übernommen: Der Datensatz oder sein Inhalt wurde auch hier geändert, und die Cloud erhält die hier gemachte Änderung</translation>
     </message>
     <message>
-        <source>%1 changes from the cloud not taken: the records were also changed here, and the changes made here are what the cloud gets</source>
-        <translation>%1 Änderungen aus der Cloud nicht übernommen: Die Datensätze wurden auch hier geändert, und die Cloud erhält die hier gemachten Änderungen</translation>
+        <source>%1 changes from the cloud not taken: the records, or what they hold, were also changed here, and the changes made here are what the cloud gets</source>
+        <translation>%1 Änderungen aus der Cloud nicht übernommen: Die Datensätze oder ihr Inhalt wurden auch hier geändert, und die Cloud erhält die hier gemachten Änderungen</translation>
     </message>
 </context>
 <context>

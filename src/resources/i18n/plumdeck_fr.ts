@@ -4052,12 +4052,12 @@ Vos tâches Google ont été ajoutées à la bibliothèque.</translation>
         <translation>%1 textes du Cloud étaient plus longs que ce que la base de données accepte et ont été raccourcis ici ; le Cloud les garde en entier</translation>
     </message>
     <message>
-        <source>1 change from the cloud not taken: the record was also changed here, and the change made here is what the cloud gets</source>
-        <translation>1 modification du Cloud non reprise : l&apos;élément a aussi été modifié ici, et le Cloud reçoit la modification faite ici</translation>
+        <source>1 change from the cloud not taken: the record, or what it holds, was also changed here, and the change made here is what the cloud gets</source>
+        <translation>1 modification du Cloud non reprise : l&apos;élément ou son contenu a aussi été modifié ici, et le Cloud reçoit la modification faite ici</translation>
     </message>
     <message>
-        <source>%1 changes from the cloud not taken: the records were also changed here, and the changes made here are what the cloud gets</source>
-        <translation>%1 modifications du Cloud non reprises : les éléments ont aussi été modifiés ici, et le Cloud reçoit les modifications faites ici</translation>
+        <source>%1 changes from the cloud not taken: the records, or what they hold, were also changed here, and the changes made here are what the cloud gets</source>
+        <translation>%1 modifications du Cloud non reprises : les éléments ou leur contenu ont aussi été modifiés ici, et le Cloud reçoit les modifications faites ici</translation>
     </message>
 </context>
 <context>
